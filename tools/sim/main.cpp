@@ -1,0 +1,200 @@
+// zolba-sim: plays whole hands of the game with the real engine and no window.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "game/layout.h"
+#include "game/startup.h"
+#include "game/table.h"
+#include "humans.h"
+#include "platform/headless.h"
+#include "trace.h"
+
+namespace {
+
+using namespace zolba;
+
+constexpr const char* kUsage =
+    "usage: zolba-sim [--hands N] [--dir DIR] [--uptime-ms T] [--speed fast|medium|slow]\n"
+    "                 [--humans steady|FILE] [--trace FILE|-]\n";
+
+struct Options {
+  long hands = 6;
+  std::string dir;
+  std::optional<std::uint32_t> uptimeMs;
+  int speedCommand = platform::kCmdMedium;
+  std::string humans = "steady";
+  std::string trace;
+};
+
+[[noreturn]] void usage(const std::string& problem) {
+  std::fprintf(stderr, "zolba-sim: %s\n%s", problem.c_str(), kUsage);
+  std::exit(2);
+}
+
+// A whole decimal number from min to max, or nothing.
+std::optional<unsigned long long> wholeNumber(const std::string& text, unsigned long long max) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  unsigned long long value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+    if (value > max) return std::nullopt;
+  }
+  return value;
+}
+
+Options parseOptions(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string name = argv[i];
+    std::string value;
+    bool hasValue = false;
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+      hasValue = true;
+    }
+    if (name == "--help" || name == "-h") {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
+    const bool known = name == "--hands" || name == "--dir" || name == "--uptime-ms" ||
+                       name == "--speed" || name == "--humans" || name == "--trace";
+    if (!known) usage("unknown option: " + name);
+    if (!hasValue) {
+      if (i + 1 >= argc) usage(name + " needs a value");
+      value = argv[++i];
+    }
+    if (name == "--hands") {
+      const auto n = wholeNumber(value, 100000000ULL);
+      if (!n) usage("--hands takes a whole number: " + value);
+      o.hands = static_cast<long>(*n);
+    } else if (name == "--dir") {
+      if (value.empty()) usage("--dir needs a folder");
+      o.dir = value;
+    } else if (name == "--uptime-ms") {
+      const auto t = wholeNumber(value, 0xFFFFFFFFULL);
+      if (!t) usage("--uptime-ms takes a whole number from 0 to 4294967295: " + value);
+      o.uptimeMs = static_cast<std::uint32_t>(*t);
+    } else if (name == "--speed") {
+      if (value == "fast") {
+        o.speedCommand = platform::kCmdFast;
+      } else if (value == "medium") {
+        o.speedCommand = platform::kCmdMedium;
+      } else if (value == "slow") {
+        o.speedCommand = platform::kCmdSlow;
+      } else {
+        usage("--speed is fast, medium or slow: " + value);
+      }
+    } else if (name == "--humans") {
+      if (value.empty()) usage("--humans needs steady or a script file");
+      o.humans = value;
+    } else {
+      if (value.empty()) usage("--trace needs a file or -");
+      o.trace = value;
+    }
+  }
+  return o;
+}
+
+std::uint32_t systemUptimeMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_BOOTTIME, &ts);
+  const auto ms = static_cast<unsigned long long>(ts.tv_sec) * 1000ULL +
+                  static_cast<unsigned long long>(ts.tv_nsec) / 1000000ULL;
+  return static_cast<std::uint32_t>(ms);
+}
+
+void printSummary(const sim::Watcher& w, double seconds) {
+  std::fprintf(stderr, "hands played: %d, dealing rounds: %d\n", w.handsDealt(), w.roundsPlayed());
+  std::fprintf(stderr, "seat  name                net  low wins  high wins  busts  drops\n");
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    const auto& f = w.figures()[static_cast<std::size_t>(s)];
+    std::fprintf(stderr, "%4d  %-18s %5lld %9d %10d %6d %6d\n", s, seat(s).name.c_str(),
+                 static_cast<long long>(f.net), f.lowWins, f.highWins, f.busts, f.drops);
+  }
+  const double rate = seconds > 0 ? w.handsDealt() / seconds : 0.0;
+  std::fprintf(stderr, "hands per second: %.0f\n", rate);
+}
+
+int run(const Options& o) {
+  // Paths on the command line are taken from the folder the simulator was started in.
+  sim::Humans humans;
+  if (o.humans != "steady") {
+    std::ifstream in(o.humans, std::ios::binary);
+    if (!in) usage("cannot read the humans script " + o.humans);
+    std::ostringstream text;
+    text << in.rdbuf();
+    humans = sim::Humans(sim::parseScript(text.str(), o.humans), o.humans);
+  }
+  std::FILE* traceFile = nullptr;
+  if (o.trace == "-") {
+    traceFile = stdout;
+  } else if (!o.trace.empty()) {
+    traceFile = std::fopen(o.trace.c_str(), "w");
+    if (traceFile == nullptr) usage("cannot write the trace file " + o.trace);
+  }
+  if (!o.dir.empty() && chdir(o.dir.c_str()) != 0) usage("cannot enter the folder " + o.dir);
+
+  platform::Headless os;
+  os.recording = false;
+  os.fileErrorsToStderr = true;
+  os.soundDeviceWorks = false;
+  os.screen = platform::ScreenMetrics{1024, 728, 16};
+  os.now = o.uptimeMs ? *o.uptimeMs : systemUptimeMs();
+  os.betAnswer = [&](const std::string&, const std::string& initial) {
+    return humans.bet(initial);
+  };
+  os.cardAnswer = [&](const std::string&) { return humans.card(); };
+  os.installAll();
+
+  sim::Watcher watcher(traceFile);
+  setEvents(&watcher);
+  const bool settingsRead = startUp();
+  onMenuCommand(o.speedCommand);
+  watcher.start();
+
+  int status = 0;
+  const auto began = std::chrono::steady_clock::now();
+  if (!settingsRead) {
+    status = 1;
+  } else {
+    try {
+      for (long h = 0; h < o.hands; ++h) {
+        onMenuCommand(platform::kCmdDeal);
+        while (table.gameOver == 0) onLeftButtonDown(layout.pileX, layout.pileY);
+      }
+    } catch (const sim::ScriptError& e) {
+      std::fprintf(stderr, "zolba-sim: %s\n", e.what());
+      status = 2;
+    }
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  setEvents(nullptr);
+  if (traceFile != nullptr) {
+    std::fflush(traceFile);
+    if (traceFile != stdout) std::fclose(traceFile);
+  }
+  printSummary(watcher, seconds);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(parseOptions(argc, argv));
+  } catch (const zolba::sim::ScriptError& e) {
+    std::fprintf(stderr, "zolba-sim: %s\n", e.what());
+    return 2;
+  }
+}

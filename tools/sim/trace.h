@@ -1,0 +1,51 @@
+// The simulator's watcher: the JSON Lines trace and the figures of the summary.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "game/events.h"
+
+namespace zolba::sim {
+
+struct SeatFigures {
+  Chips net = 0;
+  int lowWins = 0, highWins = 0, busts = 0, drops = 0;
+};
+
+class Watcher final : public GameEvents {
+ public:
+  explicit Watcher(std::FILE* trace) : out_(trace) {}
+
+  void start();  // the start event, at the end of start-up
+  int handsDealt() const { return hand_; }
+  int roundsPlayed() const { return rounds_; }
+  const std::array<SeatFigures, kSeats + 1>& figures() const { return figures_; }
+
+  void dealt(std::uint32_t seededFromMs) override;
+  void faceUp(SeatNo s, CardId card, int bust) override;
+  void droppedOut(SeatNo s, DropCause cause) override;
+  void bet(SeatNo s, BetOutcome outcome) override;
+  void cardDecision(SeatNo s, CardOutcome outcome) override;
+  void humanBet(SeatNo s, const std::string& entry, int accepted) override;
+  void humanFold(SeatNo s) override;
+  void humanCard(SeatNo s, int yes) override;
+  void announce(const std::string& text) override;
+  void showdownPaid(const ShowdownResult& result) override;
+  void roundEnded(SeatNo leader, Chips bank) override;
+
+ private:
+  void line(const std::string& json);
+  std::FILE* out_;
+  int hand_ = 0;
+  int rounds_ = 0;
+  std::array<Chips, kSeats + 1> bankAtDeal_{};
+  std::array<SeatFigures, kSeats + 1> figures_{};
+};
+
+// JSON pieces.
+std::string jsonString(const std::string& text);  // quoted, escaped, valid UTF-8
+std::string jsonPoints(float value);
+
+}  // namespace zolba::sim
