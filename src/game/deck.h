@@ -12,6 +12,7 @@ void seedGenerator(std::uint16_t seed);
 int nextRandom();
 
 int randomUpTo(std::int32_t n);  // 1..n, n at least 1
+int randomUpToOneByOne(std::int32_t n);  // the same draws, never worked out in blocks
 void shuffleDeck();              // reseeds from the seconds count, refills deck and inPile
 int notInDeck(CardId card);
 int oneInFive();                 // reseeds from the seconds count

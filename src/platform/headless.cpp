@@ -95,25 +95,25 @@ Headless::MenuItem& Headless::menuItem(int command) {
 }
 
 // --- CardLibrary ---
-void Headless::attach() { note("card attach"); }
+void Headless::attach() { if (recording) note("card attach"); }
 void Headless::selectBack(int design) {
   selectedBack = design;
-  note("card selectBack " + str(design));
+  if (recording) note("card selectBack " + str(design));
 }
 void Headless::paintBack(int design, int x, int y) {
-  note("card paintBack " + str(design) + " " + str(x) + " " + str(y));
+  if (recording) note("card paintBack " + str(design) + " " + str(x) + " " + str(y));
 }
 void Headless::resetAll() {
   cardStates.fill(CardState{});
-  note("card resetAll");
+  if (recording) note("card resetAll");
 }
 void Headless::setFaceUp(CardId card, bool faceUp) {
   if (validCard(card)) cardStates[static_cast<std::size_t>(card)].faceUp = faceUp;
-  note("card setFaceUp " + str(card) + " " + str(faceUp));
+  if (recording) note("card setFaceUp " + str(card) + " " + str(faceUp));
 }
 void Headless::setBlocked(CardId card, bool blocked) {
   if (validCard(card)) cardStates[static_cast<std::size_t>(card)].blocked = blocked;
-  note("card setBlocked " + str(card) + " " + str(blocked));
+  if (recording) note("card setBlocked " + str(card) + " " + str(blocked));
 }
 void Headless::place(CardId card, int x, int y) {
   if (validCard(card)) {
@@ -123,7 +123,7 @@ void Headless::place(CardId card, int x, int y) {
     c.y = y;
     c.z = ++nextZ;
   }
-  note("card place " + str(card) + " " + str(x) + " " + str(y));
+  if (recording) note("card place " + str(card) + " " + str(x) + " " + str(y));
 }
 void Headless::move(CardId card, int x, int y) {
   if (validCard(card)) {
@@ -133,14 +133,14 @@ void Headless::move(CardId card, int x, int y) {
     c.y = y;
     c.z = ++nextZ;
   }
-  note("card move " + str(card) + " " + str(x) + " " + str(y));
+  if (recording) note("card move " + str(card) + " " + str(x) + " " + str(y));
 }
 void Headless::repaint(CardId card, int x, int y) {
-  note("card repaint " + str(card) + " " + str(x) + " " + str(y));
+  if (recording) note("card repaint " + str(card) + " " + str(x) + " " + str(y));
 }
 void Headless::erase(CardId card) {
   if (validCard(card)) cardStates[static_cast<std::size_t>(card)].placed = false;
-  note("card erase " + str(card));
+  if (recording) note("card erase " + str(card));
 }
 CardId Headless::hitTest(int x, int y) {
   // Of the unblocked cards under the point, the one placed last lies on top.
@@ -172,17 +172,17 @@ void Headless::waitBriefly(std::uint32_t remainingMs) { now += remainingMs; }
 
 // --- Sound ---
 bool Headless::playWave(const std::string& file, bool synchronous, bool defaultAllowed) {
-  note("sound " + file + (synchronous ? " sync" : " async") + (defaultAllowed ? " default" : ""));
+  if (recording) note("sound " + file + (synchronous ? " sync" : " async") + (defaultAllowed ? " default" : ""));
   return soundDeviceWorks;
 }
-void Headless::messageBeep() { note("beep"); }
+void Headless::messageBeep() { if (recording) note("beep"); }
 
 // --- MessageBoxes ---
 void Headless::messageBox(const std::string& text, const std::string& caption, Icon icon) {
   if (fileErrorsToStderr && caption == "File Error") {
     std::fprintf(stderr, "%s\n", text.c_str());
   }
-  note("box [" + caption + "] " + iconName(icon) + " " + text);
+  if (recording) note("box [" + caption + "] " + iconName(icon) + " " + text);
 }
 
 // --- Panels ---
@@ -193,7 +193,7 @@ void Headless::createPanels() {
   panel(PanelId::Bank).caption = "Player's Bank";
   for (int f = 1000; f <= 1005; ++f) panel(PanelId::Points).fields[f - 1000] = "0";
   panel(PanelId::Pot).fields[0] = "0";
-  note("panels create");
+  if (recording) note("panels create");
 }
 void Headless::setPanelNumber(PanelId id, int fieldNumber, Chips value) {
   setPanelText(id, fieldNumber, std::to_string(value));
@@ -201,88 +201,88 @@ void Headless::setPanelNumber(PanelId id, int fieldNumber, Chips value) {
 void Headless::setPanelText(PanelId id, int fieldNumber, const std::string& text) {
   const int index = fieldNumber - panelBase(id);
   if (index >= 0 && index < 40) panel(id).fields[static_cast<std::size_t>(index)] = text;
-  note(std::string("panel ") + panelName(id) + " " + str(fieldNumber) + " " + text);
+  if (recording) note(std::string("panel ") + panelName(id) + " " + str(fieldNumber) + " " + text);
 }
 void Headless::setPanelCaption(PanelId id, const std::string& caption) {
   panel(id).caption = caption;
-  note(std::string("panel ") + panelName(id) + " caption " + caption);
+  if (recording) note(std::string("panel ") + panelName(id) + " caption " + caption);
 }
-void Headless::repaintPanel(PanelId id) { note(std::string("panel ") + panelName(id) + " repaint"); }
+void Headless::repaintPanel(PanelId id) { if (recording) note(std::string("panel ") + panelName(id) + " repaint"); }
 
 // --- Balloon ---
 void Headless::setBalloonText(const std::string& text) {
   balloonText = text;
-  note("balloon text " + text);
+  if (recording) note("balloon text " + text);
 }
 void Headless::moveBalloon(int x, int y, int width, int height) {
   balloonX = x;
   balloonY = y;
-  note("balloon move " + str(x) + " " + str(y) + " " + str(width) + " " + str(height));
+  if (recording) note("balloon move " + str(x) + " " + str(y) + " " + str(width) + " " + str(height));
 }
 void Headless::showBalloon() {
   balloonVisible = true;
-  note("balloon show");
+  if (recording) note("balloon show");
 }
-void Headless::paintBalloon() { note("balloon paint"); }
+void Headless::paintBalloon() { if (recording) note("balloon paint"); }
 void Headless::hideBalloon() {
   balloonVisible = false;
-  note("balloon hide");
+  if (recording) note("balloon hide");
 }
 
 // --- TableDrawing ---
 ScreenMetrics Headless::metrics() { return screen; }
 void Headless::wipeTable() {
   tableTexts.clear();
-  note("table wipe");
+  if (recording) note("table wipe");
 }
 void Headless::drawText(int x, int y, const std::string& text) {
   if (recording) tableTexts.push_back(text);
-  note("table text " + str(x) + " " + str(y) + " " + text);
+  if (recording) note("table text " + str(x) + " " + str(y) + " " + text);
 }
 
 // --- Menu ---
 void Headless::enableMenuItem(int command, bool enabled) {
   menuItem(command).enabled = enabled;
-  note("menu enable " + str(command) + " " + str(enabled));
+  if (recording) note("menu enable " + str(command) + " " + str(enabled));
 }
 void Headless::checkMenuItem(int command, bool checked) {
   menuItem(command).checked = checked;
-  note("menu check " + str(command) + " " + str(checked));
+  if (recording) note("menu check " + str(command) + " " + str(checked));
 }
 void Headless::setMenuItemText(int command, const std::string& text) {
   menuItem(command).text = text;
-  note("menu text " + str(command) + " " + text);
+  if (recording) note("menu text " + str(command) + " " + text);
 }
-void Headless::drawMenuBar() { note("menu draw"); }
+void Headless::drawMenuBar() { if (recording) note("menu draw"); }
 
 // --- HumanDialogs ---
 BetAnswer Headless::runBetDialog(const std::string& caption, const std::string& initialText) {
-  note("dialog bet [" + caption + "] " + initialText);
+  if (recording) note("dialog bet [" + caption + "] " + initialText);
   if (betAnswer) return betAnswer(caption, initialText);
   return BetAnswer{kMakeBet, initialText};
 }
 int Headless::runCardDialog(const std::string& caption) {
-  note("dialog card [" + caption + "]");
+  if (recording) note("dialog card [" + caption + "]");
   return cardAnswer ? cardAnswer(caption) : kNo;
 }
 
 // --- WindowControl ---
 void Headless::postClose() {
   closeRequested = true;
-  note("window close");
+  if (recording) note("window close");
 }
 void Headless::postCommand(int command) {
   postedCommands.push_back(command);
-  note("window post " + str(command));
+  if (recording) note("window post " + str(command));
 }
-void Headless::focusMainWindow() { note("window focus"); }
-void Headless::showHelp() { note("help show"); }
-void Headless::closeHelp() { note("help close"); }
-void Headless::runAboutDialog() { note("dialog about"); }
+void Headless::focusMainWindow() { if (recording) note("window focus"); }
+void Headless::showHelp() { if (recording) note("help show"); }
+void Headless::closeHelp() { if (recording) note("help close"); }
+void Headless::runAboutDialog() { if (recording) note("dialog about"); }
 void Headless::runNamesDialog() {
-  note("dialog names");
+  if (recording) note("dialog names");
   if (namesDialog) namesDialog();
 }
-void Headless::runWinnersDialog(const std::string& text) { note("dialog winners " + text); }
+void Headless::runWinnersDialog(const std::string& text) { if (recording) note("dialog winners " + text); }
 
 }  // namespace zolba::platform

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs: "game" to build and play, "tests" to build and
+# run every test as well. Only what is missing is installed; as root, or through sudo.
+set -euo pipefail
+
+game=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-dev fonts-dejavu-core)
+tests=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+
+case "${1:-game}" in
+  game) wanted=("${game[@]}") ;;
+  tests) wanted=("${tests[@]}") ;;
+  *) echo "usage: $0 [game|tests]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "These packages are missing and neither root nor sudo is at hand: ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
