@@ -80,16 +80,7 @@ void startNewDeal() {
   CardLibResetAll();
   computeSeatAnchors();
   for (auto& s : table.seats) s.hand.fill(0);
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    SeatState& st = seat(s);
-    st.visiblePoints = 0.0f;
-    st.totalPoints = 0.0f;
-    st.target = kLowTarget;
-    st.passCount = 0;
-    st.bet = 0;
-    st.out = 0;
-    st.aceHigh = 0;
-  }
+  for (SeatNo s = 1; s <= kSeats; ++s) resetHandFields(seat(s));
   table.pot = 0;
   table.currentBet = 0;
   writePot();
@@ -260,7 +251,7 @@ void showdown() {
   setPointsCaption("TOTAL POINTS");
   repaint(PanelId::Bank);
   repaint(PanelId::Points);
-  if (table.soundOn == 1) playShowdownSound();
+  playShowdownSound();
   boxes().messageBox("The Low Winner(s):   " + lowWinners + "\nThe High Winner(s):  " +
                          highWinners + "\nThe Low Share is " + std::to_string(lowShare) +
                          ",  High is " + std::to_string(highShare),

@@ -68,6 +68,9 @@ inline CardId holeCard(SeatNo s) { return table.deck[static_cast<std::size_t>(ho
 // Every seat's bet and the bet level back to 0.
 void clearBets();
 
+// A seat's points, target, passes, bet and flags as at the start of a hand.
+void resetHandFields(SeatState& s);
+
 // Start-up values of every seat element (0..6) and the table, before the files are read.
 void initialiseSeats();
 

@@ -115,24 +115,20 @@ void Headless::setBlocked(CardId card, bool blocked) {
   if (validCard(card)) cardStates[static_cast<std::size_t>(card)].blocked = blocked;
   if (recording) note("card setBlocked " + str(card) + " " + str(blocked));
 }
+void Headless::putAt(CardId card, int x, int y) {
+  if (!validCard(card)) return;
+  auto& c = cardStates[static_cast<std::size_t>(card)];
+  c.placed = true;
+  c.x = x;
+  c.y = y;
+  c.z = ++nextZ;
+}
 void Headless::place(CardId card, int x, int y) {
-  if (validCard(card)) {
-    auto& c = cardStates[static_cast<std::size_t>(card)];
-    c.placed = true;
-    c.x = x;
-    c.y = y;
-    c.z = ++nextZ;
-  }
+  putAt(card, x, y);
   if (recording) note("card place " + str(card) + " " + str(x) + " " + str(y));
 }
 void Headless::move(CardId card, int x, int y) {
-  if (validCard(card)) {
-    auto& c = cardStates[static_cast<std::size_t>(card)];
-    c.placed = true;
-    c.x = x;
-    c.y = y;
-    c.z = ++nextZ;
-  }
+  putAt(card, x, y);
   if (recording) note("card move " + str(card) + " " + str(x) + " " + str(y));
 }
 void Headless::repaint(CardId card, int x, int y) {

@@ -136,6 +136,7 @@ class Headless final : public CardLibrary,
 
  private:
   void note(std::string line);
+  void putAt(CardId card, int x, int y);  // placed on top of the others
 };
 
 }  // namespace zolba::platform
