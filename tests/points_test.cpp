@@ -1,9 +1,10 @@
 // Card values, the ace rule, the target side and the text form of points.
+#include "game/points.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "game/points.h"
 #include "game/table.h"
 
 namespace zolba {
@@ -31,9 +32,9 @@ TEST_F(PointsTest, CardValuesByRank) {
   const struct {
     CardId card;
     Points value;
-  } cases[] = {{0, 0.0f}, {-3, 0.0f}, {1, 1.0f},  {14, 1.0f}, {2, 2.0f},  {10, 10.0f},
-               {23, 10.0f}, {11, 0.5f}, {12, 0.5f}, {13, 0.5f}, {24, 0.5f}, {37, 0.5f},
-               {52, 0.5f}, {40, 1.0f}, {49, 10.0f}};
+  } cases[] = {{0, 0.0f},   {-3, 0.0f},  {1, 1.0f},  {14, 1.0f}, {2, 2.0f},
+               {10, 10.0f}, {23, 10.0f}, {11, 0.5f}, {12, 0.5f}, {13, 0.5f},
+               {24, 0.5f},  {37, 0.5f},  {52, 0.5f}, {40, 1.0f}, {49, 10.0f}};
   for (const auto& c : cases) EXPECT_EQ(cardValue(c.card), c.value) << "card " << c.card;
 }
 
@@ -105,8 +106,8 @@ TEST_F(PointsTest, PointsText) {
   const struct {
     Points value;
     const char* text;
-  } cases[] = {{0.0f, "0."}, {0.5f, "0.5"}, {6.0f, "6."}, {7.5f, "7.5"}, {18.0f, "18."},
-               {26.5f, "26.5"}, {37.0f, "37."}};
+  } cases[] = {{0.0f, "0."},   {0.5f, "0.5"},   {6.0f, "6."},  {7.5f, "7.5"},
+               {18.0f, "18."}, {26.5f, "26.5"}, {37.0f, "37."}};
   for (const auto& c : cases) EXPECT_EQ(pointsText(c.value), c.text);
 }
 

@@ -5,7 +5,7 @@ namespace zolba {
 
 enum class DropCause { Bust, Drop, Fold };
 
-void dealFaceUpCard();           // current seat
-void dropOut(DropCause cause);   // current seat
+void dealFaceUpCard();          // current seat
+void dropOut(DropCause cause);  // current seat
 
 }  // namespace zolba

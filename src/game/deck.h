@@ -11,10 +11,10 @@ namespace zolba {
 void seedGenerator(std::uint16_t seed);
 int nextRandom();
 
-int randomUpTo(std::int32_t n);  // 1..n, n at least 1
+int randomUpTo(std::int32_t n);          // 1..n, n at least 1
 int randomUpToOneByOne(std::int32_t n);  // the same draws, never worked out in blocks
-void shuffleDeck();              // reseeds from the seconds count, refills deck and inPile
+void shuffleDeck();                      // reseeds from the seconds count, refills deck and inPile
 int notInDeck(CardId card);
-int oneInFive();                 // reseeds from the seconds count
+int oneInFive();  // reseeds from the seconds count
 
 }  // namespace zolba

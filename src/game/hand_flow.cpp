@@ -236,7 +236,8 @@ void showdown() {
   if (table.pot - lowCount * lowShare - highCount * highShare > 0) highShare += 1;
   for (const SeatNo s : result.lowWinners) seat(s).bank += lowShare;
   for (const SeatNo s : result.highWinners) seat(s).bank += highShare;
-  for (SeatNo s = 1; s <= kSeats; ++s) result.totalPoints[static_cast<std::size_t>(s)] = seat(s).totalPoints;
+  for (SeatNo s = 1; s <= kSeats; ++s)
+    result.totalPoints[static_cast<std::size_t>(s)] = seat(s).totalPoints;
   result.lowShare = lowShare;
   result.highShare = highShare;
   events().showdownPaid(result);
@@ -252,9 +253,9 @@ void showdown() {
   repaint(PanelId::Bank);
   repaint(PanelId::Points);
   playShowdownSound();
-  boxes().messageBox("The Low Winner(s):   " + lowWinners + "\nThe High Winner(s):  " +
-                         highWinners + "\nThe Low Share is " + std::to_string(lowShare) +
-                         ",  High is " + std::to_string(highShare),
+  boxes().messageBox("The Low Winner(s):   " + lowWinners +
+                         "\nThe High Winner(s):  " + highWinners + "\nThe Low Share is " +
+                         std::to_string(lowShare) + ",  High is " + std::to_string(highShare),
                      "Game Over - Here are the Winners", platform::Icon::None);
   table.pot = 0;
   table.cardCycleNext = 0;

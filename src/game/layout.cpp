@@ -25,8 +25,8 @@ void computeSeatAnchors() {
     int x, y;
   };
   const Anchor anchors[kSeats + 1] = {
-      {0, 0},  {w / 2 - 140, h - 135}, {5, h - 230},      {5, h - 350},
-      {w / 2 - 140, 5}, {w - 76, h - 350}, {w - 76, h - 230},
+      {0, 0},           {w / 2 - 140, h - 135}, {5, h - 230},      {5, h - 350},
+      {w / 2 - 140, 5}, {w - 76, h - 350},      {w - 76, h - 230},
   };
   for (SeatNo s = 1; s <= kSeats; ++s) {
     layout.homeX[at(s)] = layout.cardX[at(s)] = anchors[s].x;
@@ -42,8 +42,7 @@ int holeStep(SeatNo s) {
 int faceUpStep(SeatNo s) { return onRightSide(s) ? -14 : 14; }
 
 bool insidePile(int x, int y) {
-  return layout.pileX <= x && x <= layout.pileX + 71 && layout.pileY <= y &&
-         y <= layout.pileY + 96;
+  return layout.pileX <= x && x <= layout.pileX + 71 && layout.pileY <= y && y <= layout.pileY + 96;
 }
 
 void wipeTable() { drawing().wipeTable(); }
@@ -57,7 +56,8 @@ void drawPile() {
 void drawInstructions() {
   drawing().drawText(layout.pileX - 60, layout.pileY - layout.textHeight - 3,
                      "Click on pile with left button to");
-  drawing().drawText(layout.pileX - 60, layout.pileY + 101, "start bets or start asking for cards.");
+  drawing().drawText(layout.pileX - 60, layout.pileY + 101,
+                     "start bets or start asking for cards.");
 }
 
 void drawNameLabel(SeatNo s) {

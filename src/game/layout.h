@@ -24,8 +24,8 @@ extern TableLayout layout;
 void computePileAnchor();   // once at start-up, from the screen size
 void computeSeatAnchors();  // at every new deal
 
-int holeStep(SeatNo s);     // +72 humans, +36 left side, -36 right side
-int faceUpStep(SeatNo s);   // +14, or -14 on the right side
+int holeStep(SeatNo s);    // +72 humans, +36 left side, -36 right side
+int faceUpStep(SeatNo s);  // +14, or -14 on the right side
 
 bool insidePile(int x, int y);
 

@@ -4,7 +4,7 @@ namespace zolba {
 
 namespace {
 platform::Panels& panels() { return *platform::services().panels; }
-}
+}  // namespace
 
 void writePoints(SeatNo s, const std::string& text) {
   panels().setPanelText(platform::PanelId::Points, pointsField(s), text);

@@ -63,7 +63,9 @@ constexpr int holeCardPosition(SeatNo s) { return s - 1; }
 
 inline SeatState& seat(SeatNo s) { return table.seats[static_cast<std::size_t>(s)]; }
 inline SeatState& current() { return seat(table.currentSeat); }
-inline CardId holeCard(SeatNo s) { return table.deck[static_cast<std::size_t>(holeCardPosition(s))]; }
+inline CardId holeCard(SeatNo s) {
+  return table.deck[static_cast<std::size_t>(holeCardPosition(s))];
+}
 
 // Every seat's bet and the bet level back to 0.
 void clearBets();

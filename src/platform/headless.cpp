@@ -95,7 +95,9 @@ Headless::MenuItem& Headless::menuItem(int command) {
 }
 
 // --- CardLibrary ---
-void Headless::attach() { if (recording) note("card attach"); }
+void Headless::attach() {
+  if (recording) note("card attach");
+}
 void Headless::selectBack(int design) {
   selectedBack = design;
   if (recording) note("card selectBack " + str(design));
@@ -168,10 +170,13 @@ void Headless::waitBriefly(std::uint32_t remainingMs) { now += remainingMs; }
 
 // --- Sound ---
 bool Headless::playWave(const std::string& file, bool synchronous, bool defaultAllowed) {
-  if (recording) note("sound " + file + (synchronous ? " sync" : " async") + (defaultAllowed ? " default" : ""));
+  if (recording)
+    note("sound " + file + (synchronous ? " sync" : " async") + (defaultAllowed ? " default" : ""));
   return soundDeviceWorks;
 }
-void Headless::messageBeep() { if (recording) note("beep"); }
+void Headless::messageBeep() {
+  if (recording) note("beep");
+}
 
 // --- MessageBoxes ---
 void Headless::messageBox(const std::string& text, const std::string& caption, Icon icon) {
@@ -203,7 +208,9 @@ void Headless::setPanelCaption(PanelId id, const std::string& caption) {
   panel(id).caption = caption;
   if (recording) note(std::string("panel ") + panelName(id) + " caption " + caption);
 }
-void Headless::repaintPanel(PanelId id) { if (recording) note(std::string("panel ") + panelName(id) + " repaint"); }
+void Headless::repaintPanel(PanelId id) {
+  if (recording) note(std::string("panel ") + panelName(id) + " repaint");
+}
 
 // --- Balloon ---
 void Headless::setBalloonText(const std::string& text) {
@@ -213,13 +220,16 @@ void Headless::setBalloonText(const std::string& text) {
 void Headless::moveBalloon(int x, int y, int width, int height) {
   balloonX = x;
   balloonY = y;
-  if (recording) note("balloon move " + str(x) + " " + str(y) + " " + str(width) + " " + str(height));
+  if (recording)
+    note("balloon move " + str(x) + " " + str(y) + " " + str(width) + " " + str(height));
 }
 void Headless::showBalloon() {
   balloonVisible = true;
   if (recording) note("balloon show");
 }
-void Headless::paintBalloon() { if (recording) note("balloon paint"); }
+void Headless::paintBalloon() {
+  if (recording) note("balloon paint");
+}
 void Headless::hideBalloon() {
   balloonVisible = false;
   if (recording) note("balloon hide");
@@ -249,7 +259,9 @@ void Headless::setMenuItemText(int command, const std::string& text) {
   menuItem(command).text = text;
   if (recording) note("menu text " + str(command) + " " + text);
 }
-void Headless::drawMenuBar() { if (recording) note("menu draw"); }
+void Headless::drawMenuBar() {
+  if (recording) note("menu draw");
+}
 
 // --- HumanDialogs ---
 BetAnswer Headless::runBetDialog(const std::string& caption, const std::string& initialText) {
@@ -271,14 +283,24 @@ void Headless::postCommand(int command) {
   postedCommands.push_back(command);
   if (recording) note("window post " + str(command));
 }
-void Headless::focusMainWindow() { if (recording) note("window focus"); }
-void Headless::showHelp() { if (recording) note("help show"); }
-void Headless::closeHelp() { if (recording) note("help close"); }
-void Headless::runAboutDialog() { if (recording) note("dialog about"); }
+void Headless::focusMainWindow() {
+  if (recording) note("window focus");
+}
+void Headless::showHelp() {
+  if (recording) note("help show");
+}
+void Headless::closeHelp() {
+  if (recording) note("help close");
+}
+void Headless::runAboutDialog() {
+  if (recording) note("dialog about");
+}
 void Headless::runNamesDialog() {
   if (recording) note("dialog names");
   if (namesDialog) namesDialog();
 }
-void Headless::runWinnersDialog(const std::string& text) { if (recording) note("dialog winners " + text); }
+void Headless::runWinnersDialog(const std::string& text) {
+  if (recording) note("dialog winners " + text);
+}
 
 }  // namespace zolba::platform

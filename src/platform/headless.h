@@ -28,12 +28,12 @@ class Headless final : public CardLibrary,
   void installAll();  // makes this object every service of the game
 
   // --- what tests and the simulator set ---
-  bool recording = true;           // keep the call log
-  bool soundDeviceWorks = false;   // every wave fails when false
-  bool fileErrorsToStderr = false; // "File Error" boxes printed to standard error
+  bool recording = true;            // keep the call log
+  bool soundDeviceWorks = false;    // every wave fails when false
+  bool fileErrorsToStderr = false;  // "File Error" boxes printed to standard error
   ScreenMetrics screen{};
-  std::uint32_t now = 0;           // the virtual tick count
-  std::uint64_t tickReads = 0;     // how often the tick count was read
+  std::uint32_t now = 0;        // the virtual tick count
+  std::uint64_t tickReads = 0;  // how often the tick count was read
   std::function<BetAnswer(const std::string& caption, const std::string& initial)> betAnswer;
   std::function<int(const std::string& caption)> cardAnswer;
   std::function<void()> namesDialog;  // run when the game opens the names dialog

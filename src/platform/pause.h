@@ -13,12 +13,12 @@ void pauseFor(std::int32_t ms);
 std::uint16_t secondsCount();
 
 // The sound events, each with what replaces it when sounds are off.
-bool playShuffleSound();  // async, no default; false when it could not be played
-void playFlipSound();     // sync; off: pauseFor(200)
-void playBustSound();     // "chord.wav" sync; off: beep
-void playDropSound();     // "chord.wav" sync; off: beep
-void playFoldSound();     // "chimes.wav" async; off: beep
-void playShowdownSound(); // "tada.wav" async; off: nothing
-void messageBeep();       // always sounds, whatever soundOn says
+bool playShuffleSound();   // async, no default; false when it could not be played
+void playFlipSound();      // sync; off: pauseFor(200)
+void playBustSound();      // "chord.wav" sync; off: beep
+void playDropSound();      // "chord.wav" sync; off: beep
+void playFoldSound();      // "chimes.wav" async; off: beep
+void playShowdownSound();  // "tada.wav" async; off: nothing
+void messageBeep();        // always sounds, whatever soundOn says
 
 }  // namespace zolba

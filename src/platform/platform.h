@@ -15,19 +15,19 @@ using Chips = std::int64_t;
 class CardLibrary {
  public:
   virtual ~CardLibrary() = default;
-  virtual void attach() = 0;                                 // the library may draw on the table
-  virtual void selectBack(int design) = 0;                   // back of face-down cards from now on
-  virtual void paintBack(int design, int x, int y) = 0;      // a back painted, top left at x, y
-  virtual void resetAll() = 0;                               // all 52: face up, not placed
-  virtual void setFaceUp(CardId card, bool faceUp) = 0;      // for the card's next painting
-  virtual void setBlocked(CardId card, bool blocked) = 0;    // blocked cards are never hit
-  virtual void place(CardId card, int x, int y) = 0;         // painted; x, y becomes its place
-  virtual void move(CardId card, int x, int y) = 0;          // leaves its place, painted at x, y
-  virtual void repaint(CardId card, int x, int y) = 0;       // painted at x, y in its face state
-  virtual void erase(CardId card) = 0;                       // off the table, no longer hit
-  virtual CardId hitTest(int x, int y) = 0;                  // placed unblocked card there, else 0
-  virtual int left(CardId card) = 0;                         // x of its place
-  virtual int top(CardId card) = 0;                          // y of its place
+  virtual void attach() = 0;                               // the library may draw on the table
+  virtual void selectBack(int design) = 0;                 // back of face-down cards from now on
+  virtual void paintBack(int design, int x, int y) = 0;    // a back painted, top left at x, y
+  virtual void resetAll() = 0;                             // all 52: face up, not placed
+  virtual void setFaceUp(CardId card, bool faceUp) = 0;    // for the card's next painting
+  virtual void setBlocked(CardId card, bool blocked) = 0;  // blocked cards are never hit
+  virtual void place(CardId card, int x, int y) = 0;       // painted; x, y becomes its place
+  virtual void move(CardId card, int x, int y) = 0;        // leaves its place, painted at x, y
+  virtual void repaint(CardId card, int x, int y) = 0;     // painted at x, y in its face state
+  virtual void erase(CardId card) = 0;                     // off the table, no longer hit
+  virtual CardId hitTest(int x, int y) = 0;                // placed unblocked card there, else 0
+  virtual int left(CardId card) = 0;                       // x of its place
+  virtual int top(CardId card) = 0;                        // y of its place
   virtual int rank(CardId card) { return ((card - 1) % 13) + 1; }  // ace 1 .. king 13
 };
 
@@ -82,13 +82,13 @@ class Balloon {
   virtual ~Balloon() = default;
   virtual void setBalloonText(const std::string& text) = 0;
   virtual void moveBalloon(int x, int y, int width, int height) = 0;  // without repainting
-  virtual void showBalloon() = 0;   // without taking the focus
-  virtual void paintBalloon() = 0;  // at once
+  virtual void showBalloon() = 0;                                     // without taking the focus
+  virtual void paintBalloon() = 0;                                    // at once
   virtual void hideBalloon() = 0;
 };
 
 struct ScreenMetrics {
-  int width = 640;   // of the table area, pixels
+  int width = 640;  // of the table area, pixels
   int height = 480;
   int textHeight = 16;  // character cell height of the table's font
 };
@@ -157,10 +157,10 @@ class WindowControl {
   virtual void postClose() = 0;               // close the table once the current message is done
   virtual void postCommand(int command) = 0;  // a menu command handled after the current one
   virtual void focusMainWindow() = 0;
-  virtual void showHelp() = 0;                // the help at its contents
+  virtual void showHelp() = 0;  // the help at its contents
   virtual void closeHelp() = 0;
   virtual void runAboutDialog() = 0;
-  virtual void runNamesDialog() = 0;          // drives configureChangeCards / configureAccept
+  virtual void runNamesDialog() = 0;  // drives configureChangeCards / configureAccept
   virtual void runWinnersDialog(const std::string& text) = 0;  // "Past Champions"
 };
 

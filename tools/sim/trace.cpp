@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game/deal.h"
+#include "platform/platform.h"
 #include "players/decisions.h"
 #include "players/talk.h"
-#include "platform/platform.h"
 
 namespace zolba::sim {
 
@@ -148,8 +148,8 @@ void Watcher::droppedOut(SeatNo s, DropCause cause) {
     ++f.drops;
   }
   if (out_ == nullptr) return;
-  std::string json = "{\"ev\":\"dropOut\",\"seat\":" + num(s) + ",\"cause\":\"" + causeName(cause) +
-                     "\"";
+  std::string json =
+      "{\"ev\":\"dropOut\",\"seat\":" + num(s) + ",\"cause\":\"" + causeName(cause) + "\"";
   if (cause == DropCause::Bust) json += ",\"talkText\":" + jsonString(talkText);
   line(json + "}");
 }
@@ -161,31 +161,26 @@ void Watcher::bet(SeatNo s, BetOutcome outcome) {
        "\",\"bet\":" + num(st.bet) + ",\"currentBet\":" + num(table.currentBet) +
        ",\"bank\":" + num(st.bank) + ",\"pot\":" + num(table.pot) +
        ",\"standLimit\":" + jsonPoints(table.standLimit) +
-       ",\"aggression\":" + num(table.aggression) + ",\"talkText\":" + jsonString(talkText) +
-       "}");
+       ",\"aggression\":" + num(table.aggression) + ",\"talkText\":" + jsonString(talkText) + "}");
 }
 
 void Watcher::cardDecision(SeatNo s, CardOutcome outcome) {
   if (out_ == nullptr) return;
   line("{\"ev\":\"cardDecision\",\"seat\":" + num(s) + ",\"outcome\":\"" +
-       (outcome == CardOutcome::Take ? "take" : "pass") +
-       "\",\"passCount\":" + num(seat(s).passCount) +
-       ",\"standLimit\":" + jsonPoints(table.standLimit) + ",\"talkText\":" + jsonString(talkText) +
-       "}");
+       (outcome == CardOutcome::Take ? "take" : "pass") + "\",\"passCount\":" +
+       num(seat(s).passCount) + ",\"standLimit\":" + jsonPoints(table.standLimit) +
+       ",\"talkText\":" + jsonString(talkText) + "}");
 }
 
 void Watcher::humanBet(SeatNo s, const std::string& entry, int accepted) {
   if (out_ == nullptr) return;
   const SeatState& st = seat(s);
   line("{\"ev\":\"humanBet\",\"seat\":" + num(s) + ",\"entry\":" + jsonString(entry) +
-       ",\"accepted\":" + num(accepted) + ",\"bet\":" + num(st.bet) +
-       ",\"currentBet\":" + num(table.currentBet) + ",\"bank\":" + num(st.bank) +
-       ",\"pot\":" + num(table.pot) + "}");
+       ",\"accepted\":" + num(accepted) + ",\"bet\":" + num(st.bet) + ",\"currentBet\":" +
+       num(table.currentBet) + ",\"bank\":" + num(st.bank) + ",\"pot\":" + num(table.pot) + "}");
 }
 
-void Watcher::humanFold(SeatNo s) {
-  line("{\"ev\":\"humanFold\",\"seat\":" + num(s) + "}");
-}
+void Watcher::humanFold(SeatNo s) { line("{\"ev\":\"humanFold\",\"seat\":" + num(s) + "}"); }
 
 void Watcher::humanCard(SeatNo s, int yes) {
   if (out_ == nullptr) return;
@@ -206,8 +201,9 @@ void Watcher::showdownPaid(const ShowdownResult& result) {
   for (const SeatNo s : result.lowWinners) ++figures_[static_cast<std::size_t>(s)].lowWins;
   for (const SeatNo s : result.highWinners) ++figures_[static_cast<std::size_t>(s)].highWins;
   if (out_ == nullptr) return;
-  line("{\"ev\":\"showdown\",\"totalPoints\":" +
-       array6([&](SeatNo s) { return jsonPoints(result.totalPoints[static_cast<std::size_t>(s)]); }) +
+  line("{\"ev\":\"showdown\",\"totalPoints\":" + array6([&](SeatNo s) {
+         return jsonPoints(result.totalPoints[static_cast<std::size_t>(s)]);
+       }) +
        ",\"lowWinners\":" + seatList(result.lowWinners) +
        ",\"highWinners\":" + seatList(result.highWinners) +
        ",\"lowShare\":" + num(result.lowShare) + ",\"highShare\":" + num(result.highShare) +
