@@ -74,8 +74,7 @@ Points decimalValue(std::string_view text) {
       i = j;
     }
   }
-  std::string number(text.substr(start, i - start));
-  if (number[0] == '.') number.insert(0, "0");
+  const std::string_view number = text.substr(start, i - start);
   double value = 0.0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec != std::errc()) value = 0.0;
@@ -131,8 +130,10 @@ void readBets(Lines& in) {
       call[static_cast<std::size_t>(n)] = phraseFrom(in.line, kBetsTextColumn);
     }
   }
-  static constexpr BetBlock kBlocks[] = {{openPhrases, '1', 10}, {raise2Phrases, '2', 10},
-                                         {raise3Phrases, '3', 10}, {dropPhrases, 'D', 5},
+  static constexpr BetBlock kBlocks[] = {{openPhrases, '1', 10},
+                                         {raise2Phrases, '2', 10},
+                                         {raise3Phrases, '3', 10},
+                                         {dropPhrases, 'D', 5},
                                          {bustPhrases, 'T', 5}};
   for (const BetBlock& block : kBlocks) {
     auto& entries = phraseBook[block.list];

@@ -117,7 +117,9 @@ int configureChangeCards(int designOnShow) {
 
 void configureAccept(const std::array<std::string, 6>& names, int designOnShow) {
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    seat(s).name = cutUtf8(names[static_cast<std::size_t>(s - 1)], kTypedNameMax);
+    // A name is one line of the settings file: what follows a pasted line end is not kept.
+    const std::string& typed = names[static_cast<std::size_t>(s - 1)];
+    seat(s).name = cutUtf8(typed.substr(0, typed.find_first_of("\r\n")), kTypedNameMax);
   }
   os().window->focusMainWindow();
   table.cardBack = designOnShow;
