@@ -1,0 +1,667 @@
+// Whole hands through the menu and the mouse, with the humans answered by script: the deal, the
+// two kinds of cycle, the end test, the human dialogs, the peek, the sounds and the pauses.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <numeric>
+#include <sstream>
+
+#include "engine_fixture.h"
+#include "game/deal.h"
+#include "game/hand_flow.h"
+#include "game/humans.h"
+#include "game/points.h"
+#include "game/startup.h"
+#include "platform/pause.h"
+
+namespace zolba {
+namespace {
+
+using platform::PanelId;
+using testing::str;
+
+const char* const kHumansBox =
+    "box [Hi There] none HUMANS!\nCheck your bottom card now.\nBefore starting bet cycle.";
+
+class HandFlowTest : public testing::EngineTest {
+ protected:
+  std::deque<platform::BetAnswer> betScript;
+  std::deque<int> cardScript;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    enterFolder(true);
+    // Scripted answers first; then the bet preset (or 1 when no level is open) and "No".
+    os.betAnswer = [this](const std::string&, const std::string& initial) {
+      if (!betScript.empty()) {
+        platform::BetAnswer a = betScript.front();
+        betScript.pop_front();
+        return a;
+      }
+      return platform::BetAnswer{platform::kMakeBet, table.currentBet > 0 ? initial : "1"};
+    };
+    os.cardAnswer = [this](const std::string&) {
+      if (cardScript.empty()) return static_cast<int>(platform::kNo);
+      const int a = cardScript.front();
+      cardScript.pop_front();
+      return a;
+    };
+    ASSERT_TRUE(startUp());
+    os.clearLog();
+    events.lines.clear();
+  }
+
+  void deal() { onMenuCommand(platform::kCmdDeal); }
+  void click() { onLeftButtonDown(layout.pileX, layout.pileY); }
+  void playToTheEnd() {
+    for (int guard = 0; table.gameOver == 0 && guard < 100; ++guard) click();
+    ASSERT_EQ(table.gameOver, 1);
+  }
+  static platform::BetAnswer typed(std::string text) {
+    return platform::BetAnswer{platform::kMakeBet, std::move(text)};
+  }
+  static platform::BetAnswer folds() { return platform::BetAnswer{platform::kFoldQuit, {}}; }
+
+  static int stillIn() {
+    int n = 0;
+    for (SeatNo s = 1; s <= kSeats; ++s) n += seat(s).out == 0 ? 1 : 0;
+    return n;
+  }
+  static bool someoneTook() {
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      if (seat(s).passCount == 0) return true;
+    }
+    return false;
+  }
+  static Chips chipsOnTable() {
+    Chips sum = table.pot;
+    for (SeatNo s = 1; s <= kSeats; ++s) sum += seat(s).bank;
+    return sum;
+  }
+  // "table text X Y TEXT" without its place.
+  static std::string textOnly(const std::string& line) {
+    if (line.rfind("table text ", 0) != 0) return line;
+    std::istringstream in(line.substr(11));
+    int x = 0, y = 0;
+    in >> x >> y;
+    std::string rest;
+    std::getline(in, rest);
+    return "text" + rest;
+  }
+  static std::string at(int x, int y) { return " " + str(x) + " " + str(y); }
+  static std::size_t i(SeatNo s) { return static_cast<std::size_t>(s); }
+};
+
+TEST_F(HandFlowTest, ClickOnThePileDoesNothingWithoutAHand) {
+  click();
+  EXPECT_TRUE(os.log.empty());
+  EXPECT_EQ(table.gameOver, 1);
+  deal();
+  playToTheEnd();
+  const SeatNo dealer = table.dealer;
+  const auto banks = std::array<Chips, 2>{seat(1).bank, seat(2).bank};
+  os.clearLog();
+  events.lines.clear();
+  click();
+  EXPECT_TRUE(os.log.empty());
+  EXPECT_TRUE(events.lines.empty());
+  EXPECT_EQ(table.dealer, dealer);
+  EXPECT_EQ((std::array<Chips, 2>{seat(1).bank, seat(2).bank}), banks);
+}
+
+TEST_F(HandFlowTest, TheDealInItsOrder) {
+  for (const SeatNo dealer : {1, 6, 3}) {
+    SCOPED_TRACE(dealer);
+    table.dealer = dealer;
+    table.soundOn = 1;  // the shuffle is tried (and fails) at every one of these deals
+    phrasePos.fill(3);
+    os.clearLog();
+    deal();
+    std::vector<std::string> expected = {
+        "menu enable 40014 0", "table wipe", "sound shuffle.wav async", "card resetAll",
+        "card paintBack 2" + at(layout.pileX - 2, layout.pileY + 2),
+        "card paintBack 2" + at(layout.pileX, layout.pileY),
+        "card paintBack 2" + at(layout.pileX + 2, layout.pileY - 2),
+        "text Click on pile with left button to", "text start bets or start asking for cards."};
+    for (const SeatNo s : {2, 3, 4, 5, 6, 1}) {
+      const CardId hole = table.deck[i(s) - 1];
+      expected.push_back("card setFaceUp " + str(hole) + " 0");
+      expected.push_back("card place " + str(hole) + at(layout.homeX[i(s)], layout.homeY[i(s)]));
+      expected.push_back("card setBlocked " + str(hole) + (isHuman(s) ? " 0" : " 1"));
+      expected.push_back("text " + seat(s).name);
+    }
+    SeatNo s = nextSeat(dealer);
+    for (std::size_t p = 6; p < 12; ++p, s = nextSeat(s)) {
+      const CardId c = table.deck[p];
+      expected.push_back("card place " + str(c) + at(layout.pileX + 2, layout.pileY - 2));
+      expected.push_back("card move " + str(c) +
+                         at(layout.homeX[i(s)] + holeStep(s), layout.homeY[i(s)]));
+      expected.push_back("card setBlocked " + str(c) + " 1");
+      EXPECT_EQ(seat(s).hand[1], c);
+      EXPECT_EQ(seat(s).visiblePoints, cardValue(c));
+    }
+    expected.push_back(kHumansBox);
+    std::vector<std::string> seen;
+    for (const auto& line :
+         only({"menu enable", "table", "sound", "card resetAll", "card paintBack", "card setFaceUp",
+               "card place", "card move", "card setBlocked", "box"})) {
+      seen.push_back(textOnly(line));
+    }
+    EXPECT_EQ(seen, expected);
+    // The panels are cleared between the reset and the pile.
+    const long reset = indexOf("card resetAll");
+    const long pile = indexOf(expected[4]);
+    for (const char* line :
+         {"panel pot 1022 0", "panel bets 1006 0", "panel bets 1011 0", "panel points 1000 0",
+          "panel points 1005 0", "panel points repaint", "panel pot repaint", "panel bets repaint",
+          "panel bank repaint"}) {
+      const long at = indexOf(line, reset);
+      EXPECT_GT(at, reset) << line;
+      EXPECT_LT(at, pile) << line;
+    }
+    for (SeatNo t = 1; t <= kSeats; ++t) EXPECT_EQ(seat(t).hand[0], table.deck[i(t) - 1]);
+    for (const int pos : phrasePos) EXPECT_EQ(pos, 0);
+    EXPECT_EQ(table.gameOver, 0);
+    EXPECT_EQ(table.cardCycleNext, 0);
+  }
+}
+
+TEST_F(HandFlowTest, DealHumansFaceUpSkipsTheBox) {
+  onMenuCommand(platform::kCmdDealFaceUp);
+  EXPECT_EQ(os.postedCommands, std::vector<int>{platform::kCmdDeal});
+  EXPECT_EQ(indexOf("card resetAll"), -1);  // the deal comes with the posted command
+  onMenuCommand(platform::kCmdDeal);
+  EXPECT_EQ(count(kHumansBox), 0);
+  EXPECT_EQ(count("card setFaceUp " + str(table.deck[0]) + " 1"), 1);
+  EXPECT_EQ(count("card setFaceUp " + str(table.deck[3]) + " 1"), 1);
+  EXPECT_EQ(count("card setFaceUp " + str(table.deck[1]) + " 0"), 1);
+  EXPECT_EQ(table.humansFaceUp, 0);
+  os.clearLog();
+  deal();
+  EXPECT_EQ(count(kHumansBox), 1);
+  EXPECT_EQ(count("card setFaceUp " + str(table.deck[0]) + " 0"), 1);
+}
+
+TEST_F(HandFlowTest, MatchedHumanIsAskedAgainMatchedComputerIsSkipped) {
+  table.dealer = 6;  // seat 1 bets first
+  deal();
+  events.lines.clear();
+  os.clearLog();
+  // Seat 1 opens at 3 and seat 4 puts in 2 only; the second time round both press Enter on the
+  // preset field.
+  betScript = {typed("3"), typed("2")};
+  click();
+  const auto& ev = events.lines;
+  const auto partial = std::find(ev.begin(), ev.end(), "humanBet 4 [2] 1");
+  ASSERT_NE(partial, ev.end());
+  const auto again = std::find(partial, ev.end(), "humanBet 1 [3] 1");
+  ASSERT_NE(again, ev.end());
+  // Between them only seats 5 and 6 act.
+  for (auto it = partial + 1; it != again; ++it) {
+    EXPECT_TRUE(it->find(" 5") != std::string::npos || it->find(" 6") != std::string::npos) << *it;
+  }
+  EXPECT_EQ(std::vector<std::string>(again, ev.end()),
+            (std::vector<std::string>{"humanBet 1 [3] 1", "humanBet 4 [3] 1",
+                                      "announce Starting Card Cycle now..."}));
+  EXPECT_EQ(count("dialog bet [Player Bottom] 3"), 1);
+  EXPECT_EQ(count("dialog bet [Player Top] 3"), 2);  // level 3 was open at both of its turns
+  EXPECT_EQ(table.cardCycleNext, 1);
+  EXPECT_EQ(table.currentBet, 3);
+  Chips bets = 0;
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    if (seat(s).out == 0) {
+      EXPECT_EQ(seat(s).bet, 3) << "seat " << s;
+    }
+    bets += seat(s).bet;
+  }
+  EXPECT_GE(table.pot, bets);
+}
+
+TEST_F(HandFlowTest, EverySeatOutBeforeAnyOpeningEndsTheCycle) {
+  deal();
+  for (const SeatNo s : {2, 3, 5, 6}) gone(s);
+  table.inPile[12] = 0;
+  table.pot = 10;
+  betScript = {folds(), folds()};
+  events.lines.clear();
+  click();
+  EXPECT_EQ(events.lines,
+            (std::vector<std::string>{"humanFold 4", "dropOut 4 fold", "humanFold 1",
+                                      "dropOut 1 fold", "announce Starting Card Cycle now..."}));
+  EXPECT_EQ(table.cardCycleNext, 1);
+  os.clearLog();
+  click();
+  EXPECT_EQ(count("box [Game Over - Here are the Winners] none The Low Winner(s):   \nThe High "
+                  "Winner(s):  \nThe Low Share is 0,  High is 1"),
+            1);
+  EXPECT_EQ(table.gameOver, 1);
+  EXPECT_EQ(table.pot, 0);
+  for (SeatNo s = 1; s <= kSeats; ++s) EXPECT_EQ(seat(s).bank, 250);
+}
+
+TEST_F(HandFlowTest, CardCycleEndTest) {
+  const struct {
+    const char* what;
+    std::array<int, 6> passCounts;  // 3 with out: the seat has left
+    std::array<int, 6> out;
+    int ended;
+  } cases[] = {
+      {"six in, one took", {{1, 1, 0, 2, 1, 1}}, {{0, 0, 0, 0, 0, 0}}, 0},
+      {"six in, nobody took", {{1, 1, 2, 2, 1, 3}}, {{0, 0, 0, 0, 0, 0}}, 1},
+      {"three in, one took", {{3, 0, 3, 1, 3, 1}}, {{1, 0, 1, 0, 1, 0}}, 0},
+      {"two in, both took", {{0, 3, 3, 0, 3, 3}}, {{0, 1, 1, 0, 1, 1}}, 1},
+      {"one in", {{3, 3, 0, 3, 3, 3}}, {{1, 1, 0, 1, 1, 1}}, 1},
+      {"nobody in", {{3, 3, 3, 3, 3, 3}}, {{1, 1, 1, 1, 1, 1}}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    deal();
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      if (c.out[i(s) - 1] == 1) gone(s);
+      seat(s).passCount = c.passCounts[i(s) - 1];
+    }
+    os.clearLog();
+    EXPECT_EQ(handHasEnded(), c.ended);
+    EXPECT_EQ(only({"box [Game Over"}).size(), static_cast<std::size_t>(c.ended));
+    EXPECT_EQ(table.gameOver, c.ended);
+  }
+}
+
+// Hands played to their end with varied answers: after every click the cycle's rules hold.
+TEST_F(HandFlowTest, WholeHandsKeepTheCycleRules) {
+  int cardDialogs = 0;
+  os.cardAnswer = [&](const std::string&) {
+    ++cardDialogs;
+    return current().totalPoints <= static_cast<Points>(current().target) - 4.5f
+               ? static_cast<int>(platform::kYes)
+               : static_cast<int>(platform::kNo);
+  };
+  int showdowns = 0;
+  for (int hand = 0; hand < 18; ++hand) {
+    os.now += 7'919u * static_cast<std::uint32_t>(hand + 1) * 1000u;
+    betScript.clear();
+    if (hand % 3 == 1) betScript = {typed("5")};
+    if (hand % 3 == 2) betScript = {typed("1"), folds()};
+    deal();
+    const Chips chips = chipsOnTable();
+    while (table.gameOver == 0) {
+      const bool cardCycle = table.cardCycleNext == 1;
+      const Chips level = table.currentBet;
+      events.lines.clear();
+      os.clearLog();
+      click();
+      if (!cardCycle) {
+        EXPECT_EQ(table.cardCycleNext, 1);
+        EXPECT_EQ(events.lines.back(), "announce Starting Card Cycle now...");
+        for (SeatNo s = 1; s <= kSeats; ++s) {
+          if (seat(s).out == 0) {
+            EXPECT_EQ(seat(s).bet, table.currentBet) << "seat " << s;
+          }
+        }
+        if (stillIn() > 0) {
+          EXPECT_GT(table.currentBet, 0);
+        }
+        EXPECT_EQ(chipsOnTable(), chips);  // chips only move between banks and the pot
+        continue;
+      }
+      EXPECT_EQ(table.cardCycleNext, 0);
+      if (table.gameOver == 1) {
+        ++showdowns;
+        EXPECT_TRUE(stillIn() <= 2 || !someoneTook());
+        for (const auto& line : events.lines) EXPECT_NE(line.rfind("announce", 0), 0u) << line;
+      } else {
+        EXPECT_TRUE(stillIn() > 2 && someoneTook());
+        EXPECT_EQ(events.lines.back(), "announce Starting Betting Cycle now...");
+        EXPECT_EQ(chipsOnTable(), chips);
+      }
+      EXPECT_EQ(table.currentBet, 0);
+      for (SeatNo s = 1; s <= kSeats; ++s) EXPECT_EQ(seat(s).bet, 0);
+      // With a level open the bets are cleared after the card cycle, else left alone.
+      if (level == 0) {
+        EXPECT_TRUE(only({"panel bets"}).empty());
+        continue;
+      }
+      const std::vector<std::string> cleared = {
+          "panel bets 1006 0", "panel bets 1007 0", "panel bets 1008 0", "panel bets 1009 0",
+          "panel bets 1010 0", "panel bets 1011 0", "panel bets repaint"};
+      const std::vector<std::string> bets = only({"panel bets"});
+      ASSERT_GE(bets.size(), cleared.size());
+      EXPECT_EQ(std::vector<std::string>(bets.end() - 7, bets.end()), cleared);
+      EXPECT_EQ(os.log.back(), "panel bets repaint");
+    }
+  }
+  EXPECT_EQ(showdowns, 18);
+  EXPECT_GT(cardDialogs, 0);
+}
+
+TEST_F(HandFlowTest, BetsAreLeftAloneAfterACardCycleWithNoLevel) {
+  deal();
+  table.cardCycleNext = 1;  // straight to cards, no level open
+  os.clearLog();
+  click();
+  EXPECT_TRUE(only({"panel bets"}).empty());
+}
+
+TEST_F(HandFlowTest, NewDealMidHandKeepsTheDealerAndLosesThePot) {
+  table.dealer = 4;
+  deal();
+  click();
+  ASSERT_GT(table.pot, 0);
+  std::array<Chips, 7> banks{};
+  for (SeatNo s = 1; s <= kSeats; ++s) banks[i(s)] = seat(s).bank;
+  events.lines.clear();
+  deal();
+  EXPECT_EQ(table.dealer, 4);
+  EXPECT_EQ(table.pot, 0);
+  EXPECT_EQ(os.field(PanelId::Pot, 1022), "0");
+  for (SeatNo s = 1; s <= kSeats; ++s) EXPECT_EQ(seat(s).bank, banks[i(s)]) << "seat " << s;
+  EXPECT_EQ(table.gameOver, 0);
+  EXPECT_EQ(table.cardCycleNext, 0);
+  events.lines.clear();
+  click();
+  ASSERT_FALSE(events.lines.empty());
+  EXPECT_EQ(events.lines.front(), "bet 5 firstOpening");
+  playToTheEnd();
+  EXPECT_EQ(table.dealer, 5);
+}
+
+TEST_F(HandFlowTest, HumanBetEntries) {
+  deal();
+  const struct {
+    const char* entry;  // nullptr: Enter on the preset field
+    SeatNo seat;
+    Chips currentBet, oldBet;
+    bool accepted;
+    Chips bet, currentBetAfter;
+  } cases[] = {
+      {nullptr, 1, 3, 0, true, 3, 3},  {"0", 1, 3, 0, false, 0, 3},
+      {"-5", 1, 3, 0, false, 0, 3},    {"abc", 1, 3, 0, false, 0, 3},
+      {"", 1, 3, 0, false, 0, 3},      {"1", 1, 2, 2, false, 2, 2},
+      {"2", 1, 3, 2, true, 2, 3},      {"2", 1, 3, 0, true, 2, 3},
+      {"3", 1, 3, 2, true, 3, 3},      {"12", 1, 3, 0, true, 12, 12},
+      {"1234", 1, 3, 0, true, 123, 123}, {" 7", 1, 3, 0, true, 7, 7},
+      {"  7", 1, 3, 0, true, 7, 7},    {"   7", 1, 3, 0, false, 0, 3},
+      {"+4", 1, 3, 0, true, 4, 4},     {"5x", 1, 3, 0, true, 5, 5},
+      {"\t6", 1, 3, 0, true, 6, 6},    {nullptr, 4, 2, 1, true, 2, 2},
+      {"x", 4, 2, 1, false, 1, 2},     {"1", 4, 0, 0, true, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry != nullptr ? std::string("[") + c.entry + "]" : "preset");
+    SCOPED_TRACE(c.seat);
+    table.currentSeat = c.seat;
+    table.currentBet = c.currentBet;
+    seat(c.seat).bet = c.oldBet;
+    seat(c.seat).bank = 250 - c.oldBet;
+    table.pot = 10 + c.oldBet;
+    std::string preset;
+    os.betAnswer = [&](const std::string&, const std::string& initial) {
+      preset = initial;
+      return typed(c.entry != nullptr ? c.entry : initial);
+    };
+    os.clearLog();
+    events.lines.clear();
+    humanBetTurn();
+    EXPECT_EQ(preset, str(static_cast<int>(c.currentBet)));
+    EXPECT_EQ(os.log.front(), "dialog bet [" + seat(c.seat).name + "] " + preset);
+    EXPECT_EQ(seat(c.seat).bet, c.bet);
+    EXPECT_EQ(table.currentBet, c.currentBetAfter);
+    const Chips moved = c.accepted ? c.bet - c.oldBet : 0;
+    EXPECT_EQ(seat(c.seat).bank, 250 - c.oldBet - moved);
+    EXPECT_EQ(table.pot, 10 + c.oldBet + moved);
+    EXPECT_EQ(events.lines, std::vector<std::string>{"humanBet " + str(c.seat) + " [" +
+                                                     (c.entry ? c.entry : preset) + "] " +
+                                                     (c.accepted ? "1" : "0")});
+    // Accepted or not, the seat's fields are written again and the panels repainted.
+    const int betField = c.seat == 1 ? 1006 : 1009;
+    const int bankField = c.seat == 1 ? 1023 : 1026;
+    std::vector<std::string> expected;
+    if (c.accepted) expected.push_back("panel pot 1022 " + std::to_string(table.pot));
+    expected.push_back("panel bets " + str(betField) + " " + std::to_string(c.bet));
+    expected.push_back("panel bank " + str(bankField) + " " + std::to_string(seat(c.seat).bank));
+    expected.insert(expected.end(),
+                    {"panel bets repaint", "panel bank repaint", "panel pot repaint"});
+    EXPECT_EQ(only({"panel"}), expected);
+    EXPECT_EQ(os.log.back(), "window focus");
+  }
+}
+
+TEST_F(HandFlowTest, FoldKeepsTheChipsInThePotAndTheBetShown) {
+  for (const bool device : {false, true}) {
+    SCOPED_TRACE(device);
+    os.soundDeviceWorks = device;
+    table.soundOn = 1;
+    deal();
+    EXPECT_EQ(table.soundOn, device ? 1 : 0);
+    table.currentSeat = 1;
+    seat(1).bank = 250;
+    betScript = {typed("2"), folds()};
+    humanBetTurn();
+    ASSERT_EQ(seat(1).bet, 2);
+    const Chips pot = table.pot;
+    const CardId hole = seat(1).hand[0], up = seat(1).hand[1];
+    os.clearLog();
+    events.lines.clear();
+    humanBetTurn();
+    EXPECT_EQ(seat(1).out, 1);
+    EXPECT_EQ(seat(1).bet, 0);
+    EXPECT_EQ(seat(1).bank, 248);
+    EXPECT_EQ(table.pot, pot);
+    EXPECT_EQ(os.field(PanelId::Bets, 1006), "2");
+    EXPECT_TRUE(only({"panel"}).empty());
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"humanFold 1", "dropOut 1 fold"}));
+    const std::vector<std::string> expected = {
+        device ? "sound chimes.wav async default" : "beep", "card erase " + str(up),
+        "card erase " + str(hole), "window focus"};
+    EXPECT_EQ(only({"sound", "beep", "card erase", "window"}), expected);
+  }
+}
+
+TEST_F(HandFlowTest, CardDialogAndThreeNoes) {
+  deal();
+  table.currentSeat = 1;
+  cardScript = {platform::kNo, platform::kNo, platform::kYes, platform::kNo,
+                platform::kNo, platform::kNo, platform::kYes};
+  const std::vector<int> passCounts = {1, 2, 0, 1, 2, 3, 3, 3};
+  for (std::size_t turn = 0; turn < passCounts.size(); ++turn) {
+    SCOPED_TRACE(turn);
+    os.clearLog();
+    events.lines.clear();
+    const int nextPosition = [] {
+      for (int p = 0; p < kDeckSize; ++p) {
+        if (table.inPile[static_cast<std::size_t>(p)] == 1) return p;
+      }
+      return -1;
+    }();
+    humanCardTurn();
+    EXPECT_EQ(seat(1).passCount, passCounts[turn]);
+    const bool asked = turn < 6;
+    EXPECT_EQ(count("dialog card [Player Bottom]"), asked ? 1 : 0);
+    if (turn == 2) {
+      const CardId card = table.deck[static_cast<std::size_t>(nextPosition)];
+      EXPECT_EQ(seat(1).hand[2], card);
+      EXPECT_EQ(events.lines.front(), "humanCard 1 yes");
+      EXPECT_EQ(events.lines[1].rfind("faceUp 1 " + str(card), 0), 0u);
+      EXPECT_GT(indexOf("card place " + str(card) + at(layout.pileX + 2, layout.pileY - 2)), 0);
+    } else if (asked) {
+      EXPECT_EQ(events.lines, std::vector<std::string>{"humanCard 1 no"});
+    } else {
+      EXPECT_TRUE(os.log.empty());
+    }
+  }
+  EXPECT_EQ(cardScript.size(), 1u);  // the last Yes was never asked for
+}
+
+TEST_F(HandFlowTest, PeekShowsAHumanHoleCardForOneSecond) {
+  table.dealer = 6;
+  deal();
+  const CardId hole = table.deck[0];
+  const int x = layout.homeX[1], y = layout.homeY[1];
+  const auto peekLines = [&] {
+    return std::vector<std::string>{"card setFaceUp " + str(hole) + " 1",
+                                    "card erase " + str(hole),
+                                    "card place " + str(hole) + at(x, y),
+                                    "card erase " + str(hole),
+                                    "card setFaceUp " + str(hole) + " 0",
+                                    "card place " + str(hole) + at(x, y)};
+  };
+  os.clearLog();
+  auto start = os.now;
+  onLeftButtonDown(x + 5, y + 90);
+  EXPECT_EQ(os.log, peekLines());
+  EXPECT_EQ(os.now - start, 1000u);
+  EXPECT_FALSE(os.cardStates[static_cast<std::size_t>(hole)].faceUp);
+
+  // Blocked cards and bare table do nothing: a computer's hole card, the human's face-up card.
+  for (const auto& point : {std::pair{layout.homeX[2] + 3, layout.homeY[2] + 3},
+                            std::pair{x + 72 + 40, y + 10}, std::pair{2, 2}}) {
+    os.clearLog();
+    start = os.now;
+    onLeftButtonDown(point.first, point.second);
+    EXPECT_TRUE(os.log.empty()) << point.first << "," << point.second;
+    EXPECT_EQ(os.now, start);
+  }
+
+  // A press inside the pile rectangle never peeks, even at a clickable card there.
+  playToTheEnd();
+  os.place(hole, layout.pileX, layout.pileY);
+  ASSERT_EQ(os.hitTest(layout.pileX + 10, layout.pileY + 10), hole);
+  os.clearLog();
+  onLeftButtonDown(layout.pileX + 10, layout.pileY + 10);
+  EXPECT_TRUE(os.log.empty());
+  os.place(hole, x, y);
+
+  // After the showdown the hole card lies face up; a peek leaves it face down.
+  EXPECT_TRUE(os.cardStates[static_cast<std::size_t>(hole)].faceUp);
+  os.clearLog();
+  onLeftButtonDown(x + 1, y + 1);
+  EXPECT_EQ(os.log, peekLines());
+  EXPECT_FALSE(os.cardStates[static_cast<std::size_t>(hole)].faceUp);
+}
+
+TEST_F(HandFlowTest, PeekAfterDealingHumansFaceUpLeavesTheCardFaceDown) {
+  onMenuCommand(platform::kCmdDealFaceUp);
+  onMenuCommand(platform::kCmdDeal);
+  const CardId hole = table.deck[3];
+  EXPECT_TRUE(os.cardStates[static_cast<std::size_t>(hole)].faceUp);
+  onLeftButtonDown(layout.homeX[4] + 10, layout.homeY[4] + 10);
+  EXPECT_FALSE(os.cardStates[static_cast<std::size_t>(hole)].faceUp);
+}
+
+TEST_F(HandFlowTest, SoundsOnAndOff) {
+  // A working sound device: the shuffle, every flip, the showdown's tada.
+  os.soundDeviceWorks = true;
+  auto start = os.now;
+  deal();
+  EXPECT_EQ(table.soundOn, 1);
+  EXPECT_EQ(count("sound shuffle.wav async"), 1);
+  EXPECT_EQ(count("sound flip.wav sync default"), 6);
+  EXPECT_EQ(os.now, start);
+  playToTheEnd();
+  const long tada = indexOf("sound tada.wav async default");
+  ASSERT_GE(tada, 0);
+  EXPECT_LT(tada, static_cast<long>(os.log.size()) - 1);
+  EXPECT_EQ(os.log[static_cast<std::size_t>(tada) + 1].rfind("box [Game Over", 0), 0u);
+
+  // No device: the first shuffle fails and turns the sounds off, with the menu following.
+  os.soundDeviceWorks = false;
+  os.clearLog();
+  start = os.now;
+  deal();
+  EXPECT_EQ(table.soundOn, 0);
+  EXPECT_EQ(os.menuItem(platform::kCmdSounds).text, "Enable Sounds");
+  EXPECT_EQ(count("sound shuffle.wav async"), 1);
+  EXPECT_EQ(count("sound flip.wav sync default"), 0);
+  EXPECT_EQ(os.now - start, 6u * 200u);  // each face-up card rests on the pile for 200 ms
+
+  // From now on the shuffle is not tried and the showdown is silent.
+  os.clearLog();
+  deal();
+  playToTheEnd();
+  EXPECT_TRUE(only({"sound"}).empty());
+
+  // A bust with sounds on plays the chord, with sounds off it beeps.
+  for (const int soundOn : {1, 0}) {
+    deal();
+    table.soundOn = soundOn;
+    table.currentSeat = 2;
+    seat(2).totalPoints = 27.0f;
+    seat(2).aceHigh = 0;
+    seat(2).hand.fill(0);
+    while (true) {  // the next card must be worth at least one point more: no court card
+      const TopCard top = [] {
+        for (std::size_t p = 0; p < table.inPile.size(); ++p) {
+          if (table.inPile[p] == 1) return TopCard{static_cast<int>(p), table.deck[p]};
+        }
+        return TopCard{};
+      }();
+      if (cardValue(top.card) >= 1.0f) break;
+      table.inPile[static_cast<std::size_t>(top.position)] = 0;
+    }
+    os.clearLog();
+    dealFaceUpCard();
+    EXPECT_EQ(seat(2).out, 1);
+    const std::vector<std::string> on = {"sound flip.wav sync default",
+                                         "sound chord.wav sync default"};
+    const std::vector<std::string> off = {"beep"};
+    EXPECT_EQ(only({"sound", "beep"}), soundOn == 1 ? on : off);
+  }
+}
+
+TEST_F(HandFlowTest, SoundToggle) {
+  onMenuCommand(platform::kCmdSounds);
+  EXPECT_EQ(table.soundOn, 0);
+  EXPECT_EQ(os.menuItem(platform::kCmdSounds).text, "Enable Sounds");
+  onMenuCommand(platform::kCmdSounds);
+  EXPECT_EQ(table.soundOn, 1);
+  EXPECT_EQ(os.menuItem(platform::kCmdSounds).text, "Disable Sounds");
+  EXPECT_EQ(count("menu draw"), 2);
+}
+
+// A clock that moves on a few milliseconds at each wait.
+class SteppingClock final : public platform::Clock {
+ public:
+  explicit SteppingClock(std::uint32_t start) : now(start) {}
+  std::uint32_t now;
+  std::uint32_t step = 7;
+  std::uint32_t tickCount() override { return now; }
+  void waitBriefly(std::uint32_t) override { now += step; }
+};
+
+using PauseTest = testing::EngineTest;
+
+TEST_F(PauseTest, ShortPausesOnlyReadTheClock) {
+  const struct {
+    std::int32_t ms;
+    std::uint64_t reads;
+    std::uint32_t waited;
+  } cases[] = {{40, 400, 0}, {1, 10, 0}, {0, 0, 0}, {-5, 0, 0}, {41, 2, 41}, {1200, 2, 1200}};
+  for (const auto& c : cases) {
+    const auto reads = os.tickReads;
+    const auto start = os.now;
+    pauseFor(c.ms);
+    EXPECT_EQ(os.now - start, c.waited) << c.ms;
+    if (c.ms <= 40) {
+      EXPECT_EQ(os.tickReads - reads, c.reads) << c.ms;
+    }
+  }
+}
+
+TEST_F(PauseTest, APauseAcrossTheWrapLastsItsFullLength) {
+  for (const std::uint32_t start : {0xFFFFFFF0u, 0xFFFFFC18u, 0xFFFFFFFFu, 5u}) {
+    SteppingClock clock(start);
+    platform::Services s = platform::services();
+    s.clock = &clock;
+    platform::install(s);
+    pauseFor(1000);
+    const std::uint32_t waited = clock.now - start;
+    EXPECT_GE(waited, 1000u) << start;
+    EXPECT_LT(waited, 1000u + clock.step) << start;
+  }
+  os.installAll();
+  os.now = 0xFFFFFF00u;
+  pauseFor(1200);
+  EXPECT_EQ(os.now, 0xFFFFFF00u + 1200u);
+}
+
+}  // namespace
+}  // namespace zolba

@@ -1,0 +1,451 @@
+// The simulator as its users run it: the real zolba-sim binary in folders of its own, its exit
+// codes and messages, its script reader, and what its trace says at each moment.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "game/deck.h"
+#include "humans.h"
+
+namespace zolba {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A flat reading of one trace line: each top-level key with its raw JSON value.
+std::map<std::string, std::string> fieldsOf(const std::string& line) {
+  std::map<std::string, std::string> out;
+  std::size_t i = 1;
+  while (i < line.size() && line[i] != '}') {
+    const std::size_t keyEnd = line.find('"', i + 1);
+    const std::string key = line.substr(i + 1, keyEnd - i - 1);
+    std::size_t j = keyEnd + 2;  // past the colon
+    const std::size_t start = j;
+    int depth = 0;
+    bool inString = false;
+    for (; j < line.size(); ++j) {
+      const char c = line[j];
+      if (inString) {
+        if (c == '\\') {
+          ++j;
+        } else if (c == '"') {
+          inString = false;
+        }
+        continue;
+      }
+      if (c == '"') inString = true;
+      if (c == '[') ++depth;
+      if (c == ']') --depth;
+      if (depth == 0 && (c == ',' || c == '}')) break;
+    }
+    out[key] = line.substr(start, j - start);
+    i = j + 1;
+  }
+  return out;
+}
+
+std::vector<long long> numbers(const std::string& array) {
+  std::vector<long long> out;
+  std::string inner = array.substr(1, array.size() - 2);
+  std::replace(inner.begin(), inner.end(), ',', ' ');
+  std::istringstream in(inner);
+  double v = 0;
+  while (in >> v) out.push_back(static_cast<long long>(v));
+  return out;
+}
+
+struct SimRun {
+  int status = -1;
+  std::string out, err, trace;
+  std::vector<std::map<std::string, std::string>> events;
+  std::vector<std::map<std::string, std::string>> all(const std::string& ev) const {
+    std::vector<std::map<std::string, std::string>> found;
+    for (const auto& e : events) {
+      if (e.at("ev") == "\"" + ev + "\"") found.push_back(e);
+    }
+    return found;
+  }
+};
+
+class SimTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "zolba-sim-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // A fresh folder holding a copy of the shipped data, less the files named.
+  fs::path dataFolder(const std::string& name, const std::set<std::string>& without = {}) {
+    const fs::path dir = root_ / name;
+    fs::create_directories(dir);
+    for (const auto& entry : fs::directory_iterator(ZOLBA_DATA_DIR)) {
+      const std::string file = entry.path().filename().string();
+      if (entry.is_regular_file() && without.count(file) == 0) {
+        fs::copy_file(entry.path(), dir / file);
+      }
+    }
+    return dir;
+  }
+  void write(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+  }
+  static std::string read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // Runs zolba-sim from the test's own folder with these arguments.
+  SimRun sim(const std::string& args) {
+    const fs::path out = root_ / "stdout.txt", err = root_ / "stderr.txt";
+    const std::string command = "cd '" + root_.string() + "' && '" + ZOLBA_SIM + "' " + args +
+                                " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    SimRun r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = read(out);
+    r.err = read(err);
+    const fs::path trace = root_ / "t.jsonl";
+    if (fs::exists(trace)) {
+      r.trace = read(trace);
+      std::istringstream lines(r.trace);
+      for (std::string line; std::getline(lines, line);) r.events.push_back(fieldsOf(line));
+      fs::remove(trace);
+    }
+    return r;
+  }
+
+  fs::path root_;
+};
+
+TEST_F(SimTest, SixHundredHandsMakeAHundredRoundsTheSameEveryTime) {
+  dataFolder("a");
+  dataFolder("b");
+  const SimRun first = sim("--hands 600 --uptime-ms 5000000 --trace t.jsonl --dir a");
+  const SimRun second = sim("--hands 600 --uptime-ms 5000000 --trace t.jsonl --dir b");
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.all("round").size(), 100u);
+  EXPECT_EQ(first.all("deal").size(), 600u);
+  EXPECT_EQ(first.all("showdown").size(), 600u);
+  EXPECT_FALSE(first.trace.empty());
+  EXPECT_EQ(first.trace, second.trace);
+  EXPECT_EQ(read(root_ / "a" / "winners.hst"), read(root_ / "b" / "winners.hst"));
+
+  // The banks of every showdown are the banks of the latest bets plus the shares paid, and every
+  // round's leader is the first seat with the largest bank of the round's last showdown.
+  std::array<long long, 7> banks{};
+  banks.fill(250);
+  std::vector<long long> lastShowdown;
+  int checked = 0;
+  for (const auto& e : first.events) {
+    const std::string ev = e.at("ev");
+    if (ev == "\"bet\"" || ev == "\"humanBet\"") {
+      banks[static_cast<std::size_t>(std::stoi(e.at("seat")))] = std::stoll(e.at("bank"));
+    } else if (ev == "\"showdown\"") {
+      const auto low = numbers(e.at("lowWinners"));
+      const auto high = numbers(e.at("highWinners"));
+      const auto paid = numbers(e.at("banks"));
+      ASSERT_EQ(paid.size(), 6u);
+      for (SeatNo s = 1; s <= kSeats; ++s) {
+        long long expected = banks[static_cast<std::size_t>(s)];
+        if (std::find(low.begin(), low.end(), s) != low.end()) expected += std::stoll(e.at("lowShare"));
+        if (std::find(high.begin(), high.end(), s) != high.end()) {
+          expected += std::stoll(e.at("highShare"));
+        }
+        ASSERT_EQ(paid[static_cast<std::size_t>(s - 1)], expected) << "seat " << s;
+        banks[static_cast<std::size_t>(s)] = expected;
+      }
+      lastShowdown = paid;
+      ++checked;
+    } else if (ev == "\"round\"") {
+      const auto best = std::max_element(lastShowdown.begin(), lastShowdown.end());
+      EXPECT_EQ(std::stoi(e.at("leader")), best - lastShowdown.begin() + 1);
+      EXPECT_EQ(std::stoll(e.at("bank")), *best);
+      banks.fill(250);
+    }
+  }
+  EXPECT_EQ(checked, 600);
+}
+
+TEST_F(SimTest, MissingSettingsFileStopsBeforeTheFirstDeal) {
+  dataFolder("d", {"zolba.cfg"});
+  const SimRun r = sim("--hands 3 --uptime-ms 5000000 --trace t.jsonl --dir d");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Error Opening ZOLBA.CFG"), std::string::npos) << r.err;
+  EXPECT_EQ(r.all("start").size(), 1u);
+  EXPECT_TRUE(r.all("deal").empty());
+}
+
+TEST_F(SimTest, MissingPhraseFileIsReportedAndPlayGoesOn) {
+  dataFolder("d", {"cards.txt"});
+  const SimRun r = sim("--hands 6 --uptime-ms 5000000 --trace t.jsonl --dir d");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("Error Opening CARDS.TXT"), std::string::npos) << r.err;
+  EXPECT_EQ(r.all("showdown").size(), 6u);
+  // No card phrases were loaded: every card decision shows an empty balloon.
+  const auto decisions = r.all("cardDecision");
+  ASSERT_FALSE(decisions.empty());
+  for (const auto& e : decisions) EXPECT_EQ(e.at("talkText"), "\"\"");
+}
+
+TEST_F(SimTest, BadCommandLines) {
+  dataFolder("d");
+  const char* const cases[] = {"--bogus",
+                               "--hands x",
+                               "--hands -1",
+                               "--speed turbo",
+                               "--hands",
+                               "--dir d --trace",
+                               "--uptime-ms 4294967296",
+                               "--uptime-ms 12ms",
+                               "--humans missing-script.txt --dir d",
+                               "extra"};
+  for (const char* args : cases) {
+    const SimRun r = sim(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.err.find("usage"), std::string::npos) << args << ": " << r.err;
+  }
+  const SimRun top = sim("--uptime-ms 4294967295 --hands 1 --dir d");
+  EXPECT_EQ(top.status, 0) << top.err;
+}
+
+TEST_F(SimTest, ScriptLines) {
+  const auto answers = sim::parseScript(
+      "# the humans\r\n\r\nbet  7\nbet\nbet 3\r\n   \nfold\nyes\r\nno\n#bet 9\nbet a b ", "s.txt");
+  ASSERT_EQ(answers.size(), 7u);
+  const struct {
+    sim::ScriptAnswer::Kind kind;
+    const char* text;
+    int line;
+  } expected[] = {{sim::ScriptAnswer::Bet, " 7", 3}, {sim::ScriptAnswer::Bet, "", 4},
+                  {sim::ScriptAnswer::Bet, "3", 5},  {sim::ScriptAnswer::Fold, "", 7},
+                  {sim::ScriptAnswer::Yes, "", 8},   {sim::ScriptAnswer::No, "", 9},
+                  {sim::ScriptAnswer::Bet, "a b ", 11}};
+  for (std::size_t k = 0; k < answers.size(); ++k) {
+    EXPECT_EQ(answers[k].kind, expected[k].kind) << k;
+    EXPECT_EQ(answers[k].text, expected[k].text) << k;
+    EXPECT_EQ(answers[k].line, expected[k].line) << k;
+  }
+  for (const char* bad : {"yes\nno\nmaybe\n", "yes\nno\nYES\n", "yes\nno\n bet 2\n",
+                          "yes\nno\nbets 2\n", "yes\nno\nfold 1\n"}) {
+    try {
+      sim::parseScript(bad, "s.txt");
+      ADD_FAILURE() << "accepted: " << bad;
+    } catch (const sim::ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find("s.txt:3:"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(SimTest, ScriptsDriveTheHumans) {
+  dataFolder("d");
+  // The first human dialog of a run is seat 4's bet (dealer 1: seats 2, 3, 4 act first).
+  const struct {
+    const char* script;
+    const char* firstEntry;  // the first humanBet's entry, or nullptr when the run fails
+    int status;
+    const char* message;
+  } cases[] = {
+      {"bet  7\n", "\" 7\"", 0, nullptr},
+      {"bet\n", "\"\"", 0, nullptr},
+      {"# comment\r\n\r\nbet 2\r\n", "\"2\"", 0, nullptr},
+      {"bet 1\nperhaps\n", nullptr, 2, "s.txt:2:"},
+      {"\n\nyes\n", nullptr, 2, "s.txt:3:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    write(root_ / "s.txt", c.script);
+    const SimRun r = sim("--hands 2 --uptime-ms 5000000 --trace t.jsonl --dir d --humans s.txt");
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.message != nullptr) {
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    if (c.firstEntry != nullptr) {
+      const auto bets = r.all("humanBet");
+      ASSERT_FALSE(bets.empty());
+      EXPECT_EQ(bets.front().at("entry"), c.firstEntry);
+      EXPECT_EQ(bets.front().at("seat"), "4");
+    }
+  }
+  // A fold: the humanFold comes right before the seat's dropOut.
+  write(root_ / "s.txt", "fold\n");
+  const SimRun r = sim("--hands 1 --uptime-ms 5000000 --trace t.jsonl --dir d --humans s.txt");
+  EXPECT_EQ(r.status, 0) << r.err;
+  bool seen = false;
+  for (std::size_t k = 0; k + 1 < r.events.size(); ++k) {
+    if (r.events[k].at("ev") != "\"humanFold\"") continue;
+    seen = true;
+    EXPECT_EQ(r.events[k].at("seat"), "4");
+    EXPECT_EQ(r.events[k + 1].at("ev"), "\"dropOut\"");
+    EXPECT_EQ(r.events[k + 1].at("seat"), "4");
+    EXPECT_EQ(r.events[k + 1].at("cause"), "\"fold\"");
+  }
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(SimTest, TraceCarriesTheValuesOfEachMoment) {
+  dataFolder("d");
+  // Both humans bet 3, the highest level a computer seat opens, so neither is asked again in the
+  // first betting cycle; then seat 4 declines a card and seat 1 takes one.
+  write(root_ / "s.txt", "bet 3\nbet 3\nno\nyes\n");
+  const SimRun r = sim("--hands 12 --uptime-ms 5000000 --trace t.jsonl --dir d --humans s.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const std::map<std::string, std::vector<std::string>> keys = {
+      {"start", {"clockMs", "pauseMs", "cardBack", "names"}},
+      {"deal", {"hand", "dealer", "clockMs", "deck"}},
+      {"faceUp", {"seat", "card", "visiblePoints", "totalPoints", "target", "aceHigh", "bust"}},
+      {"dropOut", {"seat", "cause"}},
+      {"bet",
+       {"seat", "outcome", "bet", "currentBet", "bank", "pot", "standLimit", "aggression",
+        "talkText"}},
+      {"cardDecision", {"seat", "outcome", "passCount", "standLimit", "talkText"}},
+      {"humanBet", {"seat", "entry", "accepted", "bet", "currentBet", "bank", "pot"}},
+      {"humanCard", {"seat", "answer", "passCount"}},
+      {"announce", {"text"}},
+      {"showdown", {"totalPoints", "lowWinners", "highWinners", "lowShare", "highShare", "banks"}},
+      {"round", {"leader", "bank"}},
+  };
+  for (const auto& [ev, names] : keys) {
+    const auto found = r.all(ev);
+    ASSERT_FALSE(found.empty()) << ev;
+    for (const auto& e : found) {
+      for (const auto& k : names) ASSERT_EQ(e.count(k), 1u) << ev << " lacks " << k;
+    }
+  }
+
+  const auto start = r.all("start").front();
+  EXPECT_EQ(start.at("clockMs"), "5000000");
+  EXPECT_EQ(start.at("pauseMs"), "1200");
+  EXPECT_EQ(start.at("cardBack"), "2");
+  EXPECT_EQ(start.at("names"),
+            "[\"Player Bottom\",\"Aunt Hetty\",\"Lucky Lou\",\"Player Top\",\"Captain "
+            "Biscuit\",\"Madame Zora\"]");
+
+  // The first deal is seeded from the start-up clock: its deck is the shuffle of second 5000.
+  const auto deal = r.all("deal").front();
+  EXPECT_EQ(deal.at("hand"), "1");
+  EXPECT_EQ(deal.at("dealer"), "1");
+  EXPECT_EQ(deal.at("clockMs"), "5000000");
+  {
+    platform::Headless os;
+    os.now = 5'000'000;
+    os.installAll();
+    shuffleDeck();
+    platform::install(platform::Services{});
+    const auto deck = numbers(deal.at("deck"));
+    ASSERT_EQ(deck.size(), 52u);
+    for (std::size_t p = 0; p < 52; ++p) EXPECT_EQ(deck[p], table.deck[p]) << p;
+  }
+  const auto hands = r.all("deal");
+  for (std::size_t h = 0; h < hands.size(); ++h) {
+    EXPECT_EQ(hands[h].at("hand"), std::to_string(h + 1));
+    EXPECT_EQ(hands[h].at("dealer"), std::to_string(h % 6 + 1));
+  }
+
+  const auto firstBet = r.all("bet").front();
+  EXPECT_EQ(firstBet.at("seat"), "2");
+  EXPECT_EQ(firstBet.at("outcome"), "\"firstOpening\"");
+  EXPECT_EQ(firstBet.at("talkText"), "\"Lets start with one\"");
+  EXPECT_EQ(firstBet.at("bet"), "1");
+  EXPECT_EQ(firstBet.at("currentBet"), "1");
+  EXPECT_EQ(firstBet.at("bank"), "249");
+  EXPECT_EQ(firstBet.at("pot"), "1");
+
+  const auto firstHuman = r.all("humanBet").front();
+  EXPECT_EQ(firstHuman.at("seat"), "4");
+  EXPECT_EQ(firstHuman.at("entry"), "\"3\"");
+  EXPECT_EQ(firstHuman.at("accepted"), "1");
+  EXPECT_EQ(firstHuman.at("bet"), "3");
+  EXPECT_EQ(firstHuman.at("currentBet"), "3");
+  EXPECT_EQ(firstHuman.at("bank"), "247");
+
+  const auto firstCard = r.all("humanCard").front();
+  EXPECT_EQ(firstCard.at("answer"), "\"no\"");
+  EXPECT_EQ(firstCard.at("passCount"), "1");
+
+  // Every bust: its faceUp comes right before its dropOut, which names the bust phrase.
+  int busts = 0;
+  for (std::size_t k = 0; k < r.events.size(); ++k) {
+    const auto& e = r.events[k];
+    if (e.at("ev") == "\"dropOut\"" && e.at("cause") == "\"bust\"") {
+      ++busts;
+      ASSERT_GT(k, 0u);
+      EXPECT_EQ(r.events[k - 1].at("ev"), "\"faceUp\"");
+      EXPECT_EQ(r.events[k - 1].at("seat"), e.at("seat"));
+      EXPECT_EQ(r.events[k - 1].at("bust"), "1");
+      EXPECT_EQ(e.count("talkText"), 1u);
+    }
+    if (e.at("ev") == "\"faceUp\"" && e.at("bust") == "1") {
+      ASSERT_LT(k + 1, r.events.size());
+      EXPECT_EQ(r.events[k + 1].at("cause"), "\"bust\"");
+    }
+    if (e.at("ev") == "\"cardDecision\"") {
+      EXPECT_EQ(e.at("passCount") == "0", e.at("outcome") == "\"take\"");
+      // A take's card follows its decision.
+      if (e.at("outcome") == "\"take\"") {
+        ASSERT_LT(k + 1, r.events.size());
+        EXPECT_EQ(r.events[k + 1].at("ev"), "\"faceUp\"");
+        EXPECT_EQ(r.events[k + 1].at("seat"), e.at("seat"));
+      }
+    }
+    if (e.at("ev") == "\"announce\"") {
+      EXPECT_TRUE(e.at("text") == "\"Starting Card Cycle now...\"" ||
+                  e.at("text") == "\"Starting Betting Cycle now...\"")
+          << e.at("text");
+    }
+  }
+  EXPECT_GT(busts, 0);
+
+  // The summary goes to standard error.
+  EXPECT_NE(r.err.find("hands played: 12, dealing rounds: 2"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Madame Zora"), std::string::npos);
+  EXPECT_NE(r.err.find("hands per second"), std::string::npos);
+  EXPECT_TRUE(r.out.empty());
+}
+
+TEST_F(SimTest, SteadyPolicy) {
+  platform::Headless os;
+  os.installAll();
+  table = TableState{};
+  sim::Humans steady;
+  table.currentBet = 0;
+  EXPECT_EQ(steady.bet("0").text, "1");
+  table.currentBet = 3;
+  EXPECT_EQ(steady.bet("3").text, "3");
+  EXPECT_EQ(steady.bet("3").command, platform::kMakeBet);
+  table.currentSeat = 1;
+  const struct {
+    Points total;
+    int target;
+    int answer;
+  } cases[] = {{2.5f, 7, platform::kYes}, {3.0f, 7, platform::kNo}, {22.5f, 27, platform::kYes},
+               {23.0f, 27, platform::kNo}};
+  for (const auto& c : cases) {
+    seat(1).totalPoints = c.total;
+    seat(1).target = c.target;
+    EXPECT_EQ(steady.card(), c.answer) << c.total;
+  }
+  // A script answer given to the wrong dialog stops the run, naming the line.
+  sim::Humans scripted(sim::parseScript("yes\nbet 2\n", "h.txt"), "h.txt");
+  EXPECT_THROW(scripted.bet("0"), sim::ScriptError);
+  EXPECT_THROW(scripted.card(), sim::ScriptError);
+  platform::install(platform::Services{});
+}
+
+}  // namespace
+}  // namespace zolba
