@@ -1,0 +1,33 @@
+// The speech balloon: a small bordered box inside the table with its text centred and wrapped.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "platform/platform.h"
+
+namespace zolba::ui {
+
+class TableView;
+
+class BalloonView final : public QWidget, public platform::Balloon {
+ public:
+  explicit BalloonView(TableView* table);
+
+  QString text() const { return text_; }
+
+  void setBalloonText(const std::string& text) override;
+  void moveBalloon(int x, int y, int width, int height) override;
+  void showBalloon() override;
+  void paintBalloon() override;
+  void hideBalloon() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TableView* table_;
+  QString text_;
+};
+
+}  // namespace zolba::ui

@@ -1,0 +1,21 @@
+// The modal dialogs of the game: the two human turns, the names and card back, the About box and
+// the past champions. Each is owned by the table window and laid out in dialog units.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "platform/platform.h"
+
+namespace zolba::ui {
+
+// Bet dialog 109: "Make Bet" (also Enter) or "Fold/Quit"; Esc and closing do nothing.
+platform::BetAnswer runBetDialog(QWidget* owner, const QString& caption, const QString& initial);
+// Card dialog 104: "Yes" or "No".
+int runCardDialog(QWidget* owner, const QString& caption);
+// "Change Player's Names": the six names and the card back, previewed on the pile.
+void runNamesDialog(QWidget* owner, QWidget* table);
+void runAboutDialog(QWidget* owner, QWidget* table);
+void runWinnersDialog(QWidget* owner, QWidget* table, const QString& text);
+
+}  // namespace zolba::ui

@@ -1,0 +1,165 @@
+#include "ui/panels.h"
+
+#include <QPainter>
+
+#include "ui/table_view.h"
+
+namespace zolba::ui {
+
+namespace {
+const QColor kFace(224, 221, 212);
+const QColor kCaption(84, 98, 122);
+const QColor kBorder(60, 60, 60);
+}  // namespace
+
+PanelWidget::PanelWidget(QWidget* parent, const QString& caption, QSize sizeDu,
+                         std::vector<Label> labels)
+    : QWidget(parent), caption_(caption), labels_(std::move(labels)), font_(dialogFont()) {
+  captionFont_ = font_;
+  captionFont_.setBold(true);
+  units_ = DialogUnits::of(font_);
+  // Shown for reading only: no input reaches it and nothing in it takes the focus.
+  setEnabled(false);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  const QSize body(units_.x(sizeDu.width()), units_.y(sizeDu.height()));
+  setFixedSize(body.width() + 2, body.height() + captionHeight() + 2);
+}
+
+int PanelWidget::captionHeight() const { return QFontMetrics(captionFont_).height() + 3; }
+
+void PanelWidget::setCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+bool PanelWidget::hasField(int number) const {
+  return std::any_of(labels_.begin(), labels_.end(),
+                     [number](const Label& l) { return l.field == number; });
+}
+
+QString PanelWidget::field(int number) const {
+  for (const Label& l : labels_)
+    if (l.field == number) return l.text;
+  return {};
+}
+
+void PanelWidget::setField(int number, const QString& text) {
+  for (Label& l : labels_)
+    if (l.field == number) l.text = text;
+  update();
+}
+
+QRect PanelWidget::fieldRect(int number) const {
+  for (const Label& l : labels_)
+    if (l.field == number)
+      return units_.rect(l.du.x(), l.du.y(), l.du.width(), l.du.height())
+          .translated(1, 1 + captionHeight());
+  return {};
+}
+
+void PanelWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kFace);
+  const int ch = captionHeight();
+  p.fillRect(QRect(1, 1, width() - 2, ch), kCaption);
+  p.setPen(kBorder);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  p.setFont(captionFont_);
+  p.setPen(Qt::white);
+  p.drawText(QRect(4, 1, width() - 8, ch), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+  p.setFont(font_);
+  p.setPen(Qt::black);
+  p.translate(1, 1 + ch);
+  // The lines of a label are 7.5 dialog units apart, so that "3>\n\n2>" stands beside the
+  // fields 15 units apart; a field's text starts a little in, clear of its label, and may run
+  // past its own width.
+  const double line = units_.baseY * 15.0 / 16.0;
+  const int ascent = QFontMetrics(font_).ascent();
+  for (const Label& l : labels_) {
+    const QRect r = units_.rect(l.du.x(), l.du.y(), l.du.width(), l.du.height());
+    const int indent = l.field >= 0 ? 2 : 0;
+    const QStringList lines = l.text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i)
+      p.drawText(QPoint(r.left() + indent, r.top() + static_cast<int>(i * line) + ascent),
+                 lines[i]);
+  }
+}
+
+// --- the game's panels ---
+
+namespace {
+using L = PanelWidget::Label;
+
+std::vector<L> pointsLabels() {
+  return {{{5, 15, 15, 25}, "3>\n\n2>"}, {{60, 15, 15, 25}, "5 >\n\n6 >"},
+          {{35, 0, 10, 7}, "4>"},        {{35, 40, 10, 7}, "1>"},
+          {{45, 0, 20, 7}, "0", 1003},   {{20, 15, 15, 7}, "0", 1002},
+          {{20, 30, 15, 7}, "0", 1001},  {{75, 15, 15, 7}, "0", 1004},
+          {{75, 30, 15, 7}, "0", 1005},  {{45, 40, 19, 7}, "0", 1000}};
+}
+
+std::vector<L> betsLabels() {
+  return {{{5, 10, 10, 25}, "3>\n\n2>"}, {{65, 10, 15, 25}, "5 >\n\n6 >"},
+          {{35, 0, 10, 7}, "4>"},        {{35, 40, 10, 8}, "1>"},
+          {{50, 0, 10, 10}, "", 1009},   {{20, 10, 10, 10}, "", 1008},
+          {{20, 25, 10, 9}, "", 1007},   {{80, 10, 10, 10}, "", 1010},
+          {{80, 25, 10, 9}, "", 1011},   {{50, 40, 10, 10}, "", 1006}};
+}
+
+std::vector<L> potLabels() { return {{{20, 15, 25, 7}, "0", 1022}, {{45, 15, 20, 8}, "Chips"}}; }
+
+std::vector<L> bankLabels() {
+  return {{{0, 0, 15, 40}, "1.>\n\n2.>\n\n3.>"},
+          {{44, 0, 16, 40}, "4.>\n\n5.>\n\n6.>"},
+          {{15, 1, 26, 7}, "", 1023},
+          {{15, 15, 26, 7}, "", 1024},
+          {{15, 30, 26, 7}, "", 1025},
+          {{60, 0, 26, 7}, "", 1026},
+          {{60, 15, 26, 7}, "", 1027},
+          {{60, 30, 26, 7}, "", 1028}};
+}
+}  // namespace
+
+void PanelsView::createPanels() {
+  const QSize table = table_->tableSize();
+  auto make = [this](platform::PanelId id, const char* caption, QSize du, std::vector<L> labels) {
+    auto* w = new PanelWidget(table_, QString::fromUtf8(caption), du, std::move(labels));
+    panels_[id] = w;
+    return w;
+  };
+  PanelWidget* points = make(platform::PanelId::Points, "Visible Points", {93, 53}, pointsLabels());
+  PanelWidget* bets = make(platform::PanelId::Bets, "Bet Levels in Chips", {93, 53}, betsLabels());
+  PanelWidget* pot = make(platform::PanelId::Pot, "Total Pot", {92, 40}, potLabels());
+  PanelWidget* bank = make(platform::PanelId::Bank, "Player's Bank", {92, 40}, bankLabels());
+  const DialogUnits u = DialogUnits::of(dialogFont());
+  table_->placeChild(points, QPoint(u.x(1), 0));
+  table_->placeChild(bets, QPoint(table.width() - bets->width() - 1, 0));
+  table_->placeChild(pot, QPoint(0, table.height() - pot->height() - 40));
+  table_->placeChild(
+      bank, QPoint(table.width() - bank->width() - 1, table.height() - bank->height() - 40));
+  for (PanelWidget* w : {points, bets, pot, bank}) w->show();
+}
+
+PanelWidget* PanelsView::panel(platform::PanelId id) const {
+  auto it = panels_.find(id);
+  return it == panels_.end() ? nullptr : it->second;
+}
+
+void PanelsView::setPanelNumber(platform::PanelId id, int field, platform::Chips value) {
+  if (PanelWidget* w = panel(id)) w->setField(field, QString::number(value));
+}
+
+void PanelsView::setPanelText(platform::PanelId id, int field, const std::string& text) {
+  if (PanelWidget* w = panel(id)) w->setField(field, QString::fromStdString(text));
+}
+
+void PanelsView::setPanelCaption(platform::PanelId id, const std::string& caption) {
+  if (PanelWidget* w = panel(id)) w->setCaption(QString::fromStdString(caption));
+}
+
+void PanelsView::repaintPanel(platform::PanelId id) {
+  if (PanelWidget* w = panel(id)) w->repaint();
+}
+
+}  // namespace zolba::ui

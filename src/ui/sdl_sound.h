@@ -1,0 +1,50 @@
+// The game's sounds on SDL's audio: the wave files next to the program and our own alert ding,
+// played through one playback device. Only SDL's audio is started here (no window, no video), so
+// the table's own toolkit keeps the screen and the events.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace zolba::ui {
+
+class SdlSound final : public zolba::platform::Sound {
+ public:
+  // Opens the playback device. When there is none the object still works, but plays nothing.
+  SdlSound();
+  ~SdlSound() override;
+  SdlSound(const SdlSound&) = delete;
+  SdlSound& operator=(const SdlSound&) = delete;
+
+  // True when a playback device is open.
+  bool available() const { return device_ != 0; }
+
+  // A new sound cuts off whatever is playing. A file that cannot be read plays the alert ding
+  // instead when defaultAllowed (and counts as played); without a device nothing plays.
+  bool playWave(const std::string& file, bool synchronous, bool defaultAllowed) override;
+
+  // The alert ding, asynchronously. Silent without a device: the caller may then use the window
+  // system's beep instead.
+  void messageBeep() override;
+
+ private:
+  using Samples = std::vector<std::uint8_t>;  // 16-bit samples in the device's layout
+
+  const Samples* loadWave(const std::string& file);  // decoded and converted once per name
+  void play(const Samples& samples, bool synchronous);
+  void makeDing();
+
+  bool audioStarted_ = false;  // SDL's audio subsystem is ours to quit
+  std::uint32_t device_ = 0;   // SDL_AudioDeviceID, 0 when none
+  int frequency_ = 0;          // of the device, frames per second
+  int channels_ = 0;
+  std::uint32_t bufferBytes_ = 0;  // what the device takes from the queue at a time
+  Samples ding_;
+  std::unordered_map<std::string, Samples> waves_;
+};
+
+}  // namespace zolba::ui

@@ -1,0 +1,15 @@
+// The millisecond tick count since the machine started, and the short sleep of a long pause.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace zolba::ui {
+
+class UiClock final : public platform::Clock {
+ public:
+  std::uint32_t tickCount() override;
+  // Sleeps a millisecond at most and handles no input: the game's pauses hold everything.
+  void waitBriefly(std::uint32_t remainingMs) override;
+};
+
+}  // namespace zolba::ui

@@ -1,0 +1,821 @@
+// The table window driven as a player drives it: keys and clicks on the real widgets, modal
+// dialogs answered as they open, and what the table, the panels and the balloon show checked.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "files/history.h"
+#include "game/layout.h"
+#include "game/points.h"
+#include "game/table.h"
+#include "platform/platform.h"
+#include "players/talk.h"
+#include "ui/balloon.h"
+#include "ui/card_art.h"
+#include "ui/desktop_sound.h"
+#include "ui/dialog_units.h"
+#include "ui/game_window.h"
+#include "ui/panels.h"
+#include "ui/table_view.h"
+
+using zolba::platform::PanelId;
+namespace p = zolba::platform;
+namespace ui = zolba::ui;
+
+namespace {
+
+void copyTree(const QString& from, const QString& to) {
+  QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::copy(file, target);
+  }
+}
+
+// Answers each modal dialog once, as soon as its own event loop runs, with the test's policy.
+class ModalAnswerer : public QObject {
+ public:
+  std::function<void(QWidget*)> policy;
+  ModalAnswerer() {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m || m == last_ || !m->isVisible()) return;
+      last_ = m;
+      if (policy) policy(m);
+    });
+    timer_.start(5);
+  }
+
+ private:
+  QTimer timer_;
+  QPointer<QWidget> last_;
+};
+
+// Calls back whenever the watched widget is painted: the game's pauses hold the event loop, so
+// a paint is the one moment at which what a player sees can be looked at.
+class PaintSpy : public QObject {
+ public:
+  PaintSpy(QWidget* w, std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {
+    w->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) onPaint_();
+    return false;
+  }
+
+ private:
+  std::function<void()> onPaint_;
+};
+
+QPoint home(zolba::SeatNo s) {
+  return QPoint(zolba::layout.homeX[static_cast<std::size_t>(s)],
+                zolba::layout.homeY[static_cast<std::size_t>(s)]);
+}
+
+// True when the image shows the card picture at `at`, in columns [from, to) of the card.
+bool shows(const QImage& surface, QPoint at, const QImage& card, int from = 0, int to = 71) {
+  for (int y = 0; y < ui::kCardH; ++y)
+    for (int x = from; x < to; ++x) {
+      const QColor c = card.pixelColor(x, y);
+      if (c.alpha() < 255) continue;
+      if (QColor(surface.pixel(at.x() + x, at.y() + y)).rgb() != c.rgb()) return false;
+    }
+  return true;
+}
+
+bool allGreen(const QImage& surface, QRect r) {
+  r = r.intersected(surface.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (QColor(surface.pixel(x, y)) != ui::kTableGreen) return false;
+  return true;
+}
+
+QStringList texts(const QList<QAction*>& actions) {
+  QStringList out;
+  for (QAction* a : actions) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  return out;
+}
+
+int cardsHeld(zolba::SeatNo s) {
+  int n = 0;
+  for (zolba::CardId c : zolba::seat(s).hand) n += c != 0;
+  return n;
+}
+
+void click(QWidget* dialog, const char* name) {
+  auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+  QVERIFY2(b, name);
+  QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// A human's bet: Enter with what the field holds, or 1 when that is 0 (no open yet).
+void enterBet(QWidget* dialog) {
+  auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("betEdit"));
+  if (edit->text() == QStringLiteral("0")) {
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("1"));
+  }
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+struct BalloonSeen {
+  QString text;
+  QRect where;
+  QString talk;  // the game's talk text at that moment
+};
+
+}  // namespace
+
+class TableWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<ui::DesktopSound> sound_;
+  std::unique_ptr<ui::GameWindow> window_;
+  std::unique_ptr<ModalAnswerer> answer_;
+
+  ui::TableView* table() { return window_->table(); }
+  QImage surface() { return table()->surface().copy(); }
+  QString field(PanelId id, int n) { return window_->panels()->panel(id)->field(n); }
+  QPoint pilePoint() { return QPoint(zolba::layout.pileX + 30, zolba::layout.pileY + 40); }
+  void trigger(int command) { window_->action(command)->trigger(); }
+  void clickPile() { QTest::mouseClick(table(), Qt::LeftButton, {}, pilePoint()); }
+
+  // Fast from the menu, and shorter still so that whole hands take a moment.
+  void fast() {
+    trigger(p::kCmdFast);
+    zolba::table.pauseMs = 30;
+  }
+
+  // F2, and OK on the box that follows.
+  void deal() {
+    bool boxSeen = false;
+    answer_->policy = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        boxSeen = box->text().startsWith(QStringLiteral("HUMANS!"));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      }
+    };
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QVERIFY(boxSeen);
+    QCOMPARE(zolba::table.gameOver, 0);
+  }
+
+  // Answers for a whole hand: every bet made, the card dialogs as given, boxes closed.
+  void playAlong(bool takeCards) {
+    answer_->policy = [takeCards](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else if (m->objectName() == QStringLiteral("betDialog")) {
+        enterBet(m);
+      } else if (m->objectName() == QStringLiteral("cardDialog")) {
+        click(m, takeCards ? "yes" : "no");
+      }
+    };
+  }
+
+ private Q_SLOTS:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    copyTree(QStringLiteral(ZOLBA_DATA_DIR), dir_->path());
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    sound_ = std::make_unique<ui::DesktopSound>();
+    window_ = std::make_unique<ui::GameWindow>(sound_.get());
+    QVERIFY(window_->start());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(table()->surface().devicePixelRatio(), 1.0);
+    answer_ = std::make_unique<ModalAnswerer>();
+  }
+
+  void cleanup() {
+    answer_.reset();
+    window_.reset();
+    sound_.reset();
+    QDir::setCurrent(QDir::tempPath());
+    dir_.reset();
+  }
+
+  void startUpShowsMenuAndPanels() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Ostrel (Zolba) Card Game"));
+    QVERIFY(window_->isMaximized());
+    const QList<QAction*> bar = window_->menuBar()->actions();
+    QCOMPARE(texts(bar), QStringList({"File", "Deal", "Utilities", "Show Winners", "Help"}));
+    QCOMPARE(texts(bar[0]->menu()->actions()), QStringList({"Exit to Windows"}));
+    QCOMPARE(texts(bar[1]->menu()->actions()),
+             QStringList({"Deal a New Game", "Deal Humans Face Up", "Clear Table"}));
+    QCOMPARE(texts(bar[2]->menu()->actions()),
+             QStringList({"Program Speed", "Disable Sounds", "Configure"}));
+    QCOMPARE(texts(bar[2]->menu()->actions()[0]->menu()->actions()),
+             QStringList({"Fast", "Medium", "Slow "}));
+    QVERIFY(bar[3]->menu() == nullptr);  // a command right on the bar
+    QCOMPARE(bar[3], window_->action(p::kCmdShowWinners));
+    QCOMPARE(texts(bar[4]->menu()->actions()),
+             QStringList({"Ostrel General Help", "-", "About Tressik"}));
+    QVERIFY(!window_->action(p::kCmdFast)->isChecked());
+    QVERIFY(window_->action(p::kCmdMedium)->isChecked());
+    QVERIFY(!window_->action(p::kCmdSlow)->isChecked());
+    QVERIFY(window_->action(p::kCmdHelp)->isEnabled());
+    QCOMPARE(window_->action(p::kCmdDeal)->shortcut(), QKeySequence(Qt::Key_F2));
+
+    // The table is the area below the menu bar, and the game measures from it.
+    const QSize t = table()->size();
+    QCOMPARE(table()->tableSize(), t);
+    QCOMPARE(table()->metrics().width, t.width());
+    QCOMPARE(table()->metrics().height, t.height());
+    QCOMPARE(zolba::layout.pileX, t.width() / 2 - 36);
+    QCOMPARE(zolba::layout.pileY, t.height() / 2 - 58);
+    QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
+    QVERIFY(!window_->balloon()->isVisible());
+
+    struct Expect {
+      PanelId id;
+      const char* caption;
+      QList<int> fields;
+      const char* value;
+    };
+    const Expect panels[] = {
+        {PanelId::Points, "Visible Points", {1000, 1001, 1002, 1003, 1004, 1005}, "0"},
+        {PanelId::Bets, "Bet Levels in Chips", {1006, 1007, 1008, 1009, 1010, 1011}, "0"},
+        {PanelId::Pot, "Total Pot", {1022}, "0"},
+        {PanelId::Bank, "Player's Bank", {1023, 1024, 1025, 1026, 1027, 1028}, "250"},
+    };
+    for (const Expect& e : panels) {
+      ui::PanelWidget* w = window_->panels()->panel(e.id);
+      QVERIFY(w && w->isVisible());
+      QVERIFY(!w->isEnabled());  // shown for reading, takes no input
+      QCOMPARE(w->caption(), QString::fromUtf8(e.caption));
+      for (int f : e.fields) QCOMPARE(field(e.id, f), QString::fromUtf8(e.value));
+    }
+    // The corners: top left, top right, and the two lower ones 40 pixels above the bottom.
+    const ui::DialogUnits u = ui::DialogUnits::of(ui::dialogFont());
+    const QRect points = window_->panels()->panel(PanelId::Points)->geometry();
+    const QRect bets = window_->panels()->panel(PanelId::Bets)->geometry();
+    const QRect pot = window_->panels()->panel(PanelId::Pot)->geometry();
+    const QRect bank = window_->panels()->panel(PanelId::Bank)->geometry();
+    QCOMPARE(points.topLeft(), QPoint(u.x(1), 0));
+    QCOMPARE(points.width(), u.x(93) + 2);
+    QCOMPARE(bets.topLeft(), QPoint(t.width() - bets.width() - 1, 0));
+    QCOMPARE(pot.topLeft(), QPoint(0, t.height() - pot.height() - 40));
+    QCOMPARE(bank.topLeft(), QPoint(t.width() - bank.width() - 1, t.height() - bank.height() - 40));
+  }
+
+  void dealShowsCardsAndTheHumansBox() {
+    fast();
+    QString text, caption;
+    QMessageBox::Icon icon = QMessageBox::Question;
+    int buttons = 0;
+    bool helpEnabled = true;
+    QImage seen;
+    answer_->policy = [&](QWidget* m) {
+      auto* box = qobject_cast<QMessageBox*>(m);
+      if (!box) return;
+      text = box->text();
+      caption = box->windowTitle();
+      icon = box->icon();
+      buttons = static_cast<int>(box->buttons().size());
+      helpEnabled = window_->action(p::kCmdHelp)->isEnabled();
+      seen = surface();
+      QTest::keyClick(box, Qt::Key_Return);
+    };
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QCOMPARE(text,
+             QStringLiteral("HUMANS!\nCheck your bottom card now.\nBefore starting bet cycle."));
+    QCOMPARE(caption, QStringLiteral("Hi There"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, 1);
+    QVERIFY(!helpEnabled);
+
+    // While the box is up the deal is on the table: the pile, each hole card face down with
+    // the first face-up card beside it, and the names.
+    const QImage& back = ui::backImage(zolba::table.cardBack, 1.0);
+    QVERIFY(shows(seen, QPoint(zolba::layout.pileX + 2, zolba::layout.pileY - 2), back));
+    for (zolba::SeatNo s = 1; s <= 6; ++s) {
+      const int step = zolba::holeStep(s);
+      // What of the hole card is not covered by the card dealt after it.
+      const int from = step < 0 ? -step : 0, to = step < 0 ? 71 : std::min(71, step);
+      QVERIFY2(shows(seen, home(s), back, from, to), qPrintable(QString::number(s)));
+      const QImage& up = ui::faceImage(zolba::seat(s).hand[1], 1.0);
+      QVERIFY2(shows(seen, home(s) + QPoint(step, 0), up), qPrintable(QString::number(s)));
+    }
+    const int th = table()->metrics().textHeight;
+    QVERIFY(!allGreen(seen, QRect(home(1).x(), home(1).y() - th - 2, 60, th)));  // above
+    QVERIFY(!allGreen(seen, QRect(home(4).x(), home(4).y() + 101, 60, th)));     // below
+
+    // Only the humans' hole cards answer a click.
+    QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), zolba::holeCard(1));
+    QCOMPARE(table()->hitTest(home(4).x() + 5, home(4).y() + 5), zolba::holeCard(4));
+    QCOMPARE(table()->hitTest(home(2).x() + 5, home(2).y() + 5), 0);
+    QCOMPARE(table()->hitTest(home(1).x() + 80, home(1).y() + 5), 0);
+  }
+
+  void pileClicksRunBettingAndCardCycles() {
+    fast();
+    deal();
+    QVector<BalloonSeen> balloons;
+    PaintSpy spy(window_->balloon(), [&] {
+      balloons.push_back({window_->balloon()->text(), window_->balloon()->geometry(),
+                          QString::fromStdString(zolba::talkText)});
+    });
+    struct Asked {
+      QString title, preset;
+      zolba::Chips currentBet;
+      QPoint pos;
+      QSize size;
+      bool openAfterEsc;
+    };
+    QVector<Asked> bets;
+    answer_->policy = [&](QWidget* m) {
+      if (m->objectName() != QStringLiteral("betDialog")) return;
+      auto* edit = m->findChild<QLineEdit*>(QStringLiteral("betEdit"));
+      Asked a{m->windowTitle(), edit->text(), zolba::table.currentBet, m->pos(), m->size(), true};
+      if (bets.isEmpty()) {
+        QTest::keyClick(m, Qt::Key_Escape);  // does nothing: a turn cannot be cancelled
+        a.openAfterEsc = m->isVisible();
+      }
+      bets.push_back(a);
+      enterBet(m);
+    };
+    clickPile();
+    QCOMPARE(zolba::table.cardCycleNext, 1);
+    QVERIFY(!bets.isEmpty());
+    // The dealer is seat 1, so seat 4 is the first human asked.
+    QCOMPARE(bets[0].title, QString::fromStdString(zolba::seat(4).name));
+    QVERIFY(bets[0].openAfterEsc);
+    const QRect screen = window_->screen()->geometry();
+    for (const Asked& a : bets) {
+      QVERIFY(a.title == QString::fromStdString(zolba::seat(1).name) ||
+              a.title == QString::fromStdString(zolba::seat(4).name));
+      QCOMPARE(a.preset, QString::number(a.currentBet));
+      QCOMPARE(a.pos, QPoint(screen.width() / 2 - a.size.width() / 2,
+                             screen.height() / 2 - a.size.height() / 2 + 20));
+    }
+    for (zolba::SeatNo s = 1; s <= 6; ++s) {
+      QCOMPARE(field(PanelId::Bets, 1005 + s), QString::number(zolba::seat(s).bet));
+      QCOMPARE(field(PanelId::Bank, 1022 + s), QString::number(zolba::seat(s).bank));
+    }
+    QCOMPARE(field(PanelId::Pot, 1022), QString::number(zolba::table.pot));
+
+    // Each computer seat speaks over its first card; the cycle ends with the announcement over
+    // the pile, and the balloon is gone afterwards.
+    QVERIFY(balloons.size() >= 2);
+    const BalloonSeen last = balloons.takeLast();
+    QCOMPARE(last.text, QStringLiteral("Starting Card Cycle now..."));
+    QCOMPARE(last.where, QRect(zolba::layout.pileX + 2, zolba::layout.pileY - 1, 70, 93));
+    for (const BalloonSeen& b : balloons) {
+      QCOMPARE(b.where.size(), QSize(70, 93));
+      QVERIFY2(b.where.topLeft() == home(2) || b.where.topLeft() == home(3) ||
+                   b.where.topLeft() == home(5) || b.where.topLeft() == home(6),
+               qPrintable(b.text));
+      QCOMPARE(b.text, b.talk);
+    }
+    QVERIFY(!window_->balloon()->isVisible());
+
+    // The card cycle: the first human takes a card, the second does not.
+    struct CardAsk {
+      QString title;
+      zolba::SeatNo seat;
+      int held;
+    };
+    QVector<CardAsk> asks;
+    bool showdown = false;
+    answer_->policy = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        showdown = true;
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return;
+      }
+      if (m->objectName() != QStringLiteral("cardDialog")) return;
+      asks.push_back(
+          {m->windowTitle(), zolba::table.currentSeat, cardsHeld(zolba::table.currentSeat)});
+      click(m, asks.size() == 1 ? "yes" : "no");
+    };
+    balloons.clear();
+    const bool betsMade = zolba::table.currentBet > 0;
+    clickPile();
+    QVERIFY(!asks.isEmpty());
+    for (const CardAsk& a : asks)
+      QCOMPARE(a.title, QString::fromStdString(zolba::seat(a.seat).name));
+    if (!showdown) {
+      const CardAsk& taker = asks[0];
+      QCOMPARE(cardsHeld(taker.seat), taker.held + 1);
+      if (asks.size() > 1) QCOMPARE(cardsHeld(asks[1].seat), asks[1].held);
+      QCOMPARE(balloons.last().text, QStringLiteral("Starting Betting Cycle now..."));
+      QCOMPARE(zolba::table.cardCycleNext, 0);
+    }
+    if (betsMade)
+      for (int f = 1006; f <= 1011; ++f) QCOMPARE(field(PanelId::Bets, f), QStringLiteral("0"));
+  }
+
+  void foldTakesTheSeatOffTheTable() {
+    fast();
+    deal();
+    bool folded = false;
+    answer_->policy = [&](QWidget* m) {
+      if (m->objectName() != QStringLiteral("betDialog")) return;
+      if (m->windowTitle() == QString::fromStdString(zolba::seat(1).name)) {
+        folded = true;
+        click(m, "foldQuit");
+      } else {
+        enterBet(m);
+      }
+    };
+    clickPile();
+    QVERIFY(folded);
+    QCOMPARE(zolba::seat(1).out, 1);
+    // Both of its cards are gone and the green shows where they lay.
+    QVERIFY(allGreen(table()->surface(), QRect(home(1), QSize(72 + 71, 96))));
+    QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), 0);
+    QCOMPARE(field(PanelId::Bets, 1006), QStringLiteral("0"));
+  }
+
+  void bustAndShowdownUpdateThePanels() {
+    fast();
+    struct AtShowdown {
+      QString text, caption, pointsCaption, pot;
+      QMessageBox::Icon icon = QMessageBox::Question;
+      QStringList points, expectedPoints, banks, expectedBanks;
+      bool holeCardsShown = false;
+    };
+    std::optional<AtShowdown> at;
+    bool bustSeen = false;
+    for (int hand = 0; hand < 4 && (!bustSeen || !at); ++hand) {
+      deal();
+      playAlong(true);  // the humans take every card, so one of them goes bust in time
+      answer_->policy = [&, inner = answer_->policy](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
+        if (box && box->windowTitle().startsWith(QStringLiteral("Game Over"))) {
+          AtShowdown s;
+          s.text = box->text();
+          s.caption = box->windowTitle();
+          s.icon = box->icon();
+          s.pointsCaption = window_->panels()->panel(PanelId::Points)->caption();
+          for (zolba::SeatNo seat = 1; seat <= 6; ++seat) {
+            s.points << field(PanelId::Points, 999 + seat);
+            s.expectedPoints << QString::fromStdString(
+                zolba::pointsText(zolba::seat(seat).totalPoints));
+            s.banks << field(PanelId::Bank, 1022 + seat);
+            s.expectedBanks << QString::number(zolba::seat(seat).bank);
+          }
+          const QImage now = surface();
+          s.holeCardsShown = shows(now, home(1), ui::faceImage(zolba::holeCard(1), 1.0)) &&
+                             shows(now, home(4), ui::faceImage(zolba::holeCard(4), 1.0));
+          at = s;
+        }
+        inner(m);
+      };
+      for (int clicks = 0; clicks < 40 && zolba::table.gameOver == 0; ++clicks) {
+        const int outBefore[] = {zolba::seat(1).out, zolba::seat(4).out};
+        clickPile();
+        if (zolba::table.gameOver == 1) break;
+        for (zolba::SeatNo s : {1, 4}) {
+          if (outBefore[s == 1 ? 0 : 1] == 0 && zolba::seat(s).out == 1) {
+            // Never folded, so it went bust: its row has left the table.
+            bustSeen = true;
+            const int width = 72 + 14 * (cardsHeld(s) - 2) + 71;
+            QVERIFY(allGreen(table()->surface(), QRect(home(s), QSize(width, 96))));
+            QCOMPARE(table()->hitTest(home(s).x() + 5, home(s).y() + 5), 0);
+          }
+        }
+      }
+      QCOMPARE(zolba::table.gameOver, 1);
+    }
+    QVERIFY(bustSeen);
+    QVERIFY(at.has_value());
+    QVERIFY2(at->text.startsWith(QStringLiteral("The Low Winner(s):   ")), qPrintable(at->text));
+    QVERIFY(at->text.contains(QStringLiteral("\nThe High Winner(s):  ")));
+    QVERIFY(at->text.contains(QStringLiteral("\nThe Low Share is ")));
+    QCOMPARE(at->caption, QStringLiteral("Game Over - Here are the Winners"));
+    QCOMPARE(at->icon, QMessageBox::NoIcon);
+    QCOMPARE(at->pointsCaption, QStringLiteral("TOTAL POINTS"));
+    QCOMPARE(at->points, at->expectedPoints);
+    QCOMPARE(at->banks, at->expectedBanks);
+    QVERIFY(at->holeCardsShown);
+    // After the box: the plain view again, the pot emptied, the table cleared.
+    QCOMPARE(window_->panels()->panel(PanelId::Points)->caption(),
+             QStringLiteral("Visible Points"));
+    for (int f = 1000; f <= 1005; ++f) QCOMPARE(field(PanelId::Points, f), QStringLiteral("0"));
+    QCOMPARE(field(PanelId::Pot, 1022), QStringLiteral("0"));
+    for (zolba::SeatNo s = 1; s <= 6; ++s)
+      QCOMPARE(field(PanelId::Bank, 1022 + s), QString::number(zolba::seat(s).bank));
+    QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
+    QVERIFY(window_->action(p::kCmdHelp)->isEnabled());
+  }
+
+  void peekShowsTheHoleCardForASecond() {
+    fast();
+    deal();
+    const QImage& face = ui::faceImage(zolba::holeCard(1), 1.0);
+    const QImage& back = ui::backImage(zolba::table.cardBack, 1.0);
+    bool faceShown = false;
+    PaintSpy spy(table(),
+                 [&] { faceShown = faceShown || shows(table()->surface(), home(1), face); });
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(table(), Qt::LeftButton, {}, home(1) + QPoint(20, 40));
+    QVERIFY2(t.elapsed() >= 990, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(faceShown);
+    QVERIFY(shows(table()->surface(), home(1), back));
+
+    // A computer's card and a right click on the pile do nothing.
+    const QImage before = surface();
+    t.restart();
+    QTest::mouseClick(table(), Qt::LeftButton, {}, home(2) + QPoint(10, 40));
+    QTest::mouseClick(table(), Qt::RightButton, {}, pilePoint());
+    QVERIFY(t.elapsed() < 500);
+    QCOMPARE(surface(), before);
+    QCOMPARE(zolba::table.cardCycleNext, 0);
+  }
+
+  void speedAndSoundItems() {
+    struct Case {
+      int command;
+      int pauseMs;
+    };
+    for (const Case c : {Case{p::kCmdFast, 500}, Case{p::kCmdSlow, 2400}, Case{p::kCmdMedium, 1200},
+                         Case{p::kCmdFast, 500}, Case{p::kCmdFast, 500}}) {
+      trigger(c.command);
+      QCOMPARE(zolba::table.pauseMs, c.pauseMs);
+      for (int item : {p::kCmdFast, p::kCmdMedium, p::kCmdSlow})
+        QCOMPARE(window_->action(item)->isChecked(), item == c.command);
+    }
+    QAction* sounds = window_->action(p::kCmdSounds);
+    QCOMPARE(zolba::table.soundOn, 1);
+    trigger(p::kCmdSounds);
+    QCOMPARE(sounds->text(), QStringLiteral("Enable Sounds"));
+    QCOMPARE(zolba::table.soundOn, 0);
+    trigger(p::kCmdSounds);
+    QCOMPARE(sounds->text(), QStringLiteral("Disable Sounds"));
+    QCOMPARE(zolba::table.soundOn, 1);
+  }
+
+  void namesDialogRewritesTheSettings() {
+    const QStringList before = [] {
+      QStringList n;
+      for (zolba::SeatNo s = 1; s <= 6; ++s) n << QString::fromStdString(zolba::seat(s).name);
+      return n;
+    }();
+    QCOMPARE(zolba::table.cardBack, 2);
+    QString title;
+    QStringList shown;
+    bool previewShown = false;
+    answer_->policy = [&](QWidget* m) {
+      title = m->windowTitle();
+      for (int i = 1; i <= 6; ++i)
+        shown << m->findChild<QLineEdit*>(QStringLiteral("name%1").arg(i))->text();
+      click(m, "changeCards");
+      click(m, "changeCards");
+      previewShown = shows(table()->surface(), QPoint(zolba::layout.pileX, zolba::layout.pileY),
+                           ui::backImage(4, 1.0));
+      auto* first = m->findChild<QLineEdit*>(QStringLiteral("name1"));
+      first->selectAll();
+      QTest::keyClicks(first, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+      QTest::keyClick(first, Qt::Key_Return);  // OK is the default button
+    };
+    trigger(p::kCmdConfigure);
+    QCOMPARE(title, QStringLiteral("Change Player's Names"));
+    QCOMPARE(shown, before);
+    QVERIFY(previewShown);
+    QCOMPARE(zolba::seat(1).name, std::string("ABCDEFGHIJKLMNOPQ"));
+    QCOMPARE(zolba::table.cardBack, 4);
+    QFile cfg(QStringLiteral("zolba.cfg"));
+    QVERIFY(cfg.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(cfg.readAll());
+    cfg.close();
+    QVERIFY2(written.contains(QRegularExpression(QStringLiteral("Player1=ABCDEFGHIJKLMNOPQ\r?\n"))),
+             qPrintable(written));
+    QVERIFY(written.contains(QRegularExpression(QStringLiteral("CardBack=4\r?\n"))));
+    QVERIFY(written.contains(QStringLiteral("Player2=") + before[1]));
+
+    // Esc cancels: the preview stays on the pile, nothing else changes.
+    answer_->policy = [&](QWidget* m) {
+      click(m, "changeCards");
+      QTest::keyClick(m, Qt::Key_Escape);
+    };
+    trigger(p::kCmdConfigure);
+    QCOMPARE(zolba::table.cardBack, 4);
+    QVERIFY(shows(table()->surface(), QPoint(zolba::layout.pileX, zolba::layout.pileY),
+                  ui::backImage(5, 1.0)));
+    QVERIFY(cfg.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(cfg.readAll()), written);
+  }
+
+  void winnersDialogShowsTheHistory() {
+    struct Seen {
+      QString title, text;
+      bool fixedPitch = false;
+      bool linesFit = false;
+    };
+    auto look = [this] {
+      auto seen = std::make_shared<Seen>();
+      answer_->policy = [seen](QWidget* m) {
+        seen->title = m->windowTitle();
+        auto* label = m->findChild<QLabel*>(QStringLiteral("winnersText"));
+        seen->text = label->text();
+        seen->fixedPitch = QFontInfo(label->font()).fixedPitch();
+        seen->linesFit = true;
+        for (const QString& line : seen->text.split(QLatin1Char('\n')))
+          seen->linesFit =
+              seen->linesFit && label->fontMetrics().horizontalAdvance(line) <= label->width();
+        QTest::keyClick(m, Qt::Key_Return);
+      };
+      return seen;
+    };
+    auto empty = look();
+    trigger(p::kCmdShowWinners);
+    QCOMPARE(empty->title, QStringLiteral("Past Champions"));
+    QCOMPARE(empty->text, QString());
+
+    QFile hst(QStringLiteral("winners.hst"));
+    QVERIFY(hst.open(QIODevice::WriteOnly));
+    hst.write(
+        (zolba::championLine("Aunt Hetty", 312) + zolba::championLine("Captain Biscuit!!", -5))
+            .c_str());
+    hst.close();
+    auto two = look();
+    trigger(p::kCmdShowWinners);
+    QCOMPARE(two->text, QString::fromStdString(zolba::winnersText()));
+    QVERIFY(two->text.startsWith(QStringLiteral("Aunt Hetty      -> 312 chips\n")));
+    QVERIFY(two->text.contains(QStringLiteral("Captain Biscuit -> -5 chips")));
+    QVERIFY(two->fixedPitch);
+    QVERIFY(two->linesFit);
+  }
+
+  void clearTableLeavesTheHandGoing() {
+    fast();
+    deal();
+    QVERIFY(!window_->action(p::kCmdHelp)->isEnabled());
+    trigger(p::kCmdClearTable);
+    QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
+    QVERIFY(window_->action(p::kCmdHelp)->isEnabled());
+    QVERIFY(window_->panels()->panel(PanelId::Bank)->isVisible());
+    int asked = 0;
+    answer_->policy = [&](QWidget* m) {
+      if (m->objectName() == QStringLiteral("betDialog")) {
+        ++asked;
+        enterBet(m);
+      }
+    };
+    clickPile();  // where the pile was
+    QVERIFY(asked > 0);
+    QCOMPARE(zolba::table.cardCycleNext, 1);
+  }
+
+  void smallerWindowScalesTheTable() {
+    fast();
+    deal();
+    const QSize full = table()->tableSize();
+    window_->showNormal();
+    window_->resize(full.width() * 3 / 5, full.height() * 3 / 5 + window_->menuBar()->height());
+    QTRY_VERIFY(table()->scale() < 0.7);
+    const qreal s = table()->scale();
+    QCOMPARE(table()->tableSize(), full);  // the game's anchors stay
+    const QPoint pileOnScreen(qRound(pilePoint().x() * s), qRound(pilePoint().y() * s));
+    const QImage shown = table()->grab().toImage();
+    QVERIFY(QColor(shown.pixel(pileOnScreen)) != ui::kTableGreen);
+    ui::PanelWidget* bets = window_->panels()->panel(PanelId::Bets);
+    QCOMPARE(bets->x(), qRound((full.width() - bets->width() - 1) * s));
+    int asked = 0;
+    answer_->policy = [&](QWidget* m) {
+      if (m->objectName() == QStringLiteral("betDialog")) {
+        ++asked;
+        enterBet(m);
+      }
+    };
+    QTest::mouseClick(table(), Qt::LeftButton, {}, pileOnScreen);
+    QVERIFY(asked > 0);
+    QCOMPARE(zolba::table.cardCycleNext, 1);
+  }
+
+  void aboutBoxAndHelpWindow() {
+    QString title, text;
+    bool closedByEsc = false;
+    answer_->policy = [&](QWidget* m) {
+      title = m->windowTitle();
+      text = m->findChild<QLabel*>(QStringLiteral("aboutText"))->text();
+      QTest::keyClick(m, Qt::Key_Escape);
+      closedByEsc = !m->isVisible();
+    };
+    trigger(p::kCmdAbout);
+    QCOMPARE(title, QStringLiteral("About Tressik"));
+    QCOMPARE(text, QStringLiteral("Ostrel Zolba Card Game - Version 1.0"));
+    QVERIFY(closedByEsc);
+
+    trigger(p::kCmdHelp);
+    QPointer<QTextBrowser> help = window_->helpWindow();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Ostrel General Help"));
+    QCOMPARE(help->source().fileName(), QStringLiteral("zolba-help.html"));
+    QVERIFY(help->toPlainText().size() > 1000);
+    window_->close();
+    QTRY_VERIFY(!help || !help->isVisible());
+  }
+
+  void cardLibraryShowsWhatLiesBeneath() {
+    ui::TableView view;
+    view.resize(300, 240);
+    view.setTableSize(QSize(300, 240));
+    view.show();
+    const QImage& back3 = ui::backImage(3, 1.0);
+    auto face = [](int c) -> const QImage& { return ui::faceImage(c, 1.0); };
+    view.paintBack(3, 10, 10);
+    view.place(5, 40, 10);
+    view.place(6, 54, 10);
+    QVERIFY(shows(view.surface(), QPoint(54, 10), face(6)));
+    // Erased: card 5 shows again under where 6 lay, and the green beyond it.
+    view.erase(6);
+    QVERIFY(shows(view.surface(), QPoint(40, 10), face(5)));
+    QVERIFY(allGreen(view.surface(), QRect(112, 10, 12, 96)));
+    // Moved: the back it covered is whole again.
+    view.move(5, 150, 120);
+    QVERIFY(shows(view.surface(), QPoint(10, 10), back3));
+    QVERIFY(allGreen(view.surface(), QRect(82, 10, 60, 96)));
+    QVERIFY(shows(view.surface(), QPoint(150, 120), face(5)));
+
+    // The hit test finds the topmost card that is placed and not blocked.
+    view.place(7, 164, 120);
+    QCOMPARE(view.hitTest(170, 130), 7);
+    view.setBlocked(7, true);
+    QCOMPARE(view.hitTest(170, 130), 5);
+    view.erase(5);
+    QCOMPARE(view.hitTest(170, 130), 0);
+    QCOMPARE(view.left(5), 150);
+    QCOMPARE(view.top(5), 120);
+
+    // Turned up where it lies: the card dealt after it stays on top.
+    view.selectBack(1);
+    view.setFaceUp(8, false);
+    view.place(8, 20, 130);
+    view.place(9, 34, 130);
+    QVERIFY(shows(view.surface(), QPoint(20, 130), ui::backImage(1, 1.0), 0, 14));
+    view.setFaceUp(8, true);
+    view.repaint(8, 20, 130);
+    QVERIFY(shows(view.surface(), QPoint(20, 130), face(8), 0, 14));
+    QVERIFY(shows(view.surface(), QPoint(34, 130), face(9)));
+
+    // After a wipe nothing from before it comes back.
+    view.wipeTable();
+    QVERIFY(allGreen(view.surface(), view.surface().rect()));
+    view.erase(9);
+    view.move(7, 200, 10);
+    QVERIFY(allGreen(view.surface(), QRect(0, 0, 200, 240)));
+    QCOMPARE(view.hitTest(40, 140), 0);
+    // A new deal's reset leaves every card face up and unplaced.
+    view.resetAll();
+    view.place(8, 100, 100);
+    QVERIFY(shows(view.surface(), QPoint(100, 100), face(8)));
+  }
+
+  void secondStartExitsQuietly() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_->path());
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));  // no session bus is needed
+    QProcess first, second;
+    for (QProcess* proc : {&first, &second}) {
+      proc->setProcessEnvironment(env);
+      proc->setWorkingDirectory(dir_->path());
+      proc->setProgram(QStringLiteral(ZOLBA_PROGRAM));
+    }
+    first.start();
+    QVERIFY(first.waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(first.state(), QProcess::Running);
+    second.start();
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    // The end of the session closes the table in order.
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+  }
+};
+
+QTEST_MAIN(TableWindowTest)
+#include "table_window_test.moc"
