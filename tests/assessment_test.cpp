@@ -1,10 +1,11 @@
 // Rating a computer seat: help limit, aggression, best rival showing and stand limit.
+#include "players/assessment.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine_fixture.h"
-#include "players/assessment.h"
 
 namespace zolba {
 namespace {
@@ -45,11 +46,11 @@ TEST_F(AssessmentTest, HelpLimitByTotal) {
   const struct {
     Points total;
     int limit;
-  } cases[] = {{0.0f, 0},  {0.5f, 6},  {1.0f, 6},  {1.5f, 5},  {2.0f, 5},  {2.5f, 4},  {3.0f, 4},
-               {3.5f, 3},  {4.0f, 3},  {4.5f, 2},  {5.0f, 2},  {5.5f, 1},  {6.0f, 1},  {6.5f, 99},
-               {7.0f, 0},  {7.5f, 0},  {10.0f, 0}, {12.5f, 0}, {17.0f, 0}, {17.5f, 9}, {18.0f, 9},
-               {18.5f, 8}, {19.0f, 8}, {19.5f, 7}, {20.0f, 7}, {20.5f, 6}, {21.0f, 6}, {21.5f, 5},
-               {22.0f, 5}, {22.5f, 4}, {23.0f, 4}, {23.5f, 3}, {24.0f, 3}, {24.5f, 2}, {25.0f, 2},
+  } cases[] = {{0.0f, 0},  {0.5f, 6},  {1.0f, 6},   {1.5f, 5},  {2.0f, 5},  {2.5f, 4},  {3.0f, 4},
+               {3.5f, 3},  {4.0f, 3},  {4.5f, 2},   {5.0f, 2},  {5.5f, 1},  {6.0f, 1},  {6.5f, 99},
+               {7.0f, 0},  {7.5f, 0},  {10.0f, 0},  {12.5f, 0}, {17.0f, 0}, {17.5f, 9}, {18.0f, 9},
+               {18.5f, 8}, {19.0f, 8}, {19.5f, 7},  {20.0f, 7}, {20.5f, 6}, {21.0f, 6}, {21.5f, 5},
+               {22.0f, 5}, {22.5f, 4}, {23.0f, 4},  {23.5f, 3}, {24.0f, 3}, {24.5f, 2}, {25.0f, 2},
                {25.5f, 1}, {26.0f, 1}, {26.5f, 99}, {27.0f, 0}, {27.5f, 0}, {35.0f, 0}};
   for (const auto& c : cases) EXPECT_EQ(helpLimitFor(c.total), c.limit) << "total " << c.total;
 }
@@ -81,8 +82,8 @@ TEST_F(AssessmentTest, WhichRanksHelp) {
       holds(3, c.total, 1.0f);
       pileOf({rank, rank + 13, rank + 26, rank + 39});
       rate();
-      const bool helps = std::find(c.helpingRanks.begin(), c.helpingRanks.end(), rank) !=
-                         c.helpingRanks.end();
+      const bool helps =
+          std::find(c.helpingRanks.begin(), c.helpingRanks.end(), rank) != c.helpingRanks.end();
       EXPECT_EQ(table.aggression, helps ? 3 : 1) << "total " << c.total << " rank " << rank;
     }
   }
@@ -123,20 +124,34 @@ TEST_F(AssessmentTest, StandLimitFromTheRivalsShowing) {
     std::array<std::pair<Points, Points>, 5> others;
     Points limit;
   } cases[] = {
-      {"best low rival 4.5, first row keyed 4.5", 3.0f,
-       {{{5.0f, 3.0f}, {6.0f, 4.5f}, {20.0f, 19.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}}, 5.5f},
-      {"low rival 3.0", 3.0f,
-       {{{5.0f, 3.0f}, {0.0f, 0.0f}, {20.0f, 19.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}}, 5.0f},
-      {"no low row keyed 2.0", 3.0f,
-       {{{5.0f, 2.0f}, {0.0f, 0.0f}, {20.0f, 19.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}}, 1.0f},
-      {"no low rival: the row keyed 0.0", 3.0f,
-       {{{0.0f, 0.0f}, {0.0f, 0.0f}, {20.0f, 19.0f}, {22.0f, 21.5f}, {0.0f, 0.0f}}}, 4.0f},
-      {"high rival 20.0", 22.0f,
-       {{{5.0f, 3.0f}, {21.0f, 20.0f}, {25.0f, 6.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}}}, 25.0f},
-      {"no high row keyed 21.5", 22.0f,
-       {{{5.0f, 3.0f}, {21.0f, 20.0f}, {23.0f, 21.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}}}, 25.5f},
-      {"no high rival", 22.0f,
-       {{{5.0f, 6.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {4.0f, 3.5f}}}, 23.0f},
+      {"best low rival 4.5, first row keyed 4.5",
+       3.0f,
+       {{{5.0f, 3.0f}, {6.0f, 4.5f}, {20.0f, 19.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}},
+       5.5f},
+      {"low rival 3.0",
+       3.0f,
+       {{{5.0f, 3.0f}, {0.0f, 0.0f}, {20.0f, 19.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}},
+       5.0f},
+      {"no low row keyed 2.0",
+       3.0f,
+       {{{5.0f, 2.0f}, {0.0f, 0.0f}, {20.0f, 19.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}}},
+       1.0f},
+      {"no low rival: the row keyed 0.0",
+       3.0f,
+       {{{0.0f, 0.0f}, {0.0f, 0.0f}, {20.0f, 19.0f}, {22.0f, 21.5f}, {0.0f, 0.0f}}},
+       4.0f},
+      {"high rival 20.0",
+       22.0f,
+       {{{5.0f, 3.0f}, {21.0f, 20.0f}, {25.0f, 6.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}}},
+       25.0f},
+      {"no high row keyed 21.5",
+       22.0f,
+       {{{5.0f, 3.0f}, {21.0f, 20.0f}, {23.0f, 21.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}}},
+       25.5f},
+      {"no high rival",
+       22.0f,
+       {{{5.0f, 6.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {4.0f, 3.5f}}},
+       23.0f},
   };
   const SeatNo others[] = {1, 2, 4, 5, 6};
   for (const auto& c : cases) {

@@ -1,11 +1,12 @@
 // The betting and card decisions of a computer seat: every rule in its place in the order, and
 // what carrying out each outcome says, sounds and moves.
+#include "players/decisions.h"
+
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
 #include "game/deck.h"
 #include "game/panels.h"
-#include "players/decisions.h"
 
 namespace zolba {
 namespace {
@@ -107,8 +108,8 @@ const BetCase kBetCases[] = {
      0, 2, false},
     {"limit 24.0: no rule 12, a call", 22.0f, 12.0f, 24.0f, 1, 1, 0, false, true, -1, O::Call, 1, 1,
      false},
-    {"limit 24.0: no rule 12, an opening", 22.0f, 12.0f, 24.0f, 1, 0, 0, false, true, -1, O::Open, 1,
-     1, false},
+    {"limit 24.0: no rule 12, an opening", 22.0f, 12.0f, 24.0f, 1, 0, 0, false, true, -1, O::Open,
+     1, 1, false},
     {"total 25.0: no rule 12", 25.0f, 12.0f, 25.5f, 1, 1, 0, false, true, -1, O::Call, 1, 1, false},
     {"a low seat never drops", 3.0f, 4.0f, 5.0f, 1, 0, 0, false, true, -1, O::Open, 1, 1, false},
     {"second call from 1 to level 3", 3.0f, 5.0f, 5.0f, 1, 3, 1, false, true, -1, O::Call, 3, 3,
@@ -210,12 +211,9 @@ TEST_F(DecisionsTest, DropSoundsBeforeTheBalloonAndErasesNewestFirst) {
     events.lines.clear();
     decideBet();
     const std::string sound = soundOn == 1 ? "sound chord.wav sync default" : "beep";
-    const std::vector<std::string> expected = {sound,
-                                               "card erase 40",
-                                               "card erase 9",
-                                               "card erase 3",
-                                               "balloon text drop 0",
-                                               "balloon show"};
+    const std::vector<std::string> expected = {
+        sound,          "card erase 40",       "card erase 9",
+        "card erase 3", "balloon text drop 0", "balloon show"};
     EXPECT_EQ(only({"sound", "beep", "card erase", "balloon text", "balloon show"}), expected);
     EXPECT_EQ(events.lines, (std::vector<std::string>{"dropOut 3 drop", "bet 3 drop"}));
     EXPECT_EQ(seat(3).bank, 250);
@@ -300,16 +298,15 @@ TEST_F(DecisionsTest, TakeThatBustsSaysBothPhrasesThenLeaves) {
   table.inPile[13] = 0;  // the next card is position 14, a two: 28.0
   table.soundOn = 0;
   decideCard();
-  const std::vector<std::string> expected = {"balloon text take 0",
-                                             "card place 15 " + testing::str(layout.pileX + 2) +
-                                                 " " + testing::str(layout.pileY - 2),
-                                             "card move 15 " + testing::str(layout.cardX[3] - 14) +
-                                                 " " + testing::str(layout.cardY[3]),
-                                             "balloon text bust 0",
-                                             "beep",
-                                             "card erase 15",
-                                             "card erase 9",
-                                             "card erase 3"};
+  const std::vector<std::string> expected = {
+      "balloon text take 0",
+      "card place 15 " + testing::str(layout.pileX + 2) + " " + testing::str(layout.pileY - 2),
+      "card move 15 " + testing::str(layout.cardX[3] - 14) + " " + testing::str(layout.cardY[3]),
+      "balloon text bust 0",
+      "beep",
+      "card erase 15",
+      "card erase 9",
+      "card erase 3"};
   EXPECT_EQ(only({"balloon text", "card place", "card move", "beep", "card erase"}), expected);
   EXPECT_EQ(events.lines,
             (std::vector<std::string>{"card 3 take", "faceUp 3 15 bust", "dropOut 3 bust"}));

@@ -1,4 +1,6 @@
 // The game's generator, the draw of 1..n, the shuffle and the one-in-five chance.
+#include "game/deck.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "engine_fixture.h"
-#include "game/deck.h"
 
 namespace zolba {
 namespace {
@@ -47,10 +48,12 @@ TEST_F(DeckTest, GeneratorGivesTheClassicSequence) {
   EXPECT_EQ(nextRandom(), 41);
   EXPECT_EQ(nextRandom(), 18467);
   EXPECT_EQ(nextRandom(), 6334);
-  for (const std::uint16_t seed : {std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{2}, std::uint16_t{7}, std::uint16_t{12345}, std::uint16_t{65535}}) {
+  for (const std::uint16_t seed : {std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{2},
+                                   std::uint16_t{7}, std::uint16_t{12345}, std::uint16_t{65535}}) {
     ReferenceGenerator ref{seed};
     seedGenerator(seed);
-    for (int i = 0; i < 50; ++i) ASSERT_EQ(nextRandom(), ref.next()) << "seed " << seed << " #" << i;
+    for (int i = 0; i < 50; ++i)
+      ASSERT_EQ(nextRandom(), ref.next()) << "seed " << seed << " #" << i;
   }
 }
 

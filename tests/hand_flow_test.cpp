@@ -1,5 +1,7 @@
 // Whole hands through the menu and the mouse, with the humans answered by script: the deal, the
 // two kinds of cycle, the end test, the human dialogs, the peek, the sounds and the pauses.
+#include "game/hand_flow.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -8,7 +10,6 @@
 
 #include "engine_fixture.h"
 #include "game/deal.h"
-#include "game/hand_flow.h"
 #include "game/humans.h"
 #include "game/points.h"
 #include "game/startup.h"
@@ -118,11 +119,15 @@ TEST_F(HandFlowTest, TheDealInItsOrder) {
     os.clearLog();
     deal();
     std::vector<std::string> expected = {
-        "menu enable 40014 0", "table wipe", "sound shuffle.wav async", "card resetAll",
+        "menu enable 40014 0",
+        "table wipe",
+        "sound shuffle.wav async",
+        "card resetAll",
         "card paintBack 2" + at(layout.pileX - 2, layout.pileY + 2),
         "card paintBack 2" + at(layout.pileX, layout.pileY),
         "card paintBack 2" + at(layout.pileX + 2, layout.pileY - 2),
-        "text Click on pile with left button to", "text start bets or start asking for cards."};
+        "text Click on pile with left button to",
+        "text start bets or start asking for cards."};
     for (const SeatNo s : {2, 3, 4, 5, 6, 1}) {
       const CardId hole = table.deck[i(s) - 1];
       expected.push_back("card setFaceUp " + str(hole) + " 0");
@@ -151,10 +156,9 @@ TEST_F(HandFlowTest, TheDealInItsOrder) {
     // The panels are cleared between the reset and the pile.
     const long reset = indexOf("card resetAll");
     const long pile = indexOf(expected[4]);
-    for (const char* line :
-         {"panel pot 1022 0", "panel bets 1006 0", "panel bets 1011 0", "panel points 1000 0",
-          "panel points 1005 0", "panel points repaint", "panel pot repaint", "panel bets repaint",
-          "panel bank repaint"}) {
+    for (const char* line : {"panel pot 1022 0", "panel bets 1006 0", "panel bets 1011 0",
+                             "panel points 1000 0", "panel points 1005 0", "panel points repaint",
+                             "panel pot repaint", "panel bets repaint", "panel bank repaint"}) {
       const long at = indexOf(line, reset);
       EXPECT_GT(at, reset) << line;
       EXPECT_LT(at, pile) << line;
@@ -374,16 +378,16 @@ TEST_F(HandFlowTest, HumanBetEntries) {
     bool accepted;
     Chips bet, currentBetAfter;
   } cases[] = {
-      {nullptr, 1, 3, 0, true, 3, 3},  {"0", 1, 3, 0, false, 0, 3},
-      {"-5", 1, 3, 0, false, 0, 3},    {"abc", 1, 3, 0, false, 0, 3},
-      {"", 1, 3, 0, false, 0, 3},      {"1", 1, 2, 2, false, 2, 2},
-      {"2", 1, 3, 2, true, 2, 3},      {"2", 1, 3, 0, true, 2, 3},
-      {"3", 1, 3, 2, true, 3, 3},      {"12", 1, 3, 0, true, 12, 12},
+      {nullptr, 1, 3, 0, true, 3, 3},    {"0", 1, 3, 0, false, 0, 3},
+      {"-5", 1, 3, 0, false, 0, 3},      {"abc", 1, 3, 0, false, 0, 3},
+      {"", 1, 3, 0, false, 0, 3},        {"1", 1, 2, 2, false, 2, 2},
+      {"2", 1, 3, 2, true, 2, 3},        {"2", 1, 3, 0, true, 2, 3},
+      {"3", 1, 3, 2, true, 3, 3},        {"12", 1, 3, 0, true, 12, 12},
       {"1234", 1, 3, 0, true, 123, 123}, {" 7", 1, 3, 0, true, 7, 7},
-      {"  7", 1, 3, 0, true, 7, 7},    {"   7", 1, 3, 0, false, 0, 3},
-      {"+4", 1, 3, 0, true, 4, 4},     {"5x", 1, 3, 0, true, 5, 5},
-      {"\t6", 1, 3, 0, true, 6, 6},    {nullptr, 4, 2, 1, true, 2, 2},
-      {"x", 4, 2, 1, false, 1, 2},     {"1", 4, 0, 0, true, 1, 1},
+      {"  7", 1, 3, 0, true, 7, 7},      {"   7", 1, 3, 0, false, 0, 3},
+      {"+4", 1, 3, 0, true, 4, 4},       {"5x", 1, 3, 0, true, 5, 5},
+      {"\t6", 1, 3, 0, true, 6, 6},      {nullptr, 4, 2, 1, true, 2, 2},
+      {"x", 4, 2, 1, false, 1, 2},       {"1", 4, 0, 0, true, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry != nullptr ? std::string("[") + c.entry + "]" : "preset");
@@ -449,9 +453,9 @@ TEST_F(HandFlowTest, FoldKeepsTheChipsInThePotAndTheBetShown) {
     EXPECT_EQ(os.field(PanelId::Bets, 1006), "2");
     EXPECT_TRUE(only({"panel"}).empty());
     EXPECT_EQ(events.lines, (std::vector<std::string>{"humanFold 1", "dropOut 1 fold"}));
-    const std::vector<std::string> expected = {
-        device ? "sound chimes.wav async default" : "beep", "card erase " + str(up),
-        "card erase " + str(hole), "window focus"};
+    const std::vector<std::string> expected = {device ? "sound chimes.wav async default" : "beep",
+                                               "card erase " + str(up), "card erase " + str(hole),
+                                               "window focus"};
     EXPECT_EQ(only({"sound", "beep", "card erase", "window"}), expected);
   }
 }
@@ -497,12 +501,10 @@ TEST_F(HandFlowTest, PeekShowsAHumanHoleCardForOneSecond) {
   const CardId hole = table.deck[0];
   const int x = layout.homeX[1], y = layout.homeY[1];
   const auto peekLines = [&] {
-    return std::vector<std::string>{"card setFaceUp " + str(hole) + " 1",
-                                    "card erase " + str(hole),
-                                    "card place " + str(hole) + at(x, y),
-                                    "card erase " + str(hole),
-                                    "card setFaceUp " + str(hole) + " 0",
-                                    "card place " + str(hole) + at(x, y)};
+    return std::vector<std::string>{
+        "card setFaceUp " + str(hole) + " 1", "card erase " + str(hole),
+        "card place " + str(hole) + at(x, y), "card erase " + str(hole),
+        "card setFaceUp " + str(hole) + " 0", "card place " + str(hole) + at(x, y)};
   };
   os.clearLog();
   auto start = os.now;
@@ -605,6 +607,39 @@ TEST_F(HandFlowTest, SoundsOnAndOff) {
     const std::vector<std::string> off = {"beep"};
     EXPECT_EQ(only({"sound", "beep"}), soundOn == 1 ? on : off);
   }
+}
+
+TEST_F(HandFlowTest, FaceUpCardsStepAlongTheRowAndNotForAnOutSeat) {
+  deal();
+  table.soundOn = 0;
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    SCOPED_TRACE(s);
+    seat(s).totalPoints = 0.5f;  // far from bust, whatever comes
+    table.currentSeat = s;
+    const int x = layout.cardX[i(s)];
+    os.clearLog();
+    dealFaceUpCard();
+    dealFaceUpCard();
+    const int step = s == 5 || s == 6 ? -14 : 14;
+    const auto moves = only({"card move"});
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].substr(moves[0].rfind(' ', moves[0].rfind(' ') - 1)),
+              at(x, layout.cardY[i(s)]));
+    EXPECT_EQ(moves[1].substr(moves[1].rfind(' ', moves[1].rfind(' ') - 1)),
+              at(x + step, layout.cardY[i(s)]));
+    EXPECT_EQ(layout.cardX[i(s)], x + 2 * step);
+  }
+  gone(3);
+  table.currentSeat = 3;
+  const auto pile = table.inPile;
+  const int x = layout.cardX[3];
+  const auto start = os.now;
+  os.clearLog();
+  dealFaceUpCard();
+  EXPECT_TRUE(os.log.empty());
+  EXPECT_EQ(table.inPile, pile);
+  EXPECT_EQ(layout.cardX[3], x);
+  EXPECT_EQ(os.now, start);
 }
 
 TEST_F(HandFlowTest, SoundToggle) {

@@ -162,7 +162,8 @@ TEST_F(SimTest, SixHundredHandsMakeAHundredRoundsTheSameEveryTime) {
       ASSERT_EQ(paid.size(), 6u);
       for (SeatNo s = 1; s <= kSeats; ++s) {
         long long expected = banks[static_cast<std::size_t>(s)];
-        if (std::find(low.begin(), low.end(), s) != low.end()) expected += std::stoll(e.at("lowShare"));
+        if (std::find(low.begin(), low.end(), s) != low.end())
+          expected += std::stoll(e.at("lowShare"));
         if (std::find(high.begin(), high.end(), s) != high.end()) {
           expected += std::stoll(e.at("highShare"));
         }
@@ -179,6 +180,40 @@ TEST_F(SimTest, SixHundredHandsMakeAHundredRoundsTheSameEveryTime) {
     }
   }
   EXPECT_EQ(checked, 600);
+
+  // The virtual clock moves only in pauses: a balloon (announcement, computer decision, computer
+  // bust) lasts the 1200 ms of the medium speed, a face-up card rests 200 ms on the silent pile.
+  long long expected = 5'000'000, deals = 0;
+  for (const auto& e : first.events) {
+    const std::string ev = e.at("ev");
+    if (ev == "\"deal\"") {
+      ASSERT_EQ(std::stoll(e.at("clockMs")), expected) << "deal " << deals + 1;
+      ++deals;
+    } else if (ev == "\"announce\"" || ev == "\"bet\"" || ev == "\"cardDecision\"") {
+      expected += 1200;
+    } else if (ev == "\"dropOut\"" && e.at("cause") == "\"bust\"" && e.at("seat") != "1" &&
+               e.at("seat") != "4") {
+      expected += 1200;
+    } else if (ev == "\"faceUp\"") {
+      expected += 200;
+    }
+  }
+  EXPECT_EQ(deals, 600);
+}
+
+TEST_F(SimTest, SpeedOption) {
+  dataFolder("d");
+  const struct {
+    const char* speed;
+    const char* pauseMs;
+  } cases[] = {{"fast", "500"}, {"medium", "1200"}, {"slow", "2400"}};
+  for (const auto& c : cases) {
+    const SimRun r =
+        sim(std::string("--hands 1 --uptime-ms 0 --trace t.jsonl --dir d --speed ") + c.speed);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.all("start").front().at("pauseMs"), c.pauseMs) << c.speed;
+    EXPECT_EQ(r.all("start").front().at("clockMs"), "0");
+  }
 }
 
 TEST_F(SimTest, MissingSettingsFileStopsBeforeTheFirstDeal) {
@@ -231,9 +266,9 @@ TEST_F(SimTest, ScriptLines) {
     sim::ScriptAnswer::Kind kind;
     const char* text;
     int line;
-  } expected[] = {{sim::ScriptAnswer::Bet, " 7", 3}, {sim::ScriptAnswer::Bet, "", 4},
-                  {sim::ScriptAnswer::Bet, "3", 5},  {sim::ScriptAnswer::Fold, "", 7},
-                  {sim::ScriptAnswer::Yes, "", 8},   {sim::ScriptAnswer::No, "", 9},
+  } expected[] = {{sim::ScriptAnswer::Bet, " 7", 3},   {sim::ScriptAnswer::Bet, "", 4},
+                  {sim::ScriptAnswer::Bet, "3", 5},    {sim::ScriptAnswer::Fold, "", 7},
+                  {sim::ScriptAnswer::Yes, "", 8},     {sim::ScriptAnswer::No, "", 9},
                   {sim::ScriptAnswer::Bet, "a b ", 11}};
   for (std::size_t k = 0; k < answers.size(); ++k) {
     EXPECT_EQ(answers[k].kind, expected[k].kind) << k;
@@ -433,7 +468,9 @@ TEST_F(SimTest, SteadyPolicy) {
     Points total;
     int target;
     int answer;
-  } cases[] = {{2.5f, 7, platform::kYes}, {3.0f, 7, platform::kNo}, {22.5f, 27, platform::kYes},
+  } cases[] = {{2.5f, 7, platform::kYes},
+               {3.0f, 7, platform::kNo},
+               {22.5f, 27, platform::kYes},
                {23.0f, 27, platform::kNo}};
   for (const auto& c : cases) {
     seat(1).totalPoints = c.total;

@@ -1,10 +1,11 @@
 // Table talk: the rotation of each phrase list, who says what, and where the balloon shows.
+#include "players/talk.h"
+
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
 #include "game/deal.h"
 #include "players/decisions.h"
-#include "players/talk.h"
 
 namespace zolba {
 namespace {
@@ -23,9 +24,9 @@ TEST_F(TalkTest, EachListRunsThroughItsReach) {
     PhraseList list;
     const char* name;
     int reach;
-  } cases[] = {{callPhrases, "call", 9},  {openPhrases, "open", 9},  {raise2Phrases, "raise2", 9},
+  } cases[] = {{callPhrases, "call", 9},     {openPhrases, "open", 9}, {raise2Phrases, "raise2", 9},
                {raise3Phrases, "raise3", 9}, {dropPhrases, "drop", 4}, {bustPhrases, "bust", 5},
-               {takePhrases, "take", 10}, {passPhrases, "pass", 10}};
+               {takePhrases, "take", 10},    {passPhrases, "pass", 10}};
   for (const auto& c : cases) {
     EXPECT_EQ(phraseReach(c.list), c.reach) << c.name;
     for (int i = 0; i < 25; ++i) {
