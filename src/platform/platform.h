@@ -37,7 +37,7 @@ class Clock {
   virtual ~Clock() = default;
   virtual std::uint32_t tickCount() = 0;
   // Called between readings of a long pause with what is left of it: a real clock sleeps a
-  // millisecond at most, a virtual one moves on by the whole remainder.
+  // little (never past the end), a virtual one moves on by the whole remainder.
   virtual void waitBriefly(std::uint32_t remainingMs) = 0;
 };
 

@@ -1,9 +1,16 @@
 #include "ui/ui_clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace zolba::ui {
+
+namespace {
+// How long the pause sleeps between two readings of the clock at most. Each wake-up costs the
+// processor something, so the pause wakes a hundred times a second, and ends on its millisecond.
+constexpr std::uint32_t kLongestNapMs = 10;
+}  // namespace
 
 std::uint32_t UiClock::tickCount() {
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
@@ -13,7 +20,7 @@ std::uint32_t UiClock::tickCount() {
 
 void UiClock::waitBriefly(std::uint32_t remainingMs) {
   if (remainingMs == 0) return;
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(std::min(remainingMs, kLongestNapMs)));
 }
 
 }  // namespace zolba::ui

@@ -8,7 +8,7 @@ namespace zolba::ui {
 class UiClock final : public platform::Clock {
  public:
   std::uint32_t tickCount() override;
-  // Sleeps a millisecond at most and handles no input: the game's pauses hold everything.
+  // Sleeps 10 ms at most and handles no input: the game's pauses hold everything.
   void waitBriefly(std::uint32_t remainingMs) override;
 };
 
