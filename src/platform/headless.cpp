@@ -192,8 +192,10 @@ void Headless::createPanels() {
   panel(PanelId::Bets).caption = "Bet Levels in Chips";
   panel(PanelId::Pot).caption = "Total Pot";
   panel(PanelId::Bank).caption = "Player's Bank";
-  for (int f = 1000; f <= 1005; ++f) panel(PanelId::Points).fields[f - 1000] = "0";
-  panel(PanelId::Pot).fields[0] = "0";
+  const std::string zero = "0";
+  for (int s = 1; s <= 6; ++s)
+    panel(PanelId::Points).fields[static_cast<std::size_t>(s - 1)] = zero;
+  panel(PanelId::Pot).fields[0] = zero;
   if (recording) note("panels create");
 }
 void Headless::setPanelNumber(PanelId id, int fieldNumber, Chips value) {

@@ -1,36 +1,32 @@
-// The game's sounds: SDL's playback, opened once the table is up, and the window system's bell
-// for the alert when there is no playback device.
+// The game's sounds: SDL's playback from the sound module, loaded once the table is up, and the
+// window system's bell for the alert when there is no playback device.
 #pragma once
 
-#include <QApplication>
-#include <memory>
+#include <string>
 
-#include "ui/sdl_sound.h"
+#include "platform/platform.h"
 
 namespace zolba::ui {
 
 class DesktopSound final : public platform::Sound {
  public:
-  // Opens the playback device (at the latest on the first sound).
-  void open() {
-    if (!sdl_) sdl_ = std::make_unique<SdlSound>();
-  }
-  bool available() const { return sdl_ && sdl_->available(); }
-  bool playWave(const std::string& file, bool synchronous, bool defaultAllowed) override {
-    open();
-    return sdl_->playWave(file, synchronous, defaultAllowed);
-  }
-  void messageBeep() override {
-    open();
-    if (sdl_->available()) {
-      sdl_->messageBeep();
-    } else {
-      QApplication::beep();
-    }
-  }
+  DesktopSound() = default;
+  ~DesktopSound() override;
+  DesktopSound(const DesktopSound&) = delete;
+  DesktopSound& operator=(const DesktopSound&) = delete;
+
+  // Loads the sound module and opens the playback device (at the latest on the first sound). Tried
+  // once: without a module or a device the module is let go and the game stays silent.
+  void open();
+  bool available() const { return sound_ != nullptr; }
+  bool playWave(const std::string& file, bool synchronous, bool defaultAllowed) override;
+  void messageBeep() override;
 
  private:
-  std::unique_ptr<SdlSound> sdl_;
+  bool opened_ = false;
+  void* module_ = nullptr;            // the loaded module while it has a device
+  platform::Sound* sound_ = nullptr;  // made by the module, ended by it too
+  void (*close_)(platform::Sound*) = nullptr;
 };
 
 }  // namespace zolba::ui

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +31,14 @@ QString lockPath() {
   if (!runtime.isEmpty() && QDir(runtime).exists())
     return runtime + QStringLiteral("/ostrel-zolba.lock");
   return QDir::tempPath() + QStringLiteral("/ostrel-zolba-%1.lock").arg(::getuid());
+}
+
+// The end of the session: the table closes. Inside a human's dialog or a message box the game is
+// in the middle of a turn that cannot go on without its window; nothing is kept at exit (the
+// files are written when they change), so the program ends there and then.
+void endGame(QWidget& window) {
+  window.close();
+  if (QThread::currentThread()->loopLevel() > 1) ::_exit(0);
 }
 
 double monotonicMs() {
@@ -64,7 +73,7 @@ int main(int argc, char** argv) {
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
       char c = 0;
       [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &c, 1);
-      window.close();
+      endGame(window);
     });
     struct sigaction sa {};
     sa.sa_handler = onEndSignal;
@@ -75,7 +84,7 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &sa, nullptr);
   }
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                   [&window](QSessionManager&) { window.close(); });
+                   [&window](QSessionManager&) { endGame(window); });
 
   // Closed already (start-up failed, or the session ended while it ran): nothing more to do.
   if (!window.start() || !window.isVisible()) return 0;

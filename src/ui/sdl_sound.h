@@ -1,6 +1,8 @@
 // The game's sounds on SDL's audio: the wave files next to the program and our own alert ding,
 // played through one playback device. Only SDL's audio is started here (no window, no video), so
-// the table's own toolkit keeps the screen and the events.
+// the table's own toolkit keeps the screen and the events. This code lives in the sound module
+// (libzolba-sound.so), which the table loads when the first sound is due and unloads again when
+// there is no device: SDL and its audio libraries are not part of the program itself.
 #pragma once
 
 #include <cstdint>
@@ -48,3 +50,12 @@ class SdlSound final : public zolba::platform::Sound {
 };
 
 }  // namespace zolba::ui
+
+// The sound module's two entry points, looked up by name once the module is loaded; everything
+// else in it stays hidden. zolba_open_sound gives a new SdlSound with its playback device open,
+// or nullptr when there is no device (SDL is then shut down again, so the module can be
+// unloaded). zolba_close_sound ends a sound given by zolba_open_sound.
+extern "C" {
+[[gnu::visibility("default")]] zolba::platform::Sound* zolba_open_sound();
+[[gnu::visibility("default")]] void zolba_close_sound(zolba::platform::Sound* sound);
+}

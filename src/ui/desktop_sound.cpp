@@ -1,0 +1,71 @@
+#include "ui/desktop_sound.h"
+
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <system_error>
+
+#include "ui/sdl_sound.h"
+
+namespace zolba::ui {
+
+namespace {
+
+// The module next to the program first (the installed game, or its build folder), then in the
+// folder it was built in, for programs that live elsewhere, such as the tests.
+void* loadModule() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  for (const fs::path& folder :
+       {error ? fs::path() : program.parent_path(), fs::path(ZOLBA_SOUND_MODULE_DIR)}) {
+    if (folder.empty()) continue;
+    const fs::path file = folder / ZOLBA_SOUND_MODULE_FILE;
+    if (void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DesktopSound::~DesktopSound() {
+  if (sound_ != nullptr) close_(sound_);
+  if (module_ != nullptr) ::dlclose(module_);
+}
+
+void DesktopSound::open() {
+  if (opened_) return;
+  opened_ = true;
+  module_ = loadModule();
+  if (module_ == nullptr) return;
+  const auto openSound =
+      reinterpret_cast<decltype(&zolba_open_sound)>(::dlsym(module_, "zolba_open_sound"));
+  const auto closeSound =
+      reinterpret_cast<decltype(&zolba_close_sound)>(::dlsym(module_, "zolba_close_sound"));
+  if (openSound != nullptr && closeSound != nullptr) sound_ = openSound();
+  if (sound_ != nullptr) {
+    close_ = closeSound;
+    return;
+  }
+  // No device: the module and SDL go again. The sound server's client library stays: it is
+  // built never to be unloaded.
+  ::dlclose(module_);
+  module_ = nullptr;
+}
+
+bool DesktopSound::playWave(const std::string& file, bool synchronous, bool defaultAllowed) {
+  open();
+  return sound_ != nullptr && sound_->playWave(file, synchronous, defaultAllowed);
+}
+
+void DesktopSound::messageBeep() {
+  open();
+  if (sound_ != nullptr) {
+    sound_->messageBeep();
+  } else {
+    QApplication::beep();
+  }
+}
+
+}  // namespace zolba::ui
