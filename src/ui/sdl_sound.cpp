@@ -35,24 +35,25 @@ Uint8 silenceByte(SDL_AudioFormat format, std::size_t i) {
 // The wave's samples in the device's layout: 16-bit, the device's channels and rate. SDL's
 // resampler holds back the last few hundred frames even when flushed, so a stretch of silence
 // goes in after the sound and the result is cut back to the sound's own length.
-bool convertWave(const SDL_AudioSpec& spec, const Uint8* data, Uint32 size, int channels,
+bool convertWave(const SDL_AudioSpec& waveFormat, const Uint8* data, Uint32 size, int channels,
                  int frequency, std::vector<Uint8>& out) {
   const std::size_t frameBytes =
-      SDL_AUDIO_BITSIZE(spec.format) / 8u * static_cast<std::size_t>(spec.channels);
-  if (frameBytes == 0 || spec.freq <= 0) return false;
+      SDL_AUDIO_BITSIZE(waveFormat.format) / 8u * static_cast<std::size_t>(waveFormat.channels);
+  if (frameBytes == 0 || waveFormat.freq <= 0) return false;
   const std::size_t frames = size / frameBytes;
   if (frames == 0) return false;  // a wave without samples plays nothing: as good as unreadable
   const std::size_t wantedBytes =
-      static_cast<std::size_t>(static_cast<double>(frames) * frequency / spec.freq + 0.5) *
+      static_cast<std::size_t>(static_cast<double>(frames) * frequency / waveFormat.freq + 0.5) *
       sizeof(Sint16) * static_cast<std::size_t>(channels);
 
-  SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                               static_cast<Uint8>(channels), frequency);
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(waveFormat.format, waveFormat.channels, waveFormat.freq, AUDIO_S16SYS,
+                         static_cast<Uint8>(channels), frequency);
   if (stream == nullptr) return false;
   const std::size_t padFrames =
-      std::max<std::size_t>(4096, static_cast<std::size_t>(spec.freq) / 8);
+      std::max<std::size_t>(4096, static_cast<std::size_t>(waveFormat.freq) / 8);
   std::vector<Uint8> silence(padFrames * frameBytes);
-  for (std::size_t i = 0; i < silence.size(); ++i) silence[i] = silenceByte(spec.format, i);
+  for (std::size_t i = 0; i < silence.size(); ++i) silence[i] = silenceByte(waveFormat.format, i);
   bool ok = SDL_AudioStreamPut(stream, data, static_cast<int>(frames * frameBytes)) == 0 &&
             SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size())) == 0 &&
             SDL_AudioStreamFlush(stream) == 0;
@@ -127,13 +128,13 @@ const SdlSound::Samples* SdlSound::loadWave(const std::string& file) {
   if (const auto found = waves_.find(file); found != waves_.end()) return &found->second;
 
   // Unreadable files are not remembered: one put in place later is found on the next try.
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec waveFormat{};
   Uint8* data = nullptr;
   Uint32 size = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &data, &size) == nullptr) return nullptr;
+  if (SDL_LoadWAV(file.c_str(), &waveFormat, &data, &size) == nullptr) return nullptr;
 
   std::vector<Uint8> converted;
-  const bool ok = convertWave(spec, data, size, channels_, frequency_, converted);
+  const bool ok = convertWave(waveFormat, data, size, channels_, frequency_, converted);
   SDL_FreeWAV(data);
   if (!ok) return nullptr;
   return &waves_.emplace(file, std::move(converted)).first->second;

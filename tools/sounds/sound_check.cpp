@@ -26,13 +26,13 @@ double msSince(Clock::time_point start) {
 
 // The wave's own length from its header, or a negative value when SDL cannot read it.
 double waveLengthMs(const std::string& file) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec waveFormat{};
   Uint8* data = nullptr;
   Uint32 size = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &data, &size) == nullptr) return -1.0;
+  if (SDL_LoadWAV(file.c_str(), &waveFormat, &data, &size) == nullptr) return -1.0;
   SDL_FreeWAV(data);
-  const double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
-  return size / frameBytes * 1000.0 / spec.freq;
+  const double frameBytes = SDL_AUDIO_BITSIZE(waveFormat.format) / 8.0 * waveFormat.channels;
+  return size / frameBytes * 1000.0 / waveFormat.freq;
 }
 
 void report(const std::string& what, bool played, double tookMs, double expectedMs) {
