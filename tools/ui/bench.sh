@@ -13,6 +13,7 @@ if [[ -z $bin ]]; then
   done
 fi
 [[ -x $bin ]] || { echo "no zolba program found (set ZOLBA_BIN)" >&2; exit 1; }
+bin=$(realpath "$bin")  # the game runs in a folder of its own
 echo "program: $bin"
 
 game=$(mktemp -d)

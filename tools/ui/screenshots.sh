@@ -15,6 +15,7 @@ if [[ -z $bin ]]; then
   done
 fi
 [[ -x $bin ]] || { echo "no zolba program found (set ZOLBA_BIN)" >&2; exit 1; }
+bin=$(realpath "$bin")  # the game runs in a folder of its own
 
 game=$(mktemp -d)
 cp -r "$root/data/." "$game/"
