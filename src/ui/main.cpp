@@ -38,7 +38,9 @@ QString lockPath() {
 // files are written when they change), so the program ends there and then.
 void endGame(QWidget& window) {
   window.close();
-  if (QThread::currentThread()->loopLevel() > 1) ::_exit(0);
+  if (QApplication::activeModalWidget() != nullptr || QThread::currentThread()->loopLevel() > 1) {
+    ::_exit(0);
+  }
 }
 
 double monotonicMs() {

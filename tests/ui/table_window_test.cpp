@@ -815,6 +815,28 @@ class TableWindowTest : public QObject {
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
   }
+
+  // The session ends while a message box waits for its OK: here the start-up's box for a missing
+  // settings file. The program must end all the same.
+  void sessionEndDuringAMessageBox() {
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(empty.path());
+    game.setProgram(QStringLiteral(ZOLBA_PROGRAM));
+    game.start();
+    QVERIFY(game.waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(game.state(), QProcess::Running);  // the "Error Opening ZOLBA.CFG" box is up
+    game.terminate();
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+  }
 };
 
 QTEST_MAIN(TableWindowTest)
