@@ -179,6 +179,9 @@ class TableWindowTest : public QObject {
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
       }
     };
+    // A box closed just before hands the activation back to the table only in a moment, and F2
+    // reaches an active window only.
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_F2);
     QVERIFY(boxSeen);
     QCOMPARE(zolba::table.gameOver, 0);
