@@ -94,16 +94,16 @@ platform::BetAnswer runBetDialog(QWidget* owner, const QString& caption, const Q
   QPushButton* make = d.button("makeBet", "Make Bet", d.du(6, 25, 37, 14), true);
   QPushButton* fold = d.button("foldQuit", "Fold/Quit", d.du(5, 42, 38, 14), false);
   platform::BetAnswer answer;
-  QObject::connect(make, &QPushButton::clicked, &d, [&] {
-    answer.command = platform::kMakeBet;
-    answer.text = edit->text().toStdString();
-    d.done(1);
-  });
-  QObject::connect(fold, &QPushButton::clicked, &d, [&] {
-    answer.command = platform::kFoldQuit;
-    answer.text = edit->text().toStdString();
-    d.done(1);
-  });
+  // Either button closes the dialog with its command and what the field holds.
+  const auto answerWith = [&](int command) {
+    return [&, command] {
+      answer.command = command;
+      answer.text = edit->text().toStdString();
+      d.done(1);
+    };
+  };
+  QObject::connect(make, &QPushButton::clicked, &d, answerWith(platform::kMakeBet));
+  QObject::connect(fold, &QPushButton::clicked, &d, answerWith(platform::kFoldQuit));
   centreLow(&d, owner);
   edit->setFocus();
   d.exec();

@@ -6,32 +6,11 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-bin=${ZOLBA_BIN:-}
-if [[ -z $bin ]]; then
-  for b in build-release build-ui build; do
-    if [[ -x $root/$b/src/ui/zolba ]]; then bin=$root/$b/src/ui/zolba; break; fi
-  done
-fi
-[[ -x $bin ]] || { echo "no zolba program found (set ZOLBA_BIN)" >&2; exit 1; }
-bin=$(realpath "$bin")  # the game runs in a folder of its own
+source "$root/tools/ui/table-server.sh"
+find_zolba build-release build-ui build
 echo "program: $bin"
-
-game=$(mktemp -d)
-cp -r "$root/data/." "$game/"
-display=:$((80 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-pid=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$game"
-}
-trap cleanup EXIT
-export DISPLAY=$display XDG_RUNTIME_DIR=$game
 unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-cd "$game"
+start_table_server 80
 
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -8,32 +8,11 @@ out=${1:?usage: screenshots.sh OUT_FOLDER}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
-bin=${ZOLBA_BIN:-}
-if [[ -z $bin ]]; then
-  for b in build-ui build build-release; do
-    if [[ -x $root/$b/src/ui/zolba ]]; then bin=$root/$b/src/ui/zolba; break; fi
-  done
-fi
-[[ -x $bin ]] || { echo "no zolba program found (set ZOLBA_BIN)" >&2; exit 1; }
-bin=$(realpath "$bin")  # the game runs in a folder of its own
+source "$root/tools/ui/table-server.sh"
+find_zolba build-ui build build-release
+export SDL_AUDIODRIVER=dummy
+start_table_server 90
 
-game=$(mktemp -d)
-cp -r "$root/data/." "$game/"
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-export XDG_RUNTIME_DIR=$game SDL_AUDIODRIVER=dummy
-pid=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$game"
-}
-trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-cd "$game"
 "$bin" 2>"$out/zolba-stderr.txt" &
 pid=$!
 
