@@ -4,11 +4,7 @@
 
 #include <cstdio>
 
-#include "game/deck.h"
-#include "game/events.h"
-#include "game/layout.h"
-#include "game/startup.h"
-#include "game/table.h"
+#include "game/game.h"
 #include "humans.h"
 #include "platform/headless.h"
 #include "trace.h"
@@ -17,41 +13,36 @@ namespace {
 
 using namespace zolba;
 
-platform::Headless& quietPlatform() {
-  static platform::Headless os;
-  os.recording = false;
-  os.installAll();
-  return os;
-}
-
 void BM_ShuffleDeck(benchmark::State& state) {
-  platform::Headless& os = quietPlatform();
+  platform::Headless os;
+  os.recording = false;
+  Game game(os.services());
   for (auto _ : state) {
     os.now += 1000;  // a new second, a new deck
-    shuffleDeck();
-    benchmark::DoNotOptimize(table.deck.data());
+    game.shuffleDeck();
+    benchmark::DoNotOptimize(game.table.deck.data());
   }
 }
 BENCHMARK(BM_ShuffleDeck)->Unit(benchmark::kMicrosecond);
 
 // Hands as the simulator plays them, at the fast speed, with the steady humans.
 void playHands(benchmark::State& state, std::FILE* trace) {
-  platform::Headless& os = quietPlatform();
+  platform::Headless os;
+  os.recording = false;
   if (chdir(ZOLBA_DATA_DIR) != 0) {
     state.SkipWithError("no data folder");
     return;
   }
-  sim::Humans humans;
-  os.betAnswer = [&](const std::string&, const std::string& initial) {
-    return humans.bet(initial);
-  };
-  os.cardAnswer = [&](const std::string&) { return humans.card(); };
   os.now = 5000000;
-  sim::Watcher watcher(trace);
-  setEvents(&watcher);
-  table = TableState{};
-  startUp();
-  onMenuCommand(platform::kCmdFast);
+  Game game(os.services());
+  sim::Humans humans;
+  humans.lookAt(&game.table);
+  game.setInput(1, &humans);
+  game.setInput(4, &humans);
+  sim::Watcher watcher(game, trace);
+  game.watch(&watcher);
+  game.startUp();
+  game.onMenuCommand(platform::kCmdFast);
   // History lines go to a scratch folder, not into the shipped data.
   char scratch[] = "/tmp/zolba-bench-XXXXXX";
   if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) {
@@ -59,13 +50,13 @@ void playHands(benchmark::State& state, std::FILE* trace) {
     return;
   }
   for (auto _ : state) {
-    onMenuCommand(platform::kCmdDeal);
-    while (table.gameOver == 0) onLeftButtonDown(layout.pileX, layout.pileY);
+    game.onMenuCommand(platform::kCmdDeal);
+    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["hands/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  setEvents(nullptr);
+  game.watch(nullptr);
   std::remove("winners.hst");
   (void)chdir("/");
   rmdir(scratch);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "game/game.h"
 
 namespace zolba {
 namespace {
@@ -19,13 +20,13 @@ class AssessmentTest : public testing::EngineTest {
     table.currentSeat = 3;
   }
   // The pile: exactly the listed cards (by id) are still undealt.
-  static void pileOf(const std::vector<CardId>& cards) {
-    table.inPile.fill(0);
+  void pileOf(const std::vector<CardId>& cards) {
+    table.inPile.fill(false);
     for (const CardId c : cards) table.inPile[static_cast<std::size_t>(c - 1)] = 1;
   }
   // A pile of pileCount cards of which helpful are aces, twos or court cards and the rest
   // threes to tens (a seat at 5.0 counts aces, twos and court cards).
-  static void mixedPile(int helpful, int pileCount) {
+  void mixedPile(int helpful, int pileCount) {
     std::vector<CardId> helpers, others;
     for (CardId c = 1; c <= kDeckSize; ++c) {
       const int rank = (c - 1) % 13 + 1;
@@ -63,7 +64,7 @@ TEST_F(AssessmentTest, AggressionThresholds) {
     holds(3, 5.0f, 3.0f);
     mixedPile(c.helpful, c.pile);
     rate();
-    EXPECT_EQ(table.aggression, c.aggression) << c.helpful << " of " << c.pile;
+    EXPECT_EQ(working.aggression, c.aggression) << c.helpful << " of " << c.pile;
   }
 }
 
@@ -84,7 +85,7 @@ TEST_F(AssessmentTest, WhichRanksHelp) {
       rate();
       const bool helps =
           std::find(c.helpingRanks.begin(), c.helpingRanks.end(), rank) != c.helpingRanks.end();
-      EXPECT_EQ(table.aggression, helps ? 3 : 1) << "total " << c.total << " rank " << rank;
+      EXPECT_EQ(working.aggression, helps ? 3 : 1) << "total " << c.total << " rank " << rank;
     }
   }
 }
@@ -94,7 +95,7 @@ TEST_F(AssessmentTest, NoHelpLimitMeansAggressionOne) {
     holds(3, total, 2.0f);
     pileOf({11, 12, 13, 24, 25, 26});  // court cards only: helpful for anyone with a limit
     rate();
-    EXPECT_EQ(table.aggression, 1) << "total " << total;
+    EXPECT_EQ(working.aggression, 1) << "total " << total;
   }
   // 6.5 with 40 cards in the pile, exactly 12 of them court cards: odds 0.3.
   holds(3, 6.5f, 2.0f);
@@ -107,7 +108,7 @@ TEST_F(AssessmentTest, NoHelpLimitMeansAggressionOne) {
   }
   pileOf(pile);
   rate();
-  EXPECT_EQ(table.aggression, 2);
+  EXPECT_EQ(working.aggression, 2);
 }
 
 TEST_F(AssessmentTest, StandLimitFromTheRivalsShowing) {
@@ -164,7 +165,7 @@ TEST_F(AssessmentTest, StandLimitFromTheRivalsShowing) {
       }
     }
     rate();
-    EXPECT_EQ(table.standLimit, c.limit) << c.what;
+    EXPECT_EQ(working.standLimit, c.limit) << c.what;
   }
 }
 
@@ -178,7 +179,7 @@ TEST_F(AssessmentTest, OutSeatsAndTheOtherSideNeverCount) {
   seat(5).target = kLowTarget;
   holds(6, 27.0f, 26.0f);
   rate();
-  EXPECT_EQ(table.standLimit, 4.0f);
+  EXPECT_EQ(working.standLimit, 4.0f);
 }
 
 TEST_F(AssessmentTest, EmptyPointsTable) {
@@ -196,7 +197,7 @@ TEST_F(AssessmentTest, EmptyPointsTable) {
     holds(3, c.myTotal, 2.0f);
     if (c.rival) holds(5, c.myTotal, c.rivalShowing);
     rate();
-    EXPECT_EQ(table.standLimit, c.limit) << "total " << c.myTotal << " rival " << c.rival;
+    EXPECT_EQ(working.standLimit, c.limit) << "total " << c.myTotal << " rival " << c.rival;
   }
 }
 
@@ -248,15 +249,15 @@ TEST_F(AssessmentTest, NoDecisionForAnOutSeatOrAfterThreePasses) {
     holds(3, 20.0f, 10.0f);
     seat(3).out = c.out ? 1 : 0;
     seat(3).passCount = c.passCount;
-    table.standLimit = -1.0f;
-    table.aggression = -1;
+    working.standLimit = -1.0f;
+    working.aggression = -1;
     os.clearLog();
     events.lines.clear();
     const auto before = os.now;
     computerTurn(c.mode);
     // The rating is made either way.
-    EXPECT_NE(table.standLimit, -1.0f) << c.what;
-    EXPECT_NE(table.aggression, -1) << c.what;
+    EXPECT_NE(working.standLimit, -1.0f) << c.what;
+    EXPECT_NE(working.aggression, -1) << c.what;
     EXPECT_EQ(!events.lines.empty(), c.decides) << c.what;
     EXPECT_EQ(count("balloon show") == 1, c.decides) << c.what;
     if (!c.decides) {

@@ -5,13 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
-#include "game/deck.h"
-#include "game/panels.h"
+#include "game/game.h"
 
 namespace zolba {
 namespace {
-
-using platform::PanelId;
 
 class DecisionsTest : public testing::EngineTest {
  protected:
@@ -139,8 +136,8 @@ TEST_F(DecisionsTest, BettingRulesInOrder) {
     SCOPED_TRACE(c.what);
     arrange(c.total, c.visible, c.rival);
     table.inPile[12] = c.firstCycle ? 1 : 0;
-    table.standLimit = c.limit;
-    table.aggression = c.aggression;
+    working.standLimit = c.limit;
+    working.aggression = c.aggression;
     table.currentBet = c.currentBet;
     seat(3).bet = c.oldBet;
     seat(3).bank = 250 - c.oldBet;
@@ -172,9 +169,9 @@ TEST_F(DecisionsTest, BettingRulesInOrder) {
     EXPECT_EQ(seat(3).bank, 250 - c.oldBet - moved);
     EXPECT_EQ(table.pot, 20 + moved);
     EXPECT_EQ(seat(3).out, c.outcome == O::Drop ? 1 : 0);
-    EXPECT_EQ(os.field(PanelId::Bets, 1008), std::to_string(c.bet));
-    EXPECT_EQ(os.field(PanelId::Bank, 1025), std::to_string(seat(3).bank));
-    EXPECT_EQ(os.field(PanelId::Pot, 1022), std::to_string(table.pot));
+    EXPECT_EQ(os.panelTexts.bets[3], std::to_string(c.bet));
+    EXPECT_EQ(os.panelTexts.banks[3], std::to_string(seat(3).bank));
+    EXPECT_EQ(os.panelTexts.pot, std::to_string(table.pot));
     EXPECT_EQ(os.now - start, 500u);  // the balloon's pause
     if (c.outcome == O::FirstOpening) {
       for (const int pos : phrasePos) EXPECT_EQ(pos, 0);
@@ -202,8 +199,8 @@ TEST_F(DecisionsTest, DropSoundsBeforeTheBalloonAndErasesNewestFirst) {
     arrange(22.0f, 12.0f, true);
     seat(3).hand[2] = 40;
     table.inPile[12] = 0;
-    table.standLimit = 25.5f;
-    table.aggression = 1;
+    working.standLimit = 25.5f;
+    working.aggression = 1;
     table.currentBet = 0;
     table.soundOn = soundOn;
     phrasePos.fill(0);
@@ -267,7 +264,7 @@ TEST_F(DecisionsTest, CardRulesInOrder) {
     seat(3).passCount = c.passes;
     seat(3).hand = {3, 9};
     table.inPile[12] = 1;
-    table.standLimit = c.limit;
+    working.standLimit = c.limit;
     phrasePos.fill(0);
     os.clearLog();
     events.lines.clear();
@@ -293,7 +290,7 @@ TEST_F(DecisionsTest, CardRulesInOrder) {
 TEST_F(DecisionsTest, TakeThatBustsSaysBothPhrasesThenLeaves) {
   arrange(26.0f, 16.0f, true);
   seat(3).passCount = 2;
-  table.standLimit = 26.0f;
+  working.standLimit = 26.0f;
   table.inPile[12] = 0;
   table.inPile[13] = 0;  // the next card is position 14, a two: 28.0
   table.soundOn = 0;
@@ -311,7 +308,7 @@ TEST_F(DecisionsTest, TakeThatBustsSaysBothPhrasesThenLeaves) {
   EXPECT_EQ(events.lines,
             (std::vector<std::string>{"card 3 take", "faceUp 3 15 bust", "dropOut 3 bust"}));
   // The panel shows the visible points with the card that broke the seat.
-  EXPECT_EQ(os.field(PanelId::Points, 1002), "18.");
+  EXPECT_EQ(os.panelTexts.points[3], "18.");
   EXPECT_EQ(seat(3).out, 1);
 }
 

@@ -1,5 +1,4 @@
 // The game's generator, the draw of 1..n, the shuffle and the one-in-five chance.
-#include "game/deck.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "game/game.h"
 
 namespace zolba {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(DeckTest, ShuffleIsThePermutationOfItsSecond) {
   for (const std::uint32_t ms : {0u, 999u, 5'000'000u, 65'535'999u, 123'456'789u}) {
     os.now = ms;
     table.deck.fill(7);
-    table.inPile.fill(0);
+    table.inPile.fill(false);
     nextRandom();  // what was drawn before does not matter: the shuffle reseeds
     shuffleDeck();
     std::vector<CardId> sorted(table.deck.begin(), table.deck.end());

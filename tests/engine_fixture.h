@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "files/history.h"
-#include "game/events.h"
-#include "game/layout.h"
-#include "game/table.h"
+#include "files/settings.h"
+#include "files/strategy.h"
+#include "game/game.h"
 #include "platform/headless.h"
 #include "players/assessment.h"
 #include "players/decisions.h"
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 class EventRecorder final : public GameEvents {
  public:
   std::vector<std::string> lines;
-  void faceUp(SeatNo s, CardId card, int bust) override {
+  void faceUp(SeatNo s, CardId card, bool bust) override {
     lines.push_back("faceUp " + std::to_string(s) + " " + std::to_string(card) +
                     (bust ? " bust" : ""));
   }
@@ -38,19 +38,19 @@ class EventRecorder final : public GameEvents {
     static const char* const names[] = {"bust", "drop", "fold"};
     lines.push_back("dropOut " + std::to_string(s) + " " + names[static_cast<int>(cause)]);
   }
-  void bet(SeatNo s, BetOutcome outcome) override {
-    lines.push_back("bet " + std::to_string(s) + " " + betOutcomeName(outcome));
+  void bet(SeatNo s, const BetChoice& choice, const Assessment&) override {
+    lines.push_back("bet " + std::to_string(s) + " " + betOutcomeName(choice.outcome));
   }
-  void cardDecision(SeatNo s, CardOutcome outcome) override {
+  void cardDecision(SeatNo s, const CardChoice& choice, const Assessment&) override {
     lines.push_back("card " + std::to_string(s) +
-                    (outcome == CardOutcome::Take ? " take" : " pass"));
+                    (choice.outcome == CardOutcome::Take ? " take" : " pass"));
   }
-  void humanBet(SeatNo s, const std::string& entry, int accepted) override {
+  void humanBet(SeatNo s, const std::string& entry, bool accepted) override {
     lines.push_back("humanBet " + std::to_string(s) + " [" + entry + "] " +
                     std::to_string(accepted));
   }
   void humanFold(SeatNo s) override { lines.push_back("humanFold " + std::to_string(s)); }
-  void humanCard(SeatNo s, int yes) override {
+  void humanCard(SeatNo s, bool yes) override {
     lines.push_back("humanCard " + std::to_string(s) + (yes ? " yes" : " no"));
   }
   void announce(const std::string& text) override { lines.push_back("announce " + text); }
@@ -60,32 +60,109 @@ class EventRecorder final : public GameEvents {
   }
 };
 
+// A fresh game on the recording headless platform for every test. The game's parts go by the
+// names the tests have always used for them.
 class EngineTest : public ::testing::Test {
  protected:
   platform::Headless os;
   EventRecorder events;
+  Game game{os.services()};
+  TableState& table = game.table;
+  TableLayout& layout = game.layout;
+  PhraseBook& phraseBook = game.phrases;
+  PointsTable& pointsTable = game.points;
+  std::string& talkText = game.talk.text;
+  std::array<int, kPhraseLists>& phrasePos = game.talk.positions;
+  // The computer players' working values, as the latest rating left them or a test sets them.
+  Assessment working;
 
   void SetUp() override {
-    table = TableState{};
-    phraseBook = PhraseBook{};
-    pointsTable = PointsTable{};
-    talkText.clear();
-    phrasePos.fill(0);
-    layout = TableLayout{};
-    clearWinnersStore();
     os.screen = platform::ScreenMetrics{1024, 728, 16};
     os.now = 5'000'000;
-    os.installAll();
-    setEvents(&events);
+    game.watch(&events);
     home_ = fs::current_path();
   }
 
   void TearDown() override {
-    setEvents(nullptr);
-    platform::install(platform::Services{});
     fs::current_path(home_);
     if (!folder_.empty()) fs::remove_all(folder_);
   }
+
+  SeatState& seat(SeatNo s) { return game.seat(s); }
+  SeatState& current() { return game.current(); }
+  CardId holeCard(SeatNo s) const { return game.holeCard(s); }
+
+  // Rates the current seat, and when it is still in runs its decision: 'B' betting, 'C' cards.
+  void computerTurn(char mode) {
+    const TableSight sight = game.sightOf(table.currentSeat);
+    working = assess(sight, pointsTable);
+    if (current().out) return;
+    if (mode == 'B') {
+      decideBet();
+    } else if (mode == 'C' && current().passCount <= 2) {
+      decideCard();
+    }
+  }
+  // The current seat's decisions with the working values as they stand, applied by the game.
+  void decideBet() {
+    const TableSight sight = game.sightOf(table.currentSeat);
+    BetAnswer a;
+    a.why = working;
+    a.choice = zolba::decideBet(sight, working, game.chance());
+    game.applyComputerBet(a);
+  }
+  void decideCard() {
+    const TableSight sight = game.sightOf(table.currentSeat);
+    CardAnswer a;
+    a.why = working;
+    a.choice = chooseCard(sight, working);
+    a.take = a.choice.outcome == CardOutcome::Take;
+    game.applyComputerCard(a);
+  }
+  void nextPhrase(PhraseList list) { game.talk.nextPhrase(phraseBook, list); }
+  bool noRivalOnSide() { return zolba::noRivalOnSide(game.sightOf(table.currentSeat)); }
+  bool soleLowSeat() { return zolba::soleLowSeat(game.sightOf(table.currentSeat)); }
+
+  // The game's own steps, called as the window calls them.
+  bool startUp() { return game.startUp(); }
+  bool onMenuCommand(int command) { return game.onMenuCommand(command); }
+  void onLeftButtonDown(int x, int y) { game.onLeftButtonDown(x, y); }
+  void startNewDeal() { game.startNewDeal(); }
+  void dealHand() { game.dealHand(); }
+  void onPileClick() { game.onPileClick(); }
+  void runBettingCycle() { game.runBettingCycle(); }
+  void runCardCycle() { game.runCardCycle(); }
+  bool handHasEnded() { return game.handHasEnded(); }
+  void showdown() { game.showdown(); }
+  void advanceDealer() { game.advanceDealer(); }
+  void endDealingRound() { game.endDealingRound(); }
+  void humanBetTurn() { game.bettingTurn(); }
+  void humanCardTurn() { game.cardTurn(); }
+  void peekHoleCard(int x, int y) { game.peekHoleCard(x, y); }
+  void dealFaceUpCard() { game.dealFaceUpCard(); }
+  void dropOut(DropCause cause) { game.dropOut(cause); }
+  bool scoreFaceUpCard(CardId card) { return game.scoreFaceUpCard(card); }
+  bool hasAce() { return game.hasAce(); }
+  void addToHand(SeatNo s, CardId card) { game.addToHand(s, card); }
+  Game::TopCard takeTopCard() { return game.takeTopCard(); }
+  void leaveHand() { game.leaveHand(); }
+  void shuffleDeck() { game.shuffleDeck(); }
+  bool notInDeck(CardId card) { return game.notInDeck(card); }
+  bool oneInFive() { return game.oneInFive(); }
+  int configureChangeCards(int design) { return game.configureChangeCards(design); }
+  void configureAccept(const std::array<std::string, kSeats>& names, int design) {
+    game.configureAccept(names, design);
+  }
+  void recordChampion(SeatNo leader) {
+    zolba::recordChampion(game.winners, seat(leader).name, seat(leader).bank);
+  }
+  void loadStrategyFiles() { zolba::loadStrategyFiles(phraseBook, pointsTable, os); }
+  void showTalk(int, int, bool beep = false) { game.showWords(talkText, table.currentSeat, beep); }
+  void pauseFor(std::int32_t ms) { game.pauseFor(ms); }
+  void seedGenerator(std::uint16_t seed) { zolba::seedGenerator(game.random, seed); }
+  int nextRandom() { return zolba::nextRandom(game.random); }
+  int randomUpTo(std::int32_t n) { return zolba::randomUpTo(game.random, n); }
+  int randomUpToOneByOne(std::int32_t n) { return zolba::randomUpToOneByOne(game.random, n); }
 
   // A folder of the test's own becomes the current folder; with data, it holds a copy of the
   // shipped data files.
@@ -111,7 +188,7 @@ class EngineTest : public ::testing::Test {
   }
 
   // Phrases that tell which list and entry they are: "call 0" .. "pass 9".
-  static void namedPhrases() {
+  void namedPhrases() {
     static const char* const names[] = {"call", "open", "raise2", "raise3",
                                         "drop", "bust", "take",   "pass"};
     for (int l = 0; l < kPhraseLists; ++l) {
@@ -128,15 +205,15 @@ class EngineTest : public ::testing::Test {
   void midHand() {
     for (int p = 0; p < kDeckSize; ++p) {
       table.deck[static_cast<std::size_t>(p)] = p + 1;
-      table.inPile[static_cast<std::size_t>(p)] = p >= 12 ? 1 : 0;
+      table.inPile[static_cast<std::size_t>(p)] = p >= 12;
     }
     layout.screenWidth = os.screen.width;
     layout.screenHeight = os.screen.height;
     layout.textHeight = os.screen.textHeight;
-    computePileAnchor();
-    computeSeatAnchors();
-    table.gameOver = 0;
-    table.soundOn = 0;
+    layout.computePileAnchor();
+    layout.computeSeatAnchors();
+    table.gameOver = false;
+    table.soundOn = false;
     table.pauseMs = 500;
     for (SeatNo s = 1; s <= kSeats; ++s) {
       seat(s).name = "Seat" + std::to_string(s);
@@ -146,17 +223,17 @@ class EngineTest : public ::testing::Test {
   }
 
   // A seat still in with these points; its target follows its total.
-  static void holds(SeatNo s, Points total, Points visible) {
+  void holds(SeatNo s, Points total, Points visible) {
     SeatState& st = seat(s);
-    st.out = 0;
+    st.out = false;
     st.totalPoints = total;
     st.visiblePoints = visible;
     st.target = total > 7.0f ? kHighTarget : kLowTarget;
   }
   // A seat that has left the hand.
-  static void gone(SeatNo s) {
+  void gone(SeatNo s) {
     SeatState& st = seat(s);
-    st.out = 1;
+    st.out = true;
     st.passCount = 3;
     st.target = kHighTarget;
     st.totalPoints = 0.0f;

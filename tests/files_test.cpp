@@ -15,7 +15,7 @@
 #include "files/settings.h"
 #include "files/strategy.h"
 #include "files/textio.h"
-#include "game/table.h"
+#include "game/game.h"
 #include "platform/headless.h"
 #include "players/assessment.h"
 #include "players/talk.h"
@@ -35,17 +35,18 @@ class FilesTest : public ::testing::Test {
     folder_ = pattern;
     home_ = fs::current_path();
     fs::current_path(folder_);
-    table = TableState{};
-    phraseBook = PhraseBook{};
-    pointsTable = PointsTable{};
-    clearWinnersStore();
-    previous_ = platform::services();
-    os.installAll();
   }
   void TearDown() override {
-    platform::install(previous_);
     fs::current_path(home_);
     fs::remove_all(folder_);
+  }
+
+  SeatState& seat(SeatNo s) { return game.seat(s); }
+  bool loadSettings() { return game.readSettings(); }
+  bool saveSettings() { return game.writeSettings(); }
+  void loadStrategyFiles() { zolba::loadStrategyFiles(phraseBook, pointsTable, os); }
+  void recordChampion(SeatNo leader) {
+    zolba::recordChampion(game.winners, seat(leader).name, seat(leader).bank);
   }
 
   static void write(const char* name, const std::string& bytes) {
@@ -73,11 +74,14 @@ class FilesTest : public ::testing::Test {
   std::vector<std::string> boxes() const { return os.calls("box "); }
 
   platform::Headless os;
+  Game game{os.services()};
+  TableState& table = game.table;
+  PhraseBook& phraseBook = game.phrases;
+  PointsTable& pointsTable = game.points;
 
  private:
   fs::path folder_;
   fs::path home_;
-  platform::Services previous_;
 };
 
 // Bytes that make up every kind of trouble a reader can meet: random binary, one huge line,
@@ -239,7 +243,7 @@ TEST_F(FilesTest, SettingsLinesAreRecognisedByTheirColumns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    table = TableState{};
+    game.table = TableState{};
     table.cardBack = 8;  // loading starts from 2 whatever was there
     write("zolba.cfg", c.file);
     EXPECT_TRUE(loadSettings());
@@ -278,7 +282,7 @@ TEST_F(FilesTest, SavedSettingsReadBackExceptTheSound) {
             "Player4=ABCDEFGHIJKLMNOPQR\nPlayer5=Z\xC3\xB6"
             "e\nPlayer6=Flo Brown\n");
 
-  table = TableState{};
+  game.table = TableState{};
   table.soundOn = 1;
   table.cardBack = 9;
   seat(2).name = "stale";
@@ -300,7 +304,7 @@ TEST_F(FilesTest, SettingsThatCannotBeWrittenGiveFalseQuietly) {
 
 TEST_F(FilesTest, SettingsReaderSurvivesAnyFile) {
   for (const std::string& bytes : troubleFiles()) {
-    table = TableState{};
+    game.table = TableState{};
     write("zolba.cfg", bytes);
     loadSettings();
     EXPECT_GE(table.cardBack, 0);
@@ -311,7 +315,7 @@ TEST_F(FilesTest, SettingsReaderSurvivesAnyFile) {
     }
   }
   // The long run of P's reads as 27-character lines with P, not a seat digit, in position 7.
-  table = TableState{};
+  game.table = TableState{};
   write("zolba.cfg", std::string(5 << 20, 'P'));
   loadSettings();
   for (SeatNo s = 1; s <= kSeats; ++s) EXPECT_EQ(seat(s).name, "");
@@ -333,7 +337,7 @@ std::vector<std::string> numbered(const std::string& word, int from, int count) 
   for (int i = from; i < from + count; ++i) out.push_back(word + std::to_string(i));
   return out;
 }
-std::vector<std::string> loadedEntries(PhraseList list) {
+std::vector<std::string> loadedEntries(const PhraseBook& phraseBook, PhraseList list) {
   const auto& entries = phraseBook[list];
   std::vector<std::string> out(entries.begin(), entries.end());
   while (!out.empty() && out.back().empty()) out.pop_back();
@@ -408,7 +412,8 @@ TEST_F(FilesTest, BetsBlocksFillTheirListsWithTheCurrentLineCarriedOver) {
     write("cards.txt", "");
     write("points.txt", "");
     loadStrategyFiles();
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(loadedEntries(order[i]), c.lists[i]) << "list " << i;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(loadedEntries(phraseBook, order[i]), c.lists[i]) << "list " << i;
   }
   EXPECT_TRUE(boxes().empty());
 }
@@ -438,7 +443,7 @@ TEST_F(FilesTest, PhraseEntriesAreCutToTheirRoom) {
       "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
       "\xE2\x82\xAC\xE2\x82\xAC",  // nine of the ten: 27 bytes, the tenth does not fit whole
       "last"};
-  EXPECT_EQ(loadedEntries(callPhrases), expected);
+  EXPECT_EQ(loadedEntries(phraseBook, callPhrases), expected);
 }
 
 TEST_F(FilesTest, CardsTakeAndPassBlocks) {
@@ -490,8 +495,8 @@ TEST_F(FilesTest, CardsTakeAndPassBlocks) {
     write("cards.txt", c.file);
     write("points.txt", "");
     loadStrategyFiles();
-    EXPECT_EQ(loadedEntries(takePhrases), c.take);
-    EXPECT_EQ(loadedEntries(passPhrases), c.pass);
+    EXPECT_EQ(loadedEntries(phraseBook, takePhrases), c.take);
+    EXPECT_EQ(loadedEntries(phraseBook, passPhrases), c.pass);
   }
 }
 
@@ -600,7 +605,8 @@ TEST_F(FilesTest, LongLinesAreCutNeverSplit) {
   phraseBook = PhraseBook{};
   write("bets.txt", "Bets  L a\nBets  L " + std::string(40, 'x') + "\r\nBets  L c\r\n");
   loadStrategyFiles();
-  EXPECT_EQ(loadedEntries(callPhrases), (std::vector<std::string>{"a", std::string(29, 'x'), "c"}));
+  EXPECT_EQ(loadedEntries(phraseBook, callPhrases),
+            (std::vector<std::string>{"a", std::string(29, 'x'), "c"}));
 }
 
 TEST_F(FilesTest, AMissingStrategyFileStopsTheLoading) {
@@ -631,9 +637,9 @@ TEST_F(FilesTest, AMissingStrategyFileStopsTheLoading) {
     } else {
       EXPECT_TRUE(os.log.empty());
     }
-    EXPECT_EQ(loadedEntries(bustPhrases),
+    EXPECT_EQ(loadedEntries(phraseBook, bustPhrases),
               c.betsLoaded ? numbered("bust", 0, 5) : std::vector<std::string>{});
-    EXPECT_EQ(loadedEntries(callPhrases),
+    EXPECT_EQ(loadedEntries(phraseBook, callPhrases),
               c.betsLoaded ? numbered("call", 0, 10) : std::vector<std::string>{});
     EXPECT_EQ(phraseBook[takePhrases][0], c.cardsLoaded ? "yes" : "");
     EXPECT_EQ(phraseBook[passPhrases][0], c.cardsLoaded ? "no" : "");
@@ -715,7 +721,7 @@ TEST_F(FilesTest, HistoryKeepsTheLastTwentyRounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    clearWinnersStore();
+    game.winners = WinnersStore{};
     write("winners.hst", c.before);
     seat(5).name = "Newest";
     seat(5).bank = -5;
@@ -773,7 +779,7 @@ TEST_F(FilesTest, WinnersTextStopsBeforeSevenHundredFiftyFiveBytes) {
 
 TEST_F(FilesTest, HistoryReadersSurviveAnyFile) {
   for (const std::string& bytes : troubleFiles()) {
-    clearWinnersStore();
+    game.winners = WinnersStore{};
     write("winners.hst", bytes);
     EXPECT_LE(winnersText().size(), kHistoryTextMax);
     seat(1).name = "Last";

@@ -1,6 +1,5 @@
 // Whole hands through the menu and the mouse, with the humans answered by script: the deal, the
 // two kinds of cycle, the end test, the human dialogs, the peek, the sounds and the pauses.
-#include "game/hand_flow.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +8,12 @@
 #include <sstream>
 
 #include "engine_fixture.h"
-#include "game/deal.h"
-#include "game/humans.h"
-#include "game/points.h"
-#include "game/startup.h"
+#include "game/game.h"
 #include "platform/pause.h"
 
 namespace zolba {
 namespace {
 
-using platform::PanelId;
 using testing::str;
 
 const char* const kHumansBox =
@@ -26,24 +21,25 @@ const char* const kHumansBox =
 
 class HandFlowTest : public testing::EngineTest {
  protected:
-  std::deque<platform::BetAnswer> betScript;
-  std::deque<int> cardScript;
+  std::deque<platform::BetReply> betScript;
+  std::deque<bool> cardScript;
 
   void SetUp() override {
     EngineTest::SetUp();
     enterFolder(true);
     // Scripted answers first; then the bet preset (or 1 when no level is open) and "No".
-    os.betAnswer = [this](const std::string&, const std::string& initial) {
+    os.betAnswer = [this](const platform::BetRequest& request) {
+      const std::string& initial = request.preset;
       if (!betScript.empty()) {
-        platform::BetAnswer a = betScript.front();
+        platform::BetReply a = betScript.front();
         betScript.pop_front();
         return a;
       }
-      return platform::BetAnswer{platform::kMakeBet, table.currentBet > 0 ? initial : "1"};
+      return platform::BetReply{false, table.currentBet > 0 ? initial : "1"};
     };
     os.cardAnswer = [this](const std::string&) {
-      if (cardScript.empty()) return static_cast<int>(platform::kNo);
-      const int a = cardScript.front();
+      if (cardScript.empty()) return false;
+      const bool a = cardScript.front();
       cardScript.pop_front();
       return a;
     };
@@ -58,23 +54,23 @@ class HandFlowTest : public testing::EngineTest {
     for (int guard = 0; table.gameOver == 0 && guard < 100; ++guard) click();
     ASSERT_EQ(table.gameOver, 1);
   }
-  static platform::BetAnswer typed(std::string text) {
-    return platform::BetAnswer{platform::kMakeBet, std::move(text)};
+  static platform::BetReply typed(std::string text) {
+    return platform::BetReply{false, std::move(text)};
   }
-  static platform::BetAnswer folds() { return platform::BetAnswer{platform::kFoldQuit, {}}; }
+  static platform::BetReply folds() { return platform::BetReply{true, {}}; }
 
-  static int stillIn() {
+  int stillIn() {
     int n = 0;
     for (SeatNo s = 1; s <= kSeats; ++s) n += seat(s).out == 0 ? 1 : 0;
     return n;
   }
-  static bool someoneTook() {
+  bool someoneTook() {
     for (SeatNo s = 1; s <= kSeats; ++s) {
       if (seat(s).passCount == 0) return true;
     }
     return false;
   }
-  static Chips chipsOnTable() {
+  Chips chipsOnTable() {
     Chips sum = table.pot;
     for (SeatNo s = 1; s <= kSeats; ++s) sum += seat(s).bank;
     return sum;
@@ -156,9 +152,9 @@ TEST_F(HandFlowTest, TheDealInItsOrder) {
     // The panels are cleared between the reset and the pile.
     const long reset = indexOf("card resetAll");
     const long pile = indexOf(expected[4]);
-    for (const char* line : {"panel pot 1022 0", "panel bets 1006 0", "panel bets 1011 0",
-                             "panel points 1000 0", "panel points 1005 0", "panel points repaint",
-                             "panel pot repaint", "panel bets repaint", "panel bank repaint"}) {
+    for (const char* line : {"panel pot 0", "panel bets 1 0", "panel bets 6 0", "panel points 1 0",
+                             "panel points 6 0", "panel points repaint", "panel pot repaint",
+                             "panel bets repaint", "panel bank repaint"}) {
       const long at = indexOf(line, reset);
       EXPECT_GT(at, reset) << line;
       EXPECT_LT(at, pile) << line;
@@ -276,9 +272,7 @@ TEST_F(HandFlowTest, WholeHandsKeepTheCycleRules) {
   int cardDialogs = 0;
   os.cardAnswer = [&](const std::string&) {
     ++cardDialogs;
-    return current().totalPoints <= static_cast<Points>(current().target) - 4.5f
-               ? static_cast<int>(platform::kYes)
-               : static_cast<int>(platform::kNo);
+    return current().totalPoints <= static_cast<Points>(current().target) - 4.5f;
   };
   int showdowns = 0;
   for (int hand = 0; hand < 18; ++hand) {
@@ -326,8 +320,8 @@ TEST_F(HandFlowTest, WholeHandsKeepTheCycleRules) {
         continue;
       }
       const std::vector<std::string> cleared = {
-          "panel bets 1006 0", "panel bets 1007 0", "panel bets 1008 0", "panel bets 1009 0",
-          "panel bets 1010 0", "panel bets 1011 0", "panel bets repaint"};
+          "panel bets 1 0", "panel bets 2 0", "panel bets 3 0",    "panel bets 4 0",
+          "panel bets 5 0", "panel bets 6 0", "panel bets repaint"};
       const std::vector<std::string> bets = only({"panel bets"});
       ASSERT_GE(bets.size(), cleared.size());
       EXPECT_EQ(std::vector<std::string>(bets.end() - 7, bets.end()), cleared);
@@ -357,7 +351,7 @@ TEST_F(HandFlowTest, NewDealMidHandKeepsTheDealerAndLosesThePot) {
   deal();
   EXPECT_EQ(table.dealer, 4);
   EXPECT_EQ(table.pot, 0);
-  EXPECT_EQ(os.field(PanelId::Pot, 1022), "0");
+  EXPECT_EQ(os.panelTexts.pot, "0");
   for (SeatNo s = 1; s <= kSeats; ++s) EXPECT_EQ(seat(s).bank, banks[i(s)]) << "seat " << s;
   EXPECT_EQ(table.gameOver, 0);
   EXPECT_EQ(table.cardCycleNext, 0);
@@ -398,7 +392,8 @@ TEST_F(HandFlowTest, HumanBetEntries) {
     seat(c.seat).bank = 250 - c.oldBet;
     table.pot = 10 + c.oldBet;
     std::string preset;
-    os.betAnswer = [&](const std::string&, const std::string& initial) {
+    os.betAnswer = [&](const platform::BetRequest& request) {
+      const std::string& initial = request.preset;
       preset = initial;
       return typed(c.entry != nullptr ? c.entry : initial);
     };
@@ -416,12 +411,10 @@ TEST_F(HandFlowTest, HumanBetEntries) {
                                                      (c.entry ? c.entry : preset) + "] " +
                                                      (c.accepted ? "1" : "0")});
     // Accepted or not, the seat's fields are written again and the panels repainted.
-    const int betField = c.seat == 1 ? 1006 : 1009;
-    const int bankField = c.seat == 1 ? 1023 : 1026;
     std::vector<std::string> expected;
-    if (c.accepted) expected.push_back("panel pot 1022 " + std::to_string(table.pot));
-    expected.push_back("panel bets " + str(betField) + " " + std::to_string(c.bet));
-    expected.push_back("panel bank " + str(bankField) + " " + std::to_string(seat(c.seat).bank));
+    if (c.accepted) expected.push_back("panel pot " + std::to_string(table.pot));
+    expected.push_back("panel bets " + str(c.seat) + " " + std::to_string(c.bet));
+    expected.push_back("panel bank " + str(c.seat) + " " + std::to_string(seat(c.seat).bank));
     expected.insert(expected.end(),
                     {"panel bets repaint", "panel bank repaint", "panel pot repaint"});
     EXPECT_EQ(only({"panel"}), expected);
@@ -450,7 +443,7 @@ TEST_F(HandFlowTest, FoldKeepsTheChipsInThePotAndTheBetShown) {
     EXPECT_EQ(seat(1).bet, 0);
     EXPECT_EQ(seat(1).bank, 248);
     EXPECT_EQ(table.pot, pot);
-    EXPECT_EQ(os.field(PanelId::Bets, 1006), "2");
+    EXPECT_EQ(os.panelTexts.bets[1], "2");
     EXPECT_TRUE(only({"panel"}).empty());
     EXPECT_EQ(events.lines, (std::vector<std::string>{"humanFold 1", "dropOut 1 fold"}));
     const std::vector<std::string> expected = {device ? "sound chimes.wav async default" : "beep",
@@ -463,16 +456,15 @@ TEST_F(HandFlowTest, FoldKeepsTheChipsInThePotAndTheBetShown) {
 TEST_F(HandFlowTest, CardDialogAndThreeNoes) {
   deal();
   table.currentSeat = 1;
-  cardScript = {platform::kNo, platform::kNo, platform::kYes, platform::kNo,
-                platform::kNo, platform::kNo, platform::kYes};
+  cardScript = {false, false, true, false, false, false, true};
   const std::vector<int> passCounts = {1, 2, 0, 1, 2, 3, 3, 3};
   for (std::size_t turn = 0; turn < passCounts.size(); ++turn) {
     SCOPED_TRACE(turn);
     os.clearLog();
     events.lines.clear();
-    const int nextPosition = [] {
+    const int nextPosition = [this] {
       for (int p = 0; p < kDeckSize; ++p) {
-        if (table.inPile[static_cast<std::size_t>(p)] == 1) return p;
+        if (table.inPile[static_cast<std::size_t>(p)]) return p;
       }
       return -1;
     }();
@@ -511,7 +503,7 @@ TEST_F(HandFlowTest, PeekShowsAHumanHoleCardForOneSecond) {
   onLeftButtonDown(x + 5, y + 90);
   EXPECT_EQ(os.log, peekLines());
   EXPECT_EQ(os.now - start, 1000u);
-  EXPECT_FALSE(os.cardStates[static_cast<std::size_t>(hole)].faceUp);
+  EXPECT_FALSE(os.card(hole).faceUp);
 
   // Blocked cards and bare table do nothing: a computer's hole card, the human's face-up card.
   for (const auto& point : {std::pair{layout.homeX[2] + 3, layout.homeY[2] + 3},
@@ -533,20 +525,20 @@ TEST_F(HandFlowTest, PeekShowsAHumanHoleCardForOneSecond) {
   os.place(hole, x, y);
 
   // After the showdown the hole card lies face up; a peek leaves it face down.
-  EXPECT_TRUE(os.cardStates[static_cast<std::size_t>(hole)].faceUp);
+  EXPECT_TRUE(os.card(hole).faceUp);
   os.clearLog();
   onLeftButtonDown(x + 1, y + 1);
   EXPECT_EQ(os.log, peekLines());
-  EXPECT_FALSE(os.cardStates[static_cast<std::size_t>(hole)].faceUp);
+  EXPECT_FALSE(os.card(hole).faceUp);
 }
 
 TEST_F(HandFlowTest, PeekAfterDealingHumansFaceUpLeavesTheCardFaceDown) {
   onMenuCommand(platform::kCmdDealFaceUp);
   onMenuCommand(platform::kCmdDeal);
   const CardId hole = table.deck[3];
-  EXPECT_TRUE(os.cardStates[static_cast<std::size_t>(hole)].faceUp);
+  EXPECT_TRUE(os.card(hole).faceUp);
   onLeftButtonDown(layout.homeX[4] + 10, layout.homeY[4] + 10);
-  EXPECT_FALSE(os.cardStates[static_cast<std::size_t>(hole)].faceUp);
+  EXPECT_FALSE(os.card(hole).faceUp);
 }
 
 TEST_F(HandFlowTest, SoundsOnAndOff) {
@@ -590,14 +582,14 @@ TEST_F(HandFlowTest, SoundsOnAndOff) {
     seat(2).aceHigh = 0;
     seat(2).hand.fill(0);
     while (true) {  // the next card must be worth at least one point more: no court card
-      const TopCard top = [] {
+      const Game::TopCard top = [this] {
         for (std::size_t p = 0; p < table.inPile.size(); ++p) {
-          if (table.inPile[p] == 1) return TopCard{static_cast<int>(p), table.deck[p]};
+          if (table.inPile[p]) return Game::TopCard{static_cast<int>(p), table.deck[p]};
         }
-        return TopCard{};
+        return Game::TopCard{};
       }();
       if (cardValue(top.card) >= 1.0f) break;
-      table.inPile[static_cast<std::size_t>(top.position)] = 0;
+      table.inPile[static_cast<std::size_t>(top.position)] = false;
     }
     os.clearLog();
     dealFaceUpCard();
@@ -684,15 +676,11 @@ TEST_F(PauseTest, ShortPausesOnlyReadTheClock) {
 TEST_F(PauseTest, APauseAcrossTheWrapLastsItsFullLength) {
   for (const std::uint32_t start : {0xFFFFFFF0u, 0xFFFFFC18u, 0xFFFFFFFFu, 5u}) {
     SteppingClock clock(start);
-    platform::Services s = platform::services();
-    s.clock = &clock;
-    platform::install(s);
-    pauseFor(1000);
+    platform::pauseFor(clock, 1000);
     const std::uint32_t waited = clock.now - start;
     EXPECT_GE(waited, 1000u) << start;
     EXPECT_LT(waited, 1000u + clock.step) << start;
   }
-  os.installAll();
   os.now = 0xFFFFFF00u;
   pauseFor(1200);
   EXPECT_EQ(os.now, 0xFFFFFF00u + 1200u);

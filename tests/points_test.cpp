@@ -1,21 +1,32 @@
 // Card values, the ace rule, the target side and the text form of points.
-#include "game/points.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
-#include "game/table.h"
+#include "game/game.h"
+#include "platform/headless.h"
 
 namespace zolba {
 namespace {
 
 class PointsTest : public ::testing::Test {
  protected:
+  platform::Headless os;
+  std::unique_ptr<Game> fresh;
+  Game* game = nullptr;
   void SetUp() override {
-    table = TableState{};
-    table.currentSeat = 3;
+    fresh = std::make_unique<Game>(os.services());
+    game = fresh.get();
+    game->table.currentSeat = 3;
   }
+  SeatState& seat(SeatNo s) { return game->seat(s); }
+  void addToHand(SeatNo s, CardId c) { game->addToHand(s, c); }
+  bool scoreFaceUpCard(CardId c) { return game->scoreFaceUpCard(c); }
+  Game::TopCard takeTopCard() { return game->takeTopCard(); }
+  void leaveHand() { game->leaveHand(); }
+  bool hasAce() { return game->hasAce(); }
   // Deals the hole card the way the deal does, then counts each face-up card; returns the
   // bust flag of the last one.
   int play(CardId hole, const std::vector<CardId>& faceUp) {
@@ -91,14 +102,14 @@ TEST_F(PointsTest, SixteenthCardCountsButIsNotRecorded) {
 }
 
 TEST_F(PointsTest, TopCardIsTheLowestPositionStillInThePile) {
-  table.inPile.fill(1);
-  for (int p = 0; p < 12; ++p) table.inPile[static_cast<std::size_t>(p)] = 0;
-  table.deck[12] = 33;
-  const TopCard top = takeTopCard();
+  game->table.inPile.fill(true);
+  for (int p = 0; p < 12; ++p) game->table.inPile[static_cast<std::size_t>(p)] = false;
+  game->table.deck[12] = 33;
+  const Game::TopCard top = takeTopCard();
   EXPECT_EQ(top.position, 12);
   EXPECT_EQ(top.card, 33);
-  EXPECT_EQ(table.inPile[12], 0);
-  table.inPile.fill(0);
+  EXPECT_FALSE(game->table.inPile[12]);
+  game->table.inPile.fill(false);
   EXPECT_EQ(takeTopCard().position, -1);
 }
 

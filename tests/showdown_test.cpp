@@ -6,13 +6,11 @@
 #include <random>
 
 #include "engine_fixture.h"
-#include "game/hand_flow.h"
-#include "game/points.h"
+#include "game/game.h"
 
 namespace zolba {
 namespace {
 
-using platform::PanelId;
 using testing::str;
 
 class ShowdownTest : public testing::EngineTest {
@@ -24,7 +22,7 @@ class ShowdownTest : public testing::EngineTest {
     table.dealer = 2;
   }
   // Totals of seats 1..6; 0.0 is a seat that is out.
-  static void totals(const std::array<Points, 6>& t) {
+  void totals(const std::array<Points, 6>& t) {
     for (SeatNo s = 1; s <= kSeats; ++s) {
       const Points v = t[static_cast<std::size_t>(s - 1)];
       if (v == 0.0f) {
@@ -34,13 +32,13 @@ class ShowdownTest : public testing::EngineTest {
       }
     }
   }
-  static std::string names(const std::vector<SeatNo>& seats) {
+  std::string names(const std::vector<SeatNo>& seats) {
     std::string out;
     for (const SeatNo s : seats) out += seat(s).name + "  ";
     return out;
   }
-  static std::string message(const std::vector<SeatNo>& low, const std::vector<SeatNo>& high,
-                             Chips lowShare, Chips highShare) {
+  std::string message(const std::vector<SeatNo>& low, const std::vector<SeatNo>& high,
+                      Chips lowShare, Chips highShare) {
     return "box [Game Over - Here are the Winners] none The Low Winner(s):   " + names(low) +
            "\nThe High Winner(s):  " + names(high) + "\nThe Low Share is " +
            std::to_string(lowShare) + ",  High is " + std::to_string(highShare);
@@ -124,12 +122,12 @@ TEST_F(ShowdownTest, PotSplitEdgeCases) {
       if (std::find(c.low.begin(), c.low.end(), s) != c.low.end()) expected += c.lowShare;
       if (std::find(c.high.begin(), c.high.end(), s) != c.high.end()) expected += c.highShare;
       EXPECT_EQ(seat(s).bank, expected) << "seat " << s;
-      EXPECT_EQ(os.field(PanelId::Bank, 1022 + s), std::to_string(expected)) << "seat " << s;
+      EXPECT_EQ(os.panelTexts.banks[static_cast<std::size_t>(s)], std::to_string(expected))
+          << "seat " << s;
     }
     EXPECT_EQ(table.pot, 0);
-    EXPECT_EQ(os.field(PanelId::Pot, 1022), "0");
-    EXPECT_GT(indexOf("panel pot 1022 0"),
-              indexOf(message(c.low, c.high, c.lowShare, c.highShare)));
+    EXPECT_EQ(os.panelTexts.pot, "0");
+    EXPECT_GT(indexOf("panel pot 0"), indexOf(message(c.low, c.high, c.lowShare, c.highShare)));
   }
 }
 
@@ -154,18 +152,18 @@ TEST_F(ShowdownTest, WhatTheTableAndPanelsShow) {
                          str(layout.homeY[i]));
     }
     for (SeatNo s = 1; s <= kSeats; ++s) {
-      expected.push_back("panel bank " + str(1022 + s) + " " + std::to_string(seat(s).bank));
+      expected.push_back("panel bank " + str(s) + " " + std::to_string(seat(s).bank));
     }
     const char* const shown[] = {"4.5", "0.", "21.", "6.", "25.5", "12.5"};
     for (SeatNo s = 1; s <= kSeats; ++s) {
-      expected.push_back("panel points " + str(999 + s) + " " + shown[s - 1]);
+      expected.push_back("panel points " + str(s) + " " + shown[s - 1]);
     }
     expected.insert(expected.end(), {"panel points caption TOTAL POINTS", "panel bank repaint",
                                      "panel points repaint"});
     if (soundOn == 1) expected.push_back("sound tada.wav async default");
     expected.push_back(message({4}, {5}, 15, 15));
     expected.push_back("panel points caption Visible Points");
-    for (SeatNo s = 1; s <= kSeats; ++s) expected.push_back("panel points " + str(999 + s) + " 0");
+    for (SeatNo s = 1; s <= kSeats; ++s) expected.push_back("panel points " + str(s) + " 0");
     expected.insert(expected.end(), {"panel points repaint", "menu enable 40014 1", "table wipe"});
     EXPECT_EQ(only({"card", "panel points", "panel bank", "sound", "box", "menu", "table"}),
               expected);
@@ -173,31 +171,8 @@ TEST_F(ShowdownTest, WhatTheTableAndPanelsShow) {
     EXPECT_EQ(table.cardCycleNext, 0);
     EXPECT_EQ(table.humansFaceUp, 0);
     EXPECT_TRUE(os.menuItem(platform::kCmdHelp).enabled);
-    EXPECT_EQ(os.panel(PanelId::Points).caption, "Visible Points");
+    EXPECT_EQ(os.panelTexts.pointsCaption, "Visible Points");
     EXPECT_EQ(table.dealer, 3);
-  }
-}
-
-TEST_F(ShowdownTest, SortDescending) {
-  const std::vector<std::array<float, 7>> cases = {
-      {{-99.0f, 3.0f, 7.0f, 7.0f, 0.0f, 6.5f, 5.0f}},
-      {{-99.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
-      {{-99.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f}},
-      {{99.0f, 27.0f, 26.5f, 0.0f, 0.0f, 27.0f, 7.5f}},
-  };
-  std::mt19937 random(5);
-  std::vector<std::array<float, 7>> all = cases;
-  for (int n = 0; n < 50; ++n) {
-    std::array<float, 7> list{};
-    list[0] = 1234.0f;
-    for (std::size_t k = 1; k < 7; ++k) list[k] = static_cast<float>(random() % 55) / 2.0f;
-    all.push_back(list);
-  }
-  for (auto list : all) {
-    auto expected = list;
-    std::sort(expected.begin() + 1, expected.end(), std::greater<float>());
-    sortDescending(list.data(), 6);
-    EXPECT_EQ(list, expected);
   }
 }
 
@@ -242,7 +217,7 @@ TEST_F(ShowdownTest, DealerMovesOnAndAfterSixHandsTheRoundEnds) {
     EXPECT_EQ(history.substr(history.size() - line.size()), line);
     for (SeatNo s = 1; s <= kSeats; ++s) {
       EXPECT_EQ(seat(s).bank, 250);
-      EXPECT_EQ(os.field(PanelId::Bank, 1022 + s), "250");
+      EXPECT_EQ(os.panelTexts.banks[static_cast<std::size_t>(s)], "250");
     }
     EXPECT_GT(indexOf("panel bank repaint"), box);
   }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
-#include "game/deck.h"
+#include "game/game.h"
 #include "humans.h"
 
 namespace zolba {
@@ -379,12 +379,11 @@ TEST_F(SimTest, TraceCarriesTheValuesOfEachMoment) {
   {
     platform::Headless os;
     os.now = 5'000'000;
-    os.installAll();
-    shuffleDeck();
-    platform::install(platform::Services{});
+    Game game(os.services());
+    game.shuffleDeck();
     const auto deck = numbers(deal.at("deck"));
     ASSERT_EQ(deck.size(), 52u);
-    for (std::size_t p = 0; p < 52; ++p) EXPECT_EQ(deck[p], table.deck[p]) << p;
+    for (std::size_t p = 0; p < 52; ++p) EXPECT_EQ(deck[p], game.table.deck[p]) << p;
   }
   const auto hands = r.all("deal");
   for (std::size_t h = 0; h < hands.size(); ++h) {
@@ -454,34 +453,32 @@ TEST_F(SimTest, TraceCarriesTheValuesOfEachMoment) {
 }
 
 TEST_F(SimTest, SteadyPolicy) {
-  platform::Headless os;
-  os.installAll();
-  table = TableState{};
+  TableState table;
   sim::Humans steady;
-  table.currentBet = 0;
-  EXPECT_EQ(steady.bet("0").text, "1");
-  table.currentBet = 3;
-  EXPECT_EQ(steady.bet("3").text, "3");
-  EXPECT_EQ(steady.bet("3").command, platform::kMakeBet);
-  table.currentSeat = 1;
+  steady.lookAt(&table);
+  BetQuestion bet;
+  bet.seat = 1;
+  bet.currentBet = 0;
+  EXPECT_EQ(steady.bet(bet).entry, "1");
+  bet.currentBet = 3;
+  EXPECT_EQ(steady.bet(bet).entry, "3");
+  EXPECT_EQ(steady.bet(bet).kind, BetAnswer::Kind::Entry);
   const struct {
     Points total;
     int target;
-    int answer;
-  } cases[] = {{2.5f, 7, platform::kYes},
-               {3.0f, 7, platform::kNo},
-               {22.5f, 27, platform::kYes},
-               {23.0f, 27, platform::kNo}};
+    bool take;
+  } cases[] = {{2.5f, 7, true}, {3.0f, 7, false}, {22.5f, 27, true}, {23.0f, 27, false}};
+  CardQuestion card;
+  card.seat = 1;
   for (const auto& c : cases) {
-    seat(1).totalPoints = c.total;
-    seat(1).target = c.target;
-    EXPECT_EQ(steady.card(), c.answer) << c.total;
+    table.seats[1].totalPoints = c.total;
+    table.seats[1].target = c.target;
+    EXPECT_EQ(steady.card(card).take, c.take) << c.total;
   }
   // A script answer given to the wrong dialog stops the run, naming the line.
   sim::Humans scripted(sim::parseScript("yes\nbet 2\n", "h.txt"), "h.txt");
-  EXPECT_THROW(scripted.bet("0"), sim::ScriptError);
-  EXPECT_THROW(scripted.card(), sim::ScriptError);
-  platform::install(platform::Services{});
+  EXPECT_THROW(scripted.bet(bet), sim::ScriptError);
+  EXPECT_THROW(scripted.card(card), sim::ScriptError);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
-#include "game/deal.h"
+#include "game/game.h"
 #include "players/decisions.h"
 
 namespace zolba {
@@ -36,7 +36,7 @@ TEST_F(TalkTest, EachListRunsThroughItsReach) {
     }
   }
   // The lists keep their own places.
-  resetPhrasePositions();
+  game.talk.resetPositions();
   nextPhrase(takePhrases);
   nextPhrase(takePhrases);
   nextPhrase(passPhrases);
@@ -57,7 +57,7 @@ TEST_F(TalkTest, ElevenCallsAcrossSeatsShareOneRotation) {
     table.currentSeat = s;
     table.currentBet = 1;
     seat(s).bet = 0;
-    table.standLimit = 5.0f;  // no seat above its limit: every one calls
+    working.standLimit = 5.0f;  // no seat above its limit: every one calls
     decideBet();
     said.push_back(talkText);
   }
@@ -82,7 +82,7 @@ TEST_F(TalkTest, EmptyPhraseBookGivesEmptyBalloonsButTheFirstOpening) {
   phraseBook = PhraseBook{};
   holds(2, 3.0f, 5.0f);
   holds(3, 4.0f, 5.0f);
-  table.standLimit = 5.0f;
+  working.standLimit = 5.0f;
   table.currentSeat = 2;
   decideBet();
   table.currentSeat = 3;
@@ -119,11 +119,11 @@ TEST_F(TalkTest, BalloonPlacesAndPause) {
     table.currentSeat = s;
     nextPhrase(passPhrases);
     const auto start = os.now;
-    showTalk(seatBalloonX(s), seatBalloonY(s));
+    game.showWords(talkText, s);
     const std::vector<std::string> expected = {
         "balloon text " + talkText,
         "balloon move " + testing::str(layout.homeX[static_cast<std::size_t>(s)]) + " " +
-            testing::str(layout.homeY[static_cast<std::size_t>(s)] + 39) + " 70 93",
+            testing::str(layout.homeY[static_cast<std::size_t>(s)]) + " 70 93",
         "balloon show", "balloon paint", "balloon hide"};
     EXPECT_EQ(os.log, expected) << "seat " << s;
     EXPECT_EQ(os.now - start, 500u);
@@ -132,9 +132,10 @@ TEST_F(TalkTest, BalloonPlacesAndPause) {
   // An announcement shows above the pile and leaves the talk text alone.
   talkText = "kept";
   os.clearLog();
-  showBalloonText("Starting Card Cycle now...", pileBalloonX(), pileBalloonY(), false);
+  game.showWords("Starting Card Cycle now...", 0);
   EXPECT_EQ(os.log[1], "balloon move " + testing::str(layout.pileX + 2) + " " +
-                           testing::str(layout.pileY + 38) + " 70 93");
+                           testing::str(layout.pileY - 1) + " 70 93");
+  EXPECT_EQ(os.balloonSpeaker, 0);
   EXPECT_EQ(talkText, "kept");
 }
 

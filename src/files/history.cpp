@@ -15,10 +15,6 @@ constexpr const char* kHistoryFile = "winners.hst";
 constexpr std::size_t kChunkRead = 31;
 constexpr std::size_t kNameColumns = 15;
 
-// The lines of the last rounds, oldest first. It lives for the whole run and is never cleared:
-// each round refills it from the file and writes it back.
-std::array<std::string, kHistorySlots> store;
-
 }  // namespace
 
 // The name field is 15 bytes wide, as the file has always had it: the name is cut to 15 bytes,
@@ -34,7 +30,8 @@ std::string championLine(const std::string& name, Chips bank) {
   return line;
 }
 
-void recordChampion(SeatNo leader) {
+void recordChampion(WinnersStore& winners, const std::string& name, Chips bank) {
+  auto& store = winners.lines;
   std::size_t position = 0;
   {
     TextReader reader(kHistoryFile);
@@ -55,7 +52,7 @@ void recordChampion(SeatNo leader) {
       }
     }
   }
-  store[position] = championLine(seat(leader).name, seat(leader).bank);
+  store[position] = championLine(name, bank);
 
   std::FILE* file = std::fopen(kHistoryFile, "wb");  // LF line ends, the Linux text form
   if (file == nullptr) return;  // the round carries on; the line stays in the store
@@ -63,10 +60,6 @@ void recordChampion(SeatNo leader) {
     if (!line.empty()) std::fwrite(line.data(), 1, line.size(), file);
   }
   std::fclose(file);
-}
-
-void clearWinnersStore() {
-  for (std::string& line : store) line.clear();
 }
 
 std::string winnersText() {

@@ -1,9 +1,10 @@
 // The winners history "winners.hst": the leaders of the last 20 dealing rounds.
 #pragma once
 
+#include <array>
 #include <string>
 
-#include "game/table.h"
+#include "platform/basics.h"
 
 namespace zolba {
 
@@ -13,14 +14,16 @@ inline constexpr std::size_t kHistoryTextMax = 755;
 // One history line: the name in 15 columns, " -> ", the bank and " chips" with its line end.
 std::string championLine(const std::string& name, Chips bank);
 
+// The lines of the last rounds, oldest first. It lives as long as its game and is never cleared:
+// each round refills it from the file and writes it back.
+struct WinnersStore {
+  std::array<std::string, kHistorySlots> lines;
+};
+
 // Adds the leader of the round just ended and rewrites the file.
-void recordChampion(SeatNo leader);
+void recordChampion(WinnersStore& store, const std::string& name, Chips bank);
 
 // The text the "Past Champions" dialog shows: the file's lines, oldest first, at most 755 bytes.
 std::string winnersText();
-
-// Empties every slot of the store, as at the start of a run. The game never calls it: the store
-// lives for the whole run. Tests that play several runs in one process start each one with it.
-void clearWinnersStore();
 
 }  // namespace zolba

@@ -1,14 +1,26 @@
 // The settings file "zolba.cfg": the six names and the card back design.
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "platform/basics.h"
+
 namespace zolba {
 
-// Reads "zolba.cfg" into cardBack and the names. A missing file gives the game's message and
-// a close request to the table window. Returns false when the file could not be opened.
-bool loadSettings();
+inline constexpr std::size_t kNameMax = 18;  // bytes kept of a seat's name
 
-// Rewrites "zolba.cfg" from soundOn, cardBack and the six names. False when it could not be
-// written.
-bool saveSettings();
+struct Settings {
+  bool soundOn = true;  // written, never read: the sounds start on at every run
+  int cardBack = 2;
+  std::array<std::string, kSeats> names{};  // seats 1..6
+};
+
+// Reads "zolba.cfg" into the card back and the names the file sets; the rest stays as given.
+// False when the file could not be opened.
+bool loadSettings(Settings& settings);
+
+// Rewrites "zolba.cfg". False when it could not be written.
+bool saveSettings(const Settings& settings);
 
 }  // namespace zolba

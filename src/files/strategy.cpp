@@ -7,9 +7,6 @@
 #include <string_view>
 
 #include "files/textio.h"
-#include "platform/platform.h"
-#include "players/assessment.h"
-#include "players/talk.h"
 
 namespace zolba {
 
@@ -25,7 +22,7 @@ constexpr std::size_t kCardsTextColumn = 6;
 
 // The character at a 1-based column of a line, or -1 when the line is shorter than that: a
 // column a line does not reach never passes a test.
-int at(const std::string& line, std::size_t column) {
+int columnAt(const std::string& line, std::size_t column) {
   return column <= line.size() ? static_cast<unsigned char>(line[column - 1]) : -1;
 }
 
@@ -93,16 +90,12 @@ std::string_view columns(const std::string& line, std::size_t first, std::size_t
   return std::string_view(line).substr(first - 1, end - first + 1);
 }
 
-void reportMissing(const char* text) {
-  platform::services().boxes->messageBox(text, "File Error", platform::Icon::Stop);
-}
-
 // The line just read from a strategy file: the "current line" every list starts from.
 class Lines {
  public:
   explicit Lines(TextReader& reader) : reader_(reader) {}
   bool next(std::size_t maxChars = kLineRead) { return reader_.readChunk(line, maxChars, true); }
-  int at(std::size_t column) const { return zolba::at(line, column); }
+  int at(std::size_t column) const { return columnAt(line, column); }
   std::string line;
 
  private:
@@ -116,7 +109,7 @@ struct BetBlock {
 };
 
 // Reads "bets.txt" into the six betting lists. Returns when the file ends.
-void readBets(Lines& in) {
+void readBets(Lines& in, PhraseBook& phraseBook) {
   // The call list: the first line with B in column 1 starts it only when it has L in column 7.
   do {
     if (!in.next()) return;
@@ -154,7 +147,7 @@ void readBets(Lines& in) {
 }
 
 // Reads "cards.txt" into the take and pass lists. Returns when the file ends.
-void readCards(Lines& in) {
+void readCards(Lines& in, PhraseBook& phraseBook) {
   do {
     if (!in.next()) return;
   } while (in.at(1) != 'T');
@@ -183,7 +176,7 @@ void readCards(Lines& in) {
 }
 
 // Reads "points.txt": a heading, then 13 low rows and 13 high rows. Returns when the file ends.
-void readPoints(Lines& in) {
+void readPoints(Lines& in, PointsTable& pointsTable) {
   if (!in.next(kHeadingRead)) return;
   for (auto* side : {&pointsTable.low, &pointsTable.high}) {
     for (PointsRow& row : *side) {
@@ -196,7 +189,10 @@ void readPoints(Lines& in) {
 
 }  // namespace
 
-void loadStrategyFiles() {
+void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes) {
+  const auto reportMissing = [&boxes](const char* text) {
+    boxes.messageBox(text, "File Error", platform::Icon::Stop);
+  };
   {
     TextReader bets("bets.txt");
     if (!bets.isOpen()) {
@@ -204,7 +200,7 @@ void loadStrategyFiles() {
       return;
     }
     Lines in(bets);
-    readBets(in);
+    readBets(in, phrases);
   }
   {
     TextReader cards("cards.txt");
@@ -213,15 +209,15 @@ void loadStrategyFiles() {
       return;
     }
     Lines in(cards);
-    readCards(in);
+    readCards(in, phrases);
   }
-  TextReader points("points.txt");
-  if (!points.isOpen()) {
+  TextReader pointsFile("points.txt");
+  if (!pointsFile.isOpen()) {
     reportMissing("Error Opening POINTS.TXT");
     return;
   }
-  Lines in(points);
-  readPoints(in);
+  Lines in(pointsFile);
+  readPoints(in, points);
 }
 
 }  // namespace zolba

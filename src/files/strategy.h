@@ -1,10 +1,55 @@
-// The strategy and phrase files "bets.txt", "cards.txt" and "points.txt".
+// The strategy and phrase files "bets.txt", "cards.txt" and "points.txt", and what they hold:
+// the computer players' phrases and their stand-limit table.
 #pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/basics.h"
+#include "platform/platform.h"
 
 namespace zolba {
 
-// Fills phraseBook and pointsTable once at start-up. A file that cannot be opened gives the
-// game's message and ends the loading; what was loaded stays.
-void loadStrategyFiles();
+inline constexpr int kPhraseEntries = 10;
+inline constexpr std::size_t kPhraseMax = 29;  // bytes kept of one phrase
+
+// The eight lists, in the order of their rotation positions.
+enum PhraseList : int {
+  callPhrases,
+  openPhrases,
+  raise2Phrases,
+  raise3Phrases,
+  dropPhrases,
+  bustPhrases,
+  takePhrases,
+  passPhrases,
+  kPhraseLists
+};
+
+struct PhraseBook {
+  std::array<std::array<std::string, kPhraseEntries>, kPhraseLists> lists{};
+  std::array<std::string, kPhraseEntries>& operator[](PhraseList list) {
+    return lists[static_cast<std::size_t>(list)];
+  }
+  const std::array<std::string, kPhraseEntries>& operator[](PhraseList list) const {
+    return lists[static_cast<std::size_t>(list)];
+  }
+};
+
+inline constexpr int kPointsRows = 13;
+
+struct PointsRow {
+  Points key = 0.0f;    // the best rival showing for which the row is chosen
+  Points limit = 0.0f;  // the stand limit then used
+};
+
+struct PointsTable {
+  std::array<PointsRow, kPointsRows> low{};   // seats playing for 7
+  std::array<PointsRow, kPointsRows> high{};  // seats playing for 27
+};
+
+// Fills the phrases and the points table from the three files in the current folder. A file
+// that cannot be opened gives the game's message and ends the loading; what was loaded stays.
+void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes);
 
 }  // namespace zolba

@@ -1,49 +1,43 @@
-#include "game/deal.h"
-
-#include "game/events.h"
-#include "game/layout.h"
-#include "game/panels.h"
-#include "game/points.h"
-#include "platform/cardlib.h"
-#include "platform/pause.h"
-#include "players/talk.h"
+// Dealing a face-up card to a seat, and a seat leaving the hand.
+#include "game/game.h"
 
 namespace zolba {
 
-void dealFaceUpCard() {
+void Game::dealFaceUpCard() {
   const SeatNo s = table.currentSeat;
-  const auto i = static_cast<std::size_t>(s);
-  if (current().out == 1) return;
+  const auto i = at(s);
+  if (current().out) return;
   const int destX = layout.cardX[i];
   const int destY = layout.cardY[i];
   layout.cardX[i] += faceUpStep(s);
   const TopCard top = takeTopCard();
   if (top.position < 0) return;  // an empty pile deals nothing
   const CardId card = top.card;
-  CardLibPlace(card, layout.pileX + 2, layout.pileY - 2);
+  os.cards->place(card, layout.pileX + 2, layout.pileY - 2);
   playFlipSound();
-  CardLibMove(card, destX, destY);
-  CardLibSetBlocked(card, 1);
-  const int bust = scoreFaceUpCard(card);
+  os.cards->move(card, destX, destY);
+  os.cards->setBlocked(card, true);
+  const bool bust = scoreFaceUpCard(card);
   // Taken before any drop-out: a bust seat shows the card that broke it.
   const std::string shown = pointsText(current().visiblePoints);
   events().faceUp(s, card, bust);
-  if (bust == 1) {
-    nextPhrase(bustPhrases);
-    if (!isHuman(s)) showTalk(seatBalloonX(s), seatBalloonY(s));
+  if (bust) {
+    talk.nextPhrase(phrases, bustPhrases);
+    // A person goes bust without a word.
+    if (!playedByPerson(s)) showWords(talk.text, s);
     playBustSound();
     dropOut(DropCause::Bust);
   }
   writePoints(s, shown);
-  repaint(platform::PanelId::Points);
+  repaint(platform::Panel::Points);
 }
 
-void dropOut(DropCause cause) {
+void Game::dropOut(DropCause cause) {
   events().droppedOut(table.currentSeat, cause);
   leaveHand();
   const auto& hand = current().hand;
   for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
-    if (*it > 0) CardLibErase(*it);
+    if (*it > 0) os.cards->erase(*it);
   }
 }
 

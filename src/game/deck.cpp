@@ -3,13 +3,9 @@
 #include <array>
 #include <bit>
 
-#include "platform/pause.h"
-
 namespace zolba {
 
 namespace {
-
-std::uint32_t generatorState = 1;
 
 constexpr std::uint32_t kMultiplier = 214013u;
 constexpr std::uint32_t kIncrement = 2531011u;
@@ -35,20 +31,20 @@ constexpr int outputOf(std::uint32_t state) { return static_cast<int>((state >> 
 
 }  // namespace
 
-void seedGenerator(std::uint16_t seed) { generatorState = seed; }
+void seedGenerator(RandomState& r, std::uint16_t seed) { r.state = seed; }
 
-int nextRandom() {
-  generatorState = generatorState * kMultiplier + kIncrement;
-  return outputOf(generatorState);
+int nextRandom(RandomState& r) {
+  r.state = r.state * kMultiplier + kIncrement;
+  return outputOf(r.state);
 }
 
 namespace {
 
 // Draw, and draw again while the number is 0 or above n.
-int drawOneByOne(std::uint32_t limit) {
+int drawOneByOne(RandomState& g, std::uint32_t limit) {
   int r = 0;
   do {
-    r = nextRandom();
+    r = nextRandom(g);
   } while (static_cast<std::uint32_t>(r) - 1u >= limit);
   return r;
 }
@@ -57,63 +53,38 @@ int drawOneByOne(std::uint32_t limit) {
 #define ZOLBA_WIDE_DRAWS 1
 // The same draws worked out a block at once, which wide vector units do side by side; the
 // state is left just after the draw that is returned.
-__attribute__((target("avx2"))) int drawBlockwise(std::uint32_t limit) {
+__attribute__((target("avx2"))) int drawBlockwise(RandomState& g, std::uint32_t limit) {
   for (;;) {
     std::array<std::uint32_t, kBlock> states{};
     unsigned hits = 0;
     for (std::size_t k = 0; k < kBlock; ++k) {
-      states[k] = kSkip[k].mul * generatorState + kSkip[k].add;
+      states[k] = kSkip[k].mul * g.state + kSkip[k].add;
       const auto r = static_cast<std::uint32_t>(outputOf(states[k]));
       hits |= static_cast<unsigned>(r - 1u < limit) << k;
     }
     if (hits != 0) {
-      generatorState = states[static_cast<std::size_t>(std::countr_zero(hits))];
-      return outputOf(generatorState);
+      g.state = states[static_cast<std::size_t>(std::countr_zero(hits))];
+      return outputOf(g.state);
     }
-    generatorState = states[kBlock - 1];
+    g.state = states[kBlock - 1];
   }
 }
 #endif
 
 }  // namespace
 
-int randomUpTo(std::int32_t n) {
+int randomUpTo(RandomState& r, std::int32_t n) {
   // A shuffle makes some 150,000 draws, so they are made as fast as the processor allows.
   const auto limit = static_cast<std::uint32_t>(n);
 #ifdef ZOLBA_WIDE_DRAWS
   static const bool wide = __builtin_cpu_supports("avx2");
-  if (wide) return drawBlockwise(limit);
+  if (wide) return drawBlockwise(r, limit);
 #endif
-  return drawOneByOne(limit);
+  return drawOneByOne(r, limit);
 }
 
-int randomUpToOneByOne(std::int32_t n) { return drawOneByOne(static_cast<std::uint32_t>(n)); }
-
-int notInDeck(CardId card) {
-  for (const CardId c : table.deck) {
-    if (c == card) return 0;
-  }
-  return 1;
-}
-
-void shuffleDeck() {
-  seedGenerator(secondsCount());
-  table.deck.fill(0);
-  table.inPile.fill(1);
-  std::size_t p = 0;
-  while (p < table.deck.size()) {
-    const CardId c = randomUpTo(kDeckSize);
-    if (notInDeck(c) == 1) {
-      table.deck[p] = c;
-      table.inPile[p] = 1;
-      ++p;
-    }
-  }
-}
-
-int oneInFive() {
-  seedGenerator(secondsCount());
-  return randomUpTo(5) == 1 ? 1 : 0;
+int randomUpToOneByOne(RandomState& r, std::int32_t n) {
+  return drawOneByOne(r, static_cast<std::uint32_t>(n));
 }
 
 }  // namespace zolba

@@ -1,20 +1,19 @@
-// The game's own random generator, the shuffle and the one-in-five chance.
+// The game's own random generator (the classic C run-time's: seed, and next 0..32767) and its
+// draws. Each game has a generator of its own.
 #pragma once
 
 #include <cstdint>
 
-#include "game/table.h"
-
 namespace zolba {
 
-// The generator of the classic C run-time: seed, and next (0..32767).
-void seedGenerator(std::uint16_t seed);
-int nextRandom();
+struct RandomState {
+  std::uint32_t state = 1;
+};
 
-int randomUpTo(std::int32_t n);          // 1..n, n at least 1
-int randomUpToOneByOne(std::int32_t n);  // the same draws, never worked out in blocks
-void shuffleDeck();                      // reseeds from the seconds count, refills deck and inPile
-int notInDeck(CardId card);
-int oneInFive();  // reseeds from the seconds count
+void seedGenerator(RandomState& r, std::uint16_t seed);
+int nextRandom(RandomState& r);
+
+int randomUpTo(RandomState& r, std::int32_t n);          // 1..n, n at least 1
+int randomUpToOneByOne(RandomState& r, std::int32_t n);  // the same draws, never in blocks
 
 }  // namespace zolba

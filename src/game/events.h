@@ -1,18 +1,18 @@
-// What happened, told to whoever watches the game (the simulator's trace). The game runs the
-// same whether anyone watches or not.
+// What happened, told to whoever watches the game (the simulator's trace, the tests). The game
+// runs the same whether anyone watches or not.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game/table.h"
+#include "players/decisions.h"
 
 namespace zolba {
 
-enum class DropCause;
-enum class BetOutcome;
-enum class CardOutcome;
+enum class DropCause { Bust, Drop, Fold };
 
 struct ShowdownResult {
   std::array<Points, kSeats + 1> totalPoints{};  // 1..6
@@ -24,21 +24,24 @@ class GameEvents {
  public:
   virtual ~GameEvents() = default;
   virtual void dealt(std::uint32_t seededFromMs) { (void)seededFromMs; }
-  virtual void faceUp(SeatNo s, CardId card, int bust) { (void)s, (void)card, (void)bust; }
+  virtual void faceUp(SeatNo s, CardId card, bool bust) { (void)s, (void)card, (void)bust; }
   virtual void droppedOut(SeatNo s, DropCause cause) { (void)s, (void)cause; }
-  virtual void bet(SeatNo s, BetOutcome outcome) { (void)s, (void)outcome; }
-  virtual void cardDecision(SeatNo s, CardOutcome outcome) { (void)s, (void)outcome; }
-  virtual void humanBet(SeatNo s, const std::string& entry, int accepted) {
+  // A computer player's bet, after its chips have moved, with the reasons it was made from.
+  virtual void bet(SeatNo s, const BetChoice& choice, const Assessment& why) {
+    (void)s, (void)choice, (void)why;
+  }
+  // A computer player's card decision, before the card of a take is dealt.
+  virtual void cardDecision(SeatNo s, const CardChoice& choice, const Assessment& why) {
+    (void)s, (void)choice, (void)why;
+  }
+  virtual void humanBet(SeatNo s, const std::string& entry, bool accepted) {
     (void)s, (void)entry, (void)accepted;
   }
   virtual void humanFold(SeatNo s) { (void)s; }
-  virtual void humanCard(SeatNo s, int yes) { (void)s, (void)yes; }
+  virtual void humanCard(SeatNo s, bool yes) { (void)s, (void)yes; }
   virtual void announce(const std::string& text) { (void)text; }
   virtual void showdownPaid(const ShowdownResult& result) { (void)result; }
   virtual void roundEnded(SeatNo leader, Chips bank) { (void)leader, (void)bank; }
 };
-
-GameEvents& events();
-void setEvents(GameEvents* watcher);  // nullptr: nobody watches
 
 }  // namespace zolba

@@ -1,112 +1,87 @@
-#include "game/hand_flow.h"
-
-#include "files/history.h"
-#include "game/deal.h"
-#include "game/deck.h"
-#include "game/events.h"
-#include "game/humans.h"
-#include "game/layout.h"
-#include "game/panels.h"
-#include "game/points.h"
-#include "platform/cardlib.h"
-#include "platform/pause.h"
-#include "platform/platform.h"
-#include "players/assessment.h"
-#include "players/talk.h"
+// The flow of a hand: the deal, the clicks on the pile, the two kinds of cycle and the end test.
+#include "game/game.h"
 
 namespace zolba {
 
 namespace {
 
-using platform::PanelId;
+using platform::Panel;
 
-platform::Menu& menu() { return *platform::services().menu; }
-platform::MessageBoxes& boxes() { return *platform::services().boxes; }
-
-// The order in which the hole cards are dealt, and shown again at the showdown.
-constexpr SeatNo kHoleOrder[kSeats] = {2, 3, 4, 5, 6, 1};
-
-void announce(const std::string& text) {
-  events().announce(text);
-  showBalloonText(text, pileBalloonX(), pileBalloonY(), false);
+void clearBetFields(Game& g) {
+  for (SeatNo s = 1; s <= kSeats; ++s) g.writeBet(s);
 }
 
-void clearBetFields() {
-  for (SeatNo s = 1; s <= kSeats; ++s) writeBet(s);
-}
-
-void clearPointsFields() {
-  for (SeatNo s = 2; s <= kSeats; ++s) writePoints(s, "0");
-  writePoints(1, "0");
+void clearPointsFields(Game& g) {
+  for (SeatNo s = 2; s <= kSeats; ++s) g.writePoints(s, "0");
+  g.writePoints(1, "0");
 }
 
 // The end rule of a betting cycle: a level is open and every seat still in has matched it.
-bool everyoneMatched() {
-  if (table.currentBet == 0) return false;
+bool everyoneMatched(Game& g) {
+  if (g.table.currentBet == 0) return false;
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (seat(s).out == 0 && seat(s).bet != table.currentBet) return false;
+    if (!g.seat(s).out && g.seat(s).bet != g.table.currentBet) return false;
   }
   return true;
 }
 
-bool everyoneOut() {
+bool everyoneOut(Game& g) {
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (seat(s).out == 0) return false;
+    if (!g.seat(s).out) return false;
   }
   return true;
 }
 
-void bettingTurn() {
-  const SeatState& s = current();
-  if (s.out != 0) return;
-  if (isHuman(table.currentSeat)) {
-    humanBetTurn();
-  } else if (s.bet < table.currentBet || s.bet == 0) {
-    computerTurn('B');
-  }
+void clearBets(Game& g) {
+  for (SeatNo s = 1; s <= kSeats; ++s) g.seat(s).bet = 0;
+  g.table.currentBet = 0;
 }
 
 }  // namespace
 
-void startNewDeal() {
-  menu().enableMenuItem(platform::kCmdHelp, false);
+void Game::startNewDeal() {
+  os.menu->enableMenuItem(platform::kCmdHelp, false);
   wipeTable();
-  if (table.soundOn == 1 && !playShuffleSound()) {
+  if (table.soundOn && !playShuffleSound()) {
     // The game goes silent; the sound item then offers to turn the sounds back on.
-    table.soundOn = 0;
-    menu().setMenuItemText(platform::kCmdSounds, "Enable Sounds");
-    menu().drawMenuBar();
+    table.soundOn = false;
+    os.menu->setMenuItemText(platform::kCmdSounds, "Enable Sounds");
+    os.menu->drawMenuBar();
   }
-  CardLibResetAll();
-  computeSeatAnchors();
+  os.cards->resetAll();
+  layout.computeSeatAnchors();
   for (auto& s : table.seats) s.hand.fill(0);
   for (SeatNo s = 1; s <= kSeats; ++s) resetHandFields(seat(s));
   table.pot = 0;
   table.currentBet = 0;
   writePot();
-  clearBetFields();
-  clearPointsFields();
-  repaint(PanelId::Points);
-  repaint(PanelId::Pot);
-  repaint(PanelId::Bets);
-  repaint(PanelId::Bank);
-  table.cardCycleNext = 0;
-  const std::uint32_t seededFrom = platform::services().clock->tickCount();
+  clearBetFields(*this);
+  clearPointsFields(*this);
+  repaint(Panel::Points);
+  repaint(Panel::Pot);
+  repaint(Panel::Bets);
+  repaint(Panel::Bank);
+  table.cardCycleNext = false;
+  const std::uint32_t seededFrom = os.clock->tickCount();
   shuffleDeck();
   events().dealt(seededFrom);
   dealHand();
 }
 
-void dealHand() {
+void Game::dealHand() {
   drawPile();
   drawInstructions();
+  bool anyPerson = false;
   for (const SeatNo s : kHoleOrder) {
-    const auto i = static_cast<std::size_t>(s);
+    const auto i = at(s);
     const CardId card = holeCard(s);
-    CardLibSetFaceUp(card, isHuman(s) ? table.humansFaceUp : 0);
-    CardLibPlace(card, layout.cardX[i], layout.cardY[i]);
-    table.inPile[static_cast<std::size_t>(holeCardPosition(s))] = 0;
-    CardLibSetBlocked(card, isHuman(s) ? 0 : 1);
+    // A person's hole card lies face down and answers a click; a computer player's never does.
+    const bool person = playedByPerson(s);
+    anyPerson = anyPerson || person;
+    os.cards->setFaceUp(card, person && table.humansFaceUp);
+    os.cards->place(card, layout.cardX[i], layout.cardY[i]);
+    table.inPile[static_cast<std::size_t>(holeCardPosition(s))] = false;
+    os.cards->setBlocked(card, !person);
     layout.cardX[i] += holeStep(s);
     seat(s).totalPoints = cardValue(card);
     addToHand(s, card);
@@ -117,184 +92,68 @@ void dealHand() {
     dealFaceUpCard();
     table.currentSeat = nextSeat(table.currentSeat);
   }
-  table.gameOver = 0;
-  resetPhrasePositions();
-  if (table.humansFaceUp == 0) {
-    boxes().messageBox("HUMANS!\nCheck your bottom card now.\nBefore starting bet cycle.",
-                       "Hi There", platform::Icon::None);
+  table.gameOver = false;
+  talk.resetPositions();
+  if (!table.humansFaceUp && anyPerson) {
+    os.boxes->messageBox("HUMANS!\nCheck your bottom card now.\nBefore starting bet cycle.",
+                         "Hi There", platform::Icon::None);
   }
-  table.humansFaceUp = 0;
+  table.humansFaceUp = false;
 }
 
-void onPileClick() {
-  if (table.gameOver == 1) return;
-  if (table.cardCycleNext == 0) {
+void Game::onPileClick() {
+  if (table.gameOver) return;
+  if (!table.cardCycleNext) {
     runBettingCycle();
     return;
   }
   runCardCycle();
   if (table.currentBet > 0) {
-    clearBets();
-    clearBetFields();
-    repaint(PanelId::Bets);
+    clearBets(*this);
+    clearBetFields(*this);
+    repaint(Panel::Bets);
   }
 }
 
-void runBettingCycle() {
+void Game::runBettingCycle() {
   table.currentSeat = nextSeat(table.dealer);
   for (;;) {
     bettingTurn();
     table.currentSeat = nextSeat(table.currentSeat);
-    if (everyoneMatched()) break;
+    if (everyoneMatched(*this)) break;
     // Every seat out before anyone opened: nobody is left to match, the cycle is complete.
-    if (table.currentBet == 0 && everyoneOut()) break;
+    if (table.currentBet == 0 && everyoneOut(*this)) break;
   }
-  announce("Starting Card Cycle now...");
-  table.cardCycleNext = 1;
+  const std::string text = "Starting Card Cycle now...";
+  events().announce(text);
+  showWords(text, 0);
+  table.cardCycleNext = true;
 }
 
-void runCardCycle() {
+void Game::runCardCycle() {
   table.currentSeat = nextSeat(table.dealer);
   for (int n = 0; n < kSeats; ++n) {
-    if (isHuman(table.currentSeat) && current().out == 0) {
-      humanCardTurn();
-    } else {
-      computerTurn('C');
-    }
+    cardTurn();
     table.currentSeat = nextSeat(table.currentSeat);
   }
-  if (handHasEnded() == 0) announce("Starting Betting Cycle now...");
-  table.cardCycleNext = 0;
+  if (!handHasEnded()) {
+    const std::string text = "Starting Betting Cycle now...";
+    events().announce(text);
+    showWords(text, 0);
+  }
+  table.cardCycleNext = false;
 }
 
-int handHasEnded() {
+bool Game::handHasEnded() {
   int stillIn = 0;
   bool someoneTook = false;
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (seat(s).out == 0) ++stillIn;
+    if (!seat(s).out) ++stillIn;
     if (seat(s).passCount == 0) someoneTook = true;
   }
-  if (stillIn > 2 && someoneTook) return 0;
+  if (stillIn > 2 && someoneTook) return false;
   showdown();
-  return 1;
-}
-
-void sortDescending(float* list, int n) {
-  for (int i = 1; i <= n; ++i) {
-    int best = i;
-    for (int j = i; j <= n; ++j) {
-      if (list[j] > list[best]) best = j;
-    }
-    if (best > i) std::swap(list[i], list[best]);
-  }
-}
-
-void showdown() {
-  float low[kSeats + 1] = {};
-  float high[kSeats + 1] = {};
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    const Points total = seat(s).totalPoints;
-    if (total > 0.0f) {
-      if (total <= 7.0f) {
-        low[s] = total;
-      } else if (total <= 27.0f) {
-        high[s] = total;
-      }
-    }
-  }
-  sortDescending(low, kSeats);
-  sortDescending(high, kSeats);
-
-  ShowdownResult result;
-  std::string lowWinners;
-  std::string highWinners;
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    const Points total = seat(s).totalPoints;
-    if (total == low[1] && low[1] > 0.0f) {
-      result.lowWinners.push_back(s);
-      lowWinners += seat(s).name + "  ";
-    }
-    if (total == high[1] && high[1] > 0.0f) {
-      result.highWinners.push_back(s);
-      highWinners += seat(s).name + "  ";
-    }
-  }
-  const auto lowCount = static_cast<Chips>(result.lowWinners.size());
-  const auto highCount = static_cast<Chips>(result.highWinners.size());
-  Chips lowShare = 0;
-  Chips highShare = 0;
-  if (lowCount > 0 && highCount > 0) {
-    const Chips half = table.pot / 2;
-    lowShare = half / lowCount;
-    highShare = half / highCount;
-  } else if (lowCount > 0) {
-    lowShare = table.pot / lowCount;
-  } else if (highCount > 0) {
-    highShare = table.pot / highCount;
-  }
-  // The odd chips: one more for each high winner, whatever the rest.
-  if (table.pot - lowCount * lowShare - highCount * highShare > 0) highShare += 1;
-  for (const SeatNo s : result.lowWinners) seat(s).bank += lowShare;
-  for (const SeatNo s : result.highWinners) seat(s).bank += highShare;
-  for (SeatNo s = 1; s <= kSeats; ++s)
-    result.totalPoints[static_cast<std::size_t>(s)] = seat(s).totalPoints;
-  result.lowShare = lowShare;
-  result.highShare = highShare;
-  events().showdownPaid(result);
-
-  for (const SeatNo s : kHoleOrder) {
-    const auto i = static_cast<std::size_t>(s);
-    CardLibSetFaceUp(holeCard(s), 1);
-    CardLibRepaint(holeCard(s), layout.homeX[i], layout.homeY[i]);
-  }
-  for (SeatNo s = 1; s <= kSeats; ++s) writeBank(s);
-  for (SeatNo s = 1; s <= kSeats; ++s) writePoints(s, pointsText(seat(s).totalPoints));
-  setPointsCaption("TOTAL POINTS");
-  repaint(PanelId::Bank);
-  repaint(PanelId::Points);
-  playShowdownSound();
-  boxes().messageBox("The Low Winner(s):   " + lowWinners +
-                         "\nThe High Winner(s):  " + highWinners + "\nThe Low Share is " +
-                         std::to_string(lowShare) + ",  High is " + std::to_string(highShare),
-                     "Game Over - Here are the Winners", platform::Icon::None);
-  table.pot = 0;
-  table.cardCycleNext = 0;
-  table.gameOver = 1;
-  // The pot panel follows the emptied pot at once.
-  writePot();
-  repaint(PanelId::Pot);
-  setPointsCaption("Visible Points");
-  for (SeatNo s = 1; s <= kSeats; ++s) writePoints(s, "0");
-  repaint(PanelId::Points);
-  table.humansFaceUp = 0;
-  menu().enableMenuItem(platform::kCmdHelp, true);
-  wipeTable();
-  advanceDealer();
-}
-
-void advanceDealer() {
-  table.dealer += 1;
-  if (table.dealer == 7) {
-    table.dealer = 1;
-    boxes().messageBox(
-        "That completes one round of deals.\nHow did you do??\n\nResetting the player's banks to "
-        "250 chips.",
-        "Dealing Round Completed", platform::Icon::Information);
-    endDealingRound();
-  }
-}
-
-void endDealingRound() {
-  SeatNo leader = 1;
-  for (SeatNo s = 2; s <= kSeats; ++s) {
-    if (seat(s).bank > seat(leader).bank) leader = s;
-  }
-  events().roundEnded(leader, seat(leader).bank);
-  recordChampion(leader);
-  for (SeatNo s = 1; s <= kSeats; ++s) seat(s).bank = kStartingBank;
-  // The bank panel shows the fresh banks at once.
-  for (SeatNo s = 1; s <= kSeats; ++s) writeBank(s);
-  repaint(PanelId::Bank);
+  return true;
 }
 
 }  // namespace zolba

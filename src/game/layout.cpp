@@ -1,26 +1,21 @@
 #include "game/layout.h"
 
-#include "platform/cardlib.h"
-#include "platform/platform.h"
+#include "game/table.h"
 
 namespace zolba {
 
-TableLayout layout;
-
 namespace {
-platform::TableDrawing& drawing() { return *platform::services().drawing; }
-std::size_t at(SeatNo s) { return static_cast<std::size_t>(s); }
 bool onRightSide(SeatNo s) { return s == 5 || s == 6; }
 }  // namespace
 
-void computePileAnchor() {
-  layout.pileX = layout.screenWidth / 2 - 36;
-  layout.pileY = layout.screenHeight / 2 - 58;
+void TableLayout::computePileAnchor() {
+  pileX = screenWidth / 2 - 36;
+  pileY = screenHeight / 2 - 58;
 }
 
-void computeSeatAnchors() {
-  const int w = layout.screenWidth;
-  const int h = layout.screenHeight;
+void TableLayout::computeSeatAnchors() {
+  const int w = screenWidth;
+  const int h = screenHeight;
   struct Anchor {
     int x, y;
   };
@@ -29,9 +24,21 @@ void computeSeatAnchors() {
       {w / 2 - 140, 5}, {w - 76, h - 350},      {w - 76, h - 230},
   };
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    layout.homeX[at(s)] = layout.cardX[at(s)] = anchors[s].x;
-    layout.homeY[at(s)] = layout.cardY[at(s)] = anchors[s].y;
+    homeX[at(s)] = cardX[at(s)] = anchors[s].x;
+    homeY[at(s)] = cardY[at(s)] = anchors[s].y;
   }
+}
+
+bool TableLayout::insidePile(int x, int y) const {
+  return pileX <= x && x <= pileX + kCardWidth && pileY <= y && y <= pileY + kCardHeight;
+}
+
+platform::TableRect TableLayout::seatBalloon(SeatNo s) const {
+  return platform::TableRect{homeX[at(s)], homeY[at(s)], kBalloonWidth, kBalloonHeight};
+}
+
+platform::TableRect TableLayout::pileBalloon() const {
+  return platform::TableRect{pileX + 2, pileY - 1, kBalloonWidth, kBalloonHeight};
 }
 
 int holeStep(SeatNo s) {
@@ -40,36 +47,5 @@ int holeStep(SeatNo s) {
 }
 
 int faceUpStep(SeatNo s) { return onRightSide(s) ? -14 : 14; }
-
-bool insidePile(int x, int y) {
-  return layout.pileX <= x && x <= layout.pileX + 71 && layout.pileY <= y && y <= layout.pileY + 96;
-}
-
-void wipeTable() { drawing().wipeTable(); }
-
-void drawPile() {
-  CardLibPaintBack(table.cardBack, layout.pileX - 2, layout.pileY + 2);
-  CardLibPaintBack(table.cardBack, layout.pileX, layout.pileY);
-  CardLibPaintBack(table.cardBack, layout.pileX + 2, layout.pileY - 2);
-}
-
-void drawInstructions() {
-  drawing().drawText(layout.pileX - 60, layout.pileY - layout.textHeight - 3,
-                     "Click on pile with left button to");
-  drawing().drawText(layout.pileX - 60, layout.pileY + 101,
-                     "start bets or start asking for cards.");
-}
-
-void drawNameLabel(SeatNo s) {
-  // Seat 4 writes its name below its cards, every other seat above them.
-  const int x = layout.homeX[at(s)];
-  const int y = s == 4 ? layout.homeY[at(s)] + 101 : layout.homeY[at(s)] - layout.textHeight - 2;
-  drawing().drawText(x, y, seat(s).name);
-}
-
-int seatBalloonX(SeatNo s) { return layout.homeX[at(s)]; }
-int seatBalloonY(SeatNo s) { return layout.homeY[at(s)] + 39; }
-int pileBalloonX() { return layout.pileX + 2; }
-int pileBalloonY() { return layout.pileY + 38; }
 
 }  // namespace zolba

@@ -1,14 +1,17 @@
-// Where everything lies on the table, and the table's own drawing.
+// Where everything lies on the table.
 #pragma once
 
 #include <array>
 
-#include "game/table.h"
+#include "platform/platform.h"
 
 namespace zolba {
 
-inline constexpr int kCardWidth = 71;
-inline constexpr int kCardHeight = 96;
+using platform::kCardHeight;
+using platform::kCardWidth;
+
+inline constexpr int kBalloonWidth = 70;
+inline constexpr int kBalloonHeight = 93;
 
 struct TableLayout {
   int screenWidth = 640;
@@ -17,27 +20,16 @@ struct TableLayout {
   int pileX = 0;
   int pileY = 0;
   std::array<int, kSeats + 1> homeX{}, homeY{}, cardX{}, cardY{};
+
+  void computePileAnchor();   // once at start-up, from the screen size
+  void computeSeatAnchors();  // at every new deal
+  bool insidePile(int x, int y) const;
+  // Where the balloon shows a seat's words, and the announcements over the pile.
+  platform::TableRect seatBalloon(SeatNo s) const;
+  platform::TableRect pileBalloon() const;
 };
 
-extern TableLayout layout;
-
-void computePileAnchor();   // once at start-up, from the screen size
-void computeSeatAnchors();  // at every new deal
-
-int holeStep(SeatNo s);    // +72 humans, +36 left side, -36 right side
+int holeStep(SeatNo s);    // +72 for the bottom and top seats, +36 left side, -36 right side
 int faceUpStep(SeatNo s);  // +14, or -14 on the right side
-
-bool insidePile(int x, int y);
-
-void wipeTable();
-void drawPile();
-void drawInstructions();
-void drawNameLabel(SeatNo s);
-
-// The balloon's spots, in the balloon's own coordinates.
-int seatBalloonX(SeatNo s);
-int seatBalloonY(SeatNo s);
-int pileBalloonX();
-int pileBalloonY();
 
 }  // namespace zolba

@@ -1,31 +1,32 @@
-#include "game/points.h"
-
+// Card values and the points of a seat's hand.
 #include <cmath>
 #include <cstdio>
+
+#include "game/game.h"
 
 namespace zolba {
 
 namespace {
 constexpr Points kAceBonus = 10.0f;
-
-int cardRankOf(CardId card) { return ((card - 1) % 13) + 1; }
+constexpr int kAceRank = 1;
+constexpr int kFirstCourtRank = 11;
 }  // namespace
 
 Points cardValue(CardId card) {
   if (card <= 0) return 0.0f;
-  const int rank = cardRankOf(card);
-  if (rank >= 11) return 0.5f;
+  const int rank = cardRank(card);
+  if (rank >= kFirstCourtRank) return 0.5f;
   return static_cast<Points>(rank);
 }
 
-int hasAce() {
+bool Game::hasAce() {
   for (const CardId c : current().hand) {
-    if (c == 1 || c == 14 || c == 27 || c == 40) return 1;
+    if (c > 0 && cardRank(c) == kAceRank) return true;
   }
-  return 0;
+  return false;
 }
 
-void addToHand(SeatNo s, CardId card) {
+void Game::addToHand(SeatNo s, CardId card) {
   for (CardId& slot : seat(s).hand) {
     if (slot == 0) {
       slot = card;
@@ -34,39 +35,40 @@ void addToHand(SeatNo s, CardId card) {
   }
 }
 
-TopCard takeTopCard() {
+Game::TopCard Game::takeTopCard() {
   for (std::size_t p = 0; p < table.inPile.size(); ++p) {
-    if (table.inPile[p] == 1) {
-      table.inPile[p] = 0;
+    if (table.inPile[p]) {
+      table.inPile[p] = false;
       return TopCard{static_cast<int>(p), table.deck[p]};
     }
   }
   return TopCard{};
 }
 
-int scoreFaceUpCard(CardId card) {
+bool Game::scoreFaceUpCard(CardId card) {
   SeatState& s = current();
   s.visiblePoints += cardValue(card);
   s.totalPoints += cardValue(card);
   addToHand(table.currentSeat, card);
-  if (s.totalPoints > 7.0f && hasAce() == 1 && s.aceHigh == 0) {
+  // One ace counts 11, and only once the total is above 7.
+  if (s.totalPoints > kLowTargetPoints && hasAce() && !s.aceHigh) {
     s.totalPoints += kAceBonus;
-    s.aceHigh = 1;
+    s.aceHigh = true;
   }
-  s.target = s.totalPoints > 7.0f ? kHighTarget : kLowTarget;
-  if (s.totalPoints > 27.0f) {
-    if (hasAce() == 1 && s.aceHigh == 1) {
+  s.target = s.totalPoints > kLowTargetPoints ? kHighTarget : kLowTarget;
+  if (s.totalPoints > kHighTargetPoints) {
+    if (hasAce() && s.aceHigh) {
       s.totalPoints -= kAceBonus;
-      s.aceHigh = 0;
+      s.aceHigh = false;
     }
-    if (s.totalPoints > 27.0f) return 1;
+    if (s.totalPoints > kHighTargetPoints) return true;
   }
-  return 0;
+  return false;
 }
 
-void leaveHand() {
+void Game::leaveHand() {
   SeatState& s = current();
-  s.out = 1;
+  s.out = true;
   s.passCount = 3;
   s.target = kHighTarget;
   s.totalPoints = 0.0f;

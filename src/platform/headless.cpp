@@ -7,29 +7,18 @@ namespace zolba::platform {
 namespace {
 std::string str(long long v) { return std::to_string(v); }
 
-int panelIndex(PanelId id) {
-  switch (id) {
-    case PanelId::Points:
-      return 0;
-    case PanelId::Bets:
-      return 1;
-    case PanelId::Pot:
-      return 2;
-    case PanelId::Bank:
-      return 3;
+const char* panelName(Panel panel) {
+  switch (panel) {
+    case Panel::Points:
+      return "points";
+    case Panel::Bets:
+      return "bets";
+    case Panel::Pot:
+      return "pot";
+    case Panel::Bank:
+      return "bank";
   }
-  return 0;
-}
-
-const char* panelName(PanelId id) {
-  static const char* const names[] = {"points", "bets", "pot", "bank"};
-  return names[panelIndex(id)];
-}
-
-// Field numbers of a panel start at these.
-int panelBase(PanelId id) {
-  static const int bases[] = {1000, 1006, 1022, 1022};
-  return bases[panelIndex(id)];
+  return "";
 }
 
 const char* iconName(Icon icon) {
@@ -44,7 +33,7 @@ const char* iconName(Icon icon) {
   return "none";
 }
 
-bool validCard(CardId card) { return card >= 1 && card <= 52; }
+bool validSeat(SeatNo s) { return s >= 1 && s <= kSeats; }
 }  // namespace
 
 Headless::Headless() {
@@ -52,7 +41,7 @@ Headless::Headless() {
   menuItem(kCmdSounds).text = "Disable Sounds";
 }
 
-void Headless::installAll() {
+Services Headless::services() {
   Services s;
   s.cards = this;
   s.clock = this;
@@ -64,7 +53,7 @@ void Headless::installAll() {
   s.menu = this;
   s.humans = this;
   s.window = this;
-  install(s);
+  return s;
 }
 
 void Headless::note(std::string line) {
@@ -79,16 +68,6 @@ std::vector<std::string> Headless::calls(const std::string& prefix) const {
   return out;
 }
 
-Headless::PanelState& Headless::panel(PanelId id) {
-  return panels[static_cast<std::size_t>(panelIndex(id))];
-}
-
-std::string Headless::field(PanelId id, int fieldNumber) {
-  const int index = fieldNumber - panelBase(id);
-  if (index < 0 || index >= 40) return {};
-  return panel(id).fields[static_cast<std::size_t>(index)];
-}
-
 Headless::MenuItem& Headless::menuItem(int command) {
   const int index = command - 40000;
   return menuItems[static_cast<std::size_t>(index >= 0 && index < 20 ? index : 0)];
@@ -99,66 +78,42 @@ void Headless::attach() {
   if (recording) note("card attach");
 }
 void Headless::selectBack(int design) {
-  selectedBack = design;
+  CardTable::selectBack(design);
   if (recording) note("card selectBack " + str(design));
 }
 void Headless::paintBack(int design, int x, int y) {
-  if (recording) note("card paintBack " + str(design) + " " + str(x) + " " + str(y));
+  if (recording) {
+    CardTable::paintBack(design, x, y);
+    note("card paintBack " + str(design) + " " + str(x) + " " + str(y));
+  }
 }
 void Headless::resetAll() {
-  cardStates.fill(CardState{});
+  CardTable::resetAll();
   if (recording) note("card resetAll");
 }
 void Headless::setFaceUp(CardId card, bool faceUp) {
-  if (validCard(card)) cardStates[static_cast<std::size_t>(card)].faceUp = faceUp;
+  CardTable::setFaceUp(card, faceUp);
   if (recording) note("card setFaceUp " + str(card) + " " + str(faceUp));
 }
 void Headless::setBlocked(CardId card, bool blocked) {
-  if (validCard(card)) cardStates[static_cast<std::size_t>(card)].blocked = blocked;
+  CardTable::setBlocked(card, blocked);
   if (recording) note("card setBlocked " + str(card) + " " + str(blocked));
 }
-void Headless::putAt(CardId card, int x, int y) {
-  if (!validCard(card)) return;
-  auto& c = cardStates[static_cast<std::size_t>(card)];
-  c.placed = true;
-  c.x = x;
-  c.y = y;
-  c.z = ++nextZ;
-}
 void Headless::place(CardId card, int x, int y) {
-  putAt(card, x, y);
+  CardTable::place(card, x, y);
   if (recording) note("card place " + str(card) + " " + str(x) + " " + str(y));
 }
 void Headless::move(CardId card, int x, int y) {
-  putAt(card, x, y);
+  CardTable::move(card, x, y);
   if (recording) note("card move " + str(card) + " " + str(x) + " " + str(y));
 }
 void Headless::repaint(CardId card, int x, int y) {
+  CardTable::repaint(card, x, y);
   if (recording) note("card repaint " + str(card) + " " + str(x) + " " + str(y));
 }
 void Headless::erase(CardId card) {
-  if (validCard(card)) cardStates[static_cast<std::size_t>(card)].placed = false;
+  CardTable::erase(card);
   if (recording) note("card erase " + str(card));
-}
-CardId Headless::hitTest(int x, int y) {
-  // Of the unblocked cards under the point, the one placed last lies on top.
-  CardId found = 0;
-  long foundZ = -1;
-  for (CardId card = 1; card <= 52; ++card) {
-    const auto& c = cardStates[static_cast<std::size_t>(card)];
-    const bool under = x >= c.x && x < c.x + 71 && y >= c.y && y < c.y + 96;
-    if (c.placed && !c.blocked && under && c.z > foundZ) {
-      foundZ = c.z;
-      found = card;
-    }
-  }
-  return found;
-}
-int Headless::left(CardId card) {
-  return validCard(card) ? cardStates[static_cast<std::size_t>(card)].x : 0;
-}
-int Headless::top(CardId card) {
-  return validCard(card) ? cardStates[static_cast<std::size_t>(card)].y : 0;
 }
 
 // --- Clock ---
@@ -188,49 +143,48 @@ void Headless::messageBox(const std::string& text, const std::string& caption, I
 
 // --- Panels ---
 void Headless::createPanels() {
-  panel(PanelId::Points).caption = "Visible Points";
-  panel(PanelId::Bets).caption = "Bet Levels in Chips";
-  panel(PanelId::Pot).caption = "Total Pot";
-  panel(PanelId::Bank).caption = "Player's Bank";
-  const std::string zero = "0";
-  for (int s = 1; s <= 6; ++s)
-    panel(PanelId::Points).fields[static_cast<std::size_t>(s - 1)] = zero;
-  panel(PanelId::Pot).fields[0] = zero;
+  panelTexts = PanelTexts{};
+  panelTexts.pointsCaption = "Visible Points";
+  for (SeatNo s = 1; s <= kSeats; ++s) panelTexts.points[at(s)] = "0";
+  panelTexts.pot = "0";
   if (recording) note("panels create");
 }
-void Headless::setPanelNumber(PanelId id, int fieldNumber, Chips value) {
-  setPanelText(id, fieldNumber, std::to_string(value));
+void Headless::showPoints(SeatNo s, const std::string& text) {
+  if (validSeat(s)) panelTexts.points[at(s)] = text;
+  if (recording) note("panel points " + str(s) + " " + text);
 }
-void Headless::setPanelText(PanelId id, int fieldNumber, const std::string& text) {
-  const int index = fieldNumber - panelBase(id);
-  if (index >= 0 && index < 40) panel(id).fields[static_cast<std::size_t>(index)] = text;
-  if (recording) note(std::string("panel ") + panelName(id) + " " + str(fieldNumber) + " " + text);
+void Headless::showBet(SeatNo s, Chips bet) {
+  if (validSeat(s)) panelTexts.bets[at(s)] = str(bet);
+  if (recording) note("panel bets " + str(s) + " " + str(bet));
 }
-void Headless::setPanelCaption(PanelId id, const std::string& caption) {
-  panel(id).caption = caption;
-  if (recording) note(std::string("panel ") + panelName(id) + " caption " + caption);
+void Headless::showBank(SeatNo s, Chips bank) {
+  if (validSeat(s)) panelTexts.banks[at(s)] = str(bank);
+  if (recording) note("panel bank " + str(s) + " " + str(bank));
 }
-void Headless::repaintPanel(PanelId id) {
-  if (recording) note(std::string("panel ") + panelName(id) + " repaint");
+void Headless::showPot(Chips pot) {
+  panelTexts.pot = str(pot);
+  if (recording) note("panel pot " + str(pot));
+}
+void Headless::setPointsCaption(const std::string& caption) {
+  panelTexts.pointsCaption = caption;
+  if (recording) note("panel points caption " + caption);
+}
+void Headless::repaintPanel(Panel panel) {
+  if (recording) note(std::string("panel ") + panelName(panel) + " repaint");
 }
 
 // --- Balloon ---
-void Headless::setBalloonText(const std::string& text) {
+void Headless::showWords(const std::string& text, SeatNo speaker, const TableRect& r) {
   balloonText = text;
-  if (recording) note("balloon text " + text);
-}
-void Headless::moveBalloon(int x, int y, int width, int height) {
-  balloonX = x;
-  balloonY = y;
-  if (recording)
-    note("balloon move " + str(x) + " " + str(y) + " " + str(width) + " " + str(height));
-}
-void Headless::showBalloon() {
+  balloonSpeaker = speaker;
+  balloonRect = r;
   balloonVisible = true;
-  if (recording) note("balloon show");
-}
-void Headless::paintBalloon() {
-  if (recording) note("balloon paint");
+  if (recording) {
+    note("balloon text " + text);
+    note("balloon move " + str(r.x) + " " + str(r.y) + " " + str(r.width) + " " + str(r.height));
+    note("balloon show");
+    note("balloon paint");
+  }
 }
 void Headless::hideBalloon() {
   balloonVisible = false;
@@ -240,12 +194,15 @@ void Headless::hideBalloon() {
 // --- TableDrawing ---
 ScreenMetrics Headless::metrics() { return screen; }
 void Headless::wipeTable() {
+  CardTable::wipe();
   tableTexts.clear();
   if (recording) note("table wipe");
 }
 void Headless::drawText(int x, int y, const std::string& text) {
-  if (recording) tableTexts.push_back(text);
-  if (recording) note("table text " + str(x) + " " + str(y) + " " + text);
+  if (recording) {
+    tableTexts.push_back(text);
+    note("table text " + str(x) + " " + str(y) + " " + text);
+  }
 }
 
 // --- Menu ---
@@ -266,14 +223,14 @@ void Headless::drawMenuBar() {
 }
 
 // --- HumanDialogs ---
-BetAnswer Headless::runBetDialog(const std::string& caption, const std::string& initialText) {
-  if (recording) note("dialog bet [" + caption + "] " + initialText);
-  if (betAnswer) return betAnswer(caption, initialText);
-  return BetAnswer{kMakeBet, initialText};
+BetReply Headless::runBetDialog(const BetRequest& request) {
+  if (recording) note("dialog bet [" + request.seatName + "] " + request.preset);
+  if (betAnswer) return betAnswer(request);
+  return BetReply{false, request.preset};
 }
-int Headless::runCardDialog(const std::string& caption) {
-  if (recording) note("dialog card [" + caption + "]");
-  return cardAnswer ? cardAnswer(caption) : kNo;
+bool Headless::runCardDialog(const std::string& seatName) {
+  if (recording) note("dialog card [" + seatName + "]");
+  return cardAnswer ? cardAnswer(seatName) : false;
 }
 
 // --- WindowControl ---
@@ -297,9 +254,10 @@ void Headless::closeHelp() {
 void Headless::runAboutDialog() {
   if (recording) note("dialog about");
 }
-void Headless::runNamesDialog() {
+NamesReply Headless::runNamesDialog(const NamesRequest& request) {
   if (recording) note("dialog names");
-  if (namesDialog) namesDialog();
+  if (namesDialog) return namesDialog(request);
+  return NamesReply{};
 }
 void Headless::runWinnersDialog(const std::string& text) {
   if (recording) note("dialog winners " + text);

@@ -1,5 +1,5 @@
 // The platform without a window: a virtual clock, no sound device unless asked, message boxes
-// closed at once, humans answered by callbacks. It records every call, in order, so that tests
+// closed at once, people answered by callbacks. It records every call, in order, so that tests
 // can check what a player would have seen and heard.
 #pragma once
 
@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/card_table.h"
 #include "platform/platform.h"
 
 namespace zolba::platform {
 
-class Headless final : public CardLibrary,
+class Headless final : public CardTable,
                        public Clock,
                        public Sound,
                        public MessageBoxes,
@@ -25,7 +26,7 @@ class Headless final : public CardLibrary,
                        public WindowControl {
  public:
   Headless();
-  void installAll();  // makes this object every service of the game
+  Services services();  // this object as every service of a game
 
   // --- what tests and the simulator set ---
   bool recording = true;            // keep the call log
@@ -34,9 +35,9 @@ class Headless final : public CardLibrary,
   ScreenMetrics screen{};
   std::uint32_t now = 0;        // the virtual tick count
   std::uint64_t tickReads = 0;  // how often the tick count was read
-  std::function<BetAnswer(const std::string& caption, const std::string& initial)> betAnswer;
-  std::function<int(const std::string& caption)> cardAnswer;
-  std::function<void()> namesDialog;  // run when the game opens the names dialog
+  std::function<BetReply(const BetRequest& request)> betAnswer;
+  std::function<bool(const std::string& seatName)> cardAnswer;
+  std::function<NamesReply(const NamesRequest& request)> namesDialog;
 
   // --- what was asked ---
   std::vector<std::string> log;
@@ -44,27 +45,15 @@ class Headless final : public CardLibrary,
   bool closeRequested = false;
   bool balloonVisible = false;
   std::string balloonText;
-  int balloonX = 0, balloonY = 0;
-
-  struct CardState {
-    bool faceUp = true;
-    bool blocked = false;
-    bool placed = false;
-    int x = 0, y = 0;
-    long z = 0;  // later placings lie on top
-  };
-  std::array<CardState, 53> cardStates{};
-  long nextZ = 0;
-  int selectedBack = -1;
+  SeatNo balloonSpeaker = 0;
+  TableRect balloonRect;
   std::vector<std::string> tableTexts;  // texts drawn since the last wipe
 
-  struct PanelState {
-    std::string caption;
-    std::array<std::string, 40> fields{};  // field number - panel base
-  };
-  PanelState& panel(PanelId id);
-  std::string field(PanelId id, int fieldNumber);
-  std::array<PanelState, 4> panels{};
+  struct PanelTexts {
+    std::string pointsCaption;
+    std::array<std::string, kSeats + 1> points{}, bets{}, banks{};  // by seat
+    std::string pot;
+  } panelTexts;
 
   struct MenuItem {
     bool enabled = true;
@@ -89,9 +78,6 @@ class Headless final : public CardLibrary,
   void move(CardId card, int x, int y) override;
   void repaint(CardId card, int x, int y) override;
   void erase(CardId card) override;
-  CardId hitTest(int x, int y) override;
-  int left(CardId card) override;
-  int top(CardId card) override;
   // Clock
   std::uint32_t tickCount() override;
   void waitBriefly(std::uint32_t remainingMs) override;
@@ -102,15 +88,14 @@ class Headless final : public CardLibrary,
   void messageBox(const std::string& text, const std::string& caption, Icon icon) override;
   // Panels
   void createPanels() override;
-  void setPanelNumber(PanelId panel, int field, Chips value) override;
-  void setPanelText(PanelId panel, int field, const std::string& text) override;
-  void setPanelCaption(PanelId panel, const std::string& caption) override;
-  void repaintPanel(PanelId panel) override;
+  void showPoints(SeatNo s, const std::string& text) override;
+  void showBet(SeatNo s, Chips bet) override;
+  void showBank(SeatNo s, Chips bank) override;
+  void showPot(Chips pot) override;
+  void setPointsCaption(const std::string& caption) override;
+  void repaintPanel(Panel panel) override;
   // Balloon
-  void setBalloonText(const std::string& text) override;
-  void moveBalloon(int x, int y, int width, int height) override;
-  void showBalloon() override;
-  void paintBalloon() override;
+  void showWords(const std::string& text, SeatNo speaker, const TableRect& at) override;
   void hideBalloon() override;
   // TableDrawing
   ScreenMetrics metrics() override;
@@ -122,8 +107,8 @@ class Headless final : public CardLibrary,
   void setMenuItemText(int command, const std::string& text) override;
   void drawMenuBar() override;
   // HumanDialogs
-  BetAnswer runBetDialog(const std::string& caption, const std::string& initialText) override;
-  int runCardDialog(const std::string& caption) override;
+  BetReply runBetDialog(const BetRequest& request) override;
+  bool runCardDialog(const std::string& seatName) override;
   // WindowControl
   void postClose() override;
   void postCommand(int command) override;
@@ -131,12 +116,11 @@ class Headless final : public CardLibrary,
   void showHelp() override;
   void closeHelp() override;
   void runAboutDialog() override;
-  void runNamesDialog() override;
+  NamesReply runNamesDialog(const NamesRequest& request) override;
   void runWinnersDialog(const std::string& text) override;
 
  private:
   void note(std::string line);
-  void putAt(CardId card, int x, int y);  // placed on top of the others
 };
 
 }  // namespace zolba::platform

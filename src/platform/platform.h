@@ -1,15 +1,32 @@
-// Everything outside the rules goes through these small interfaces: the card images, the clock,
-// the sounds and the window services. The desktop front end implements them for real; the
+// Everything outside the rules goes through these small interfaces, which speak of the game: a
+// seat's bet, a seat's words, a card placed. The desktop front end implements them for real; the
 // headless implementation (headless.h) records what was asked of it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "platform/basics.h"
 
 namespace zolba::platform {
 
-using CardId = int;
-using Chips = std::int64_t;
+// A rectangle on the table, in table pixels.
+struct TableRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool contains(int px, int py) const {
+    return px >= x && px < x + width && py >= y && py < y + height;
+  }
+  bool intersects(const TableRect& o) const {
+    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+  }
+  bool empty() const { return width <= 0 || height <= 0; }
+  TableRect united(const TableRect& o) const;
+};
+
+inline constexpr int kCardWidth = 71;
+inline constexpr int kCardHeight = 96;
 
 // The cards on the table: per card its face, its clickable flag and its place.
 class CardLibrary {
@@ -28,7 +45,6 @@ class CardLibrary {
   virtual CardId hitTest(int x, int y) = 0;                // placed unblocked card there, else 0
   virtual int left(CardId card) = 0;                       // x of its place
   virtual int top(CardId card) = 0;                        // y of its place
-  virtual int rank(CardId card) { return ((card - 1) % 13) + 1; }  // ace 1 .. king 13
 };
 
 // The millisecond tick count since start-up, 32 bits, wrapping.
@@ -59,31 +75,27 @@ class MessageBoxes {
   virtual void messageBox(const std::string& text, const std::string& caption, Icon icon) = 0;
 };
 
-// The four corner panels, by dialog number, and their fields, by control number.
-enum class PanelId { Points = 101, Bets = 102, Pot = 103, Bank = 108 };
+// The four corner panels.
+enum class Panel { Points, Bets, Pot, Bank };
 
 class Panels {
  public:
   virtual ~Panels() = default;
   virtual void createPanels() = 0;  // the four panels, visible, with their template texts
-  virtual void setPanelNumber(PanelId panel, int field, Chips value) = 0;  // decimal, minus sign
-  virtual void setPanelText(PanelId panel, int field, const std::string& text) = 0;
-  virtual void setPanelCaption(PanelId panel, const std::string& caption) = 0;
-  virtual void repaintPanel(PanelId panel) = 0;  // painted at once
+  virtual void showPoints(SeatNo s, const std::string& text) = 0;
+  virtual void showBet(SeatNo s, Chips bet) = 0;  // decimal, with a minus sign when below 0
+  virtual void showBank(SeatNo s, Chips bank) = 0;
+  virtual void showPot(Chips pot) = 0;
+  virtual void setPointsCaption(const std::string& caption) = 0;
+  virtual void repaintPanel(Panel panel) = 0;  // painted at once
 };
 
-// The speech balloon. Its places are given the way the game has always given them: as screen
-// positions of a window whose caption and menu take the top kBalloonFrameTop pixels, so the
-// table point under the balloon's corner is (x, y - kBalloonFrameTop).
-inline constexpr int kBalloonFrameTop = 39;
-
+// The speech balloon: a seat's words at its place, or an announcement over the pile.
 class Balloon {
  public:
   virtual ~Balloon() = default;
-  virtual void setBalloonText(const std::string& text) = 0;
-  virtual void moveBalloon(int x, int y, int width, int height) = 0;  // without repainting
-  virtual void showBalloon() = 0;                                     // without taking the focus
-  virtual void paintBalloon() = 0;                                    // at once
+  // Shown and painted at once, without taking the focus. speaker is 0 for an announcement.
+  virtual void showWords(const std::string& text, SeatNo speaker, const TableRect& at) = 0;
   virtual void hideBalloon() = 0;
 };
 
@@ -98,7 +110,8 @@ class TableDrawing {
  public:
   virtual ~TableDrawing() = default;
   virtual ScreenMetrics metrics() = 0;
-  virtual void wipeTable() = 0;  // the whole table filled with the green, all cards gone
+  // The whole table filled with the green; the cards keep their places in the card library.
+  virtual void wipeTable() = 0;
   // White text on green cells, top left at x, y.
   virtual void drawText(int x, int y, const std::string& text) = 0;
 };
@@ -128,26 +141,35 @@ class Menu {
   virtual void drawMenuBar() = 0;
 };
 
-// Dialog commands of the two human dialogs.
-enum DialogCommand : int {
-  kMakeBet = 1,
-  kFoldQuit = 1029,
-  kYes = 1018,
-  kNo = 1019,
+// What a person's bet dialog is told, and what it answers.
+struct BetRequest {
+  std::string seatName;  // the dialog's caption
+  std::string preset;    // what the field holds when the dialog opens
 };
-
-struct BetAnswer {
-  int command = kMakeBet;  // kMakeBet or kFoldQuit
-  std::string text;        // what the edit field holds when the button is pressed
+struct BetReply {
+  bool fold = false;  // "Fold/Quit"; otherwise "Make Bet" with the field's text
+  std::string text;
 };
 
 class HumanDialogs {
  public:
   virtual ~HumanDialogs() = default;
-  // Bet dialog 109, captioned with the seat's name, the field preset to initialText.
-  virtual BetAnswer runBetDialog(const std::string& caption, const std::string& initialText) = 0;
-  // Card dialog 104: returns kYes or kNo.
-  virtual int runCardDialog(const std::string& caption) = 0;
+  virtual BetReply runBetDialog(const BetRequest& request) = 0;
+  // "Do You Want another Card?": true for "Yes".
+  virtual bool runCardDialog(const std::string& seatName) = 0;
+};
+
+// The names dialog: the six names and the card back design on show, and what OK gives back.
+struct NamesRequest {
+  std::array<std::string, kSeats> names;
+  int design = 0;
+  // "Change Cards": the design on show goes in, the next one comes back (and is previewed).
+  std::function<int(int)> changeCards;
+};
+struct NamesReply {
+  bool accepted = false;
+  std::array<std::string, kSeats> names;
+  int design = 0;
 };
 
 // The rest of what the game asks of its window.
@@ -160,11 +182,11 @@ class WindowControl {
   virtual void showHelp() = 0;  // the help at its contents
   virtual void closeHelp() = 0;
   virtual void runAboutDialog() = 0;
-  virtual void runNamesDialog() = 0;  // drives configureChangeCards / configureAccept
+  virtual NamesReply runNamesDialog(const NamesRequest& request) = 0;
   virtual void runWinnersDialog(const std::string& text) = 0;  // "Past Champions"
 };
 
-// The implementations in use. Every pointer must be set before start-up.
+// The implementations one game uses. Every pointer must be set before start-up.
 struct Services {
   CardLibrary* cards = nullptr;
   Clock* clock = nullptr;
@@ -177,8 +199,5 @@ struct Services {
   HumanDialogs* humans = nullptr;
   WindowControl* window = nullptr;
 };
-
-void install(const Services& services);
-const Services& services();
 
 }  // namespace zolba::platform

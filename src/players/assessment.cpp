@@ -1,37 +1,21 @@
 #include "players/assessment.h"
 
-#include "platform/cardlib.h"
-#include "players/decisions.h"
-
 namespace zolba {
-
-PointsTable pointsTable;
 
 int helpLimitFor(Points total) {
   // Counting an ace as 1, the highest rank that does not carry the seat past its target; half a
   // point below the target only a half-point card still fits.
-  if (total == 6.5f || total == 26.5f) return 99;
+  if (total == kLowTargetPoints - 0.5f || total == kHighTargetPoints - 0.5f) return kCourtOnly;
   const Points twice = total * 2.0f;
   if (twice != static_cast<Points>(static_cast<int>(twice))) return 0;  // not a half number
-  if (total >= 0.5f && total <= 6.0f) return static_cast<int>(7.0f - total);
-  if (total >= 17.5f && total <= 26.0f) return static_cast<int>(27.0f - total);
+  if (total >= 0.5f && total <= 6.0f) return static_cast<int>(kLowTargetPoints - total);
+  if (total >= 17.5f && total <= 26.0f) return static_cast<int>(kHighTargetPoints - total);
   return 0;
 }
 
 namespace {
 
-// The pile's cards, and those of them that help a seat with this help limit.
-void countHelpfulCards(int helpLimit, int& helpful, int& pileCount) {
-  helpful = 0;
-  pileCount = 0;
-  if (helpLimit == 0) return;
-  for (std::size_t p = 0; p < table.deck.size(); ++p) {
-    if (table.inPile[p] != 1) continue;
-    ++pileCount;
-    const int r = CardLibRank(table.deck[p]);
-    if (r >= 11 || (helpLimit != 99 && r <= helpLimit)) ++helpful;
-  }
-}
+constexpr int kFirstCourtRank = 11;
 
 // 1 poor, 2 fair, 3 good chance that the pile helps: the odds helpful / pile count below 1/4,
 // below 2/5, or at least 2/5, compared in whole numbers to stay exact. Without a help limit the
@@ -43,59 +27,57 @@ int aggressionFor(int helpLimit, int helpful, int pileCount) {
   return 1;
 }
 
-bool isRival(SeatNo other) {
-  return other != table.currentSeat && seat(other).out == 0 &&
-         seat(other).target == current().target;
-}
-
-Points bestRivalShowing() {
-  Points best = 0.0f;
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (isRival(s) && seat(s).visiblePoints > best) best = seat(s).visiblePoints;
-  }
-  return best;
-}
-
-Points standLimitFor(Points rivalBest) {
-  const bool low = current().target == kLowTarget;
-  const auto& rows = low ? pointsTable.low : pointsTable.high;
-  for (const PointsRow& row : rows) {
-    if (row.key == rivalBest) return row.limit;
-  }
-  return low ? 1.0f : rivalBest + 4.0f;
+bool isRival(const TableSight& sight, SeatNo other) {
+  const SeatView& o = sight.seats[at(other)];
+  return other != sight.self && !o.out && o.target == sight.me().target;
 }
 
 }  // namespace
 
-void computerTurn(char mode) {
-  table.standLimit = 1.0f;
-  const int helpLimit = helpLimitFor(current().totalPoints);
-  int helpful = 0;
-  int pileCount = 0;
-  countHelpfulCards(helpLimit, helpful, pileCount);
-  table.aggression = aggressionFor(helpLimit, helpful, pileCount);
-  table.standLimit = standLimitFor(bestRivalShowing());
-  if (current().out != 0) return;
-  if (mode == 'B') {
-    decideBet();
-  } else if (mode == 'C' && current().passCount <= 2) {
-    decideCard();
+Assessment assess(const TableSight& sight, const PointsTable& points) {
+  Assessment a;
+  a.helpLimit = helpLimitFor(sight.me().totalPoints);
+  if (a.helpLimit != 0) {
+    for (int rank = 1; rank <= 13; ++rank) {
+      const int n = sight.pileRanks[static_cast<std::size_t>(rank)];
+      a.pileCount += n;
+      if (rank >= kFirstCourtRank || (a.helpLimit != kCourtOnly && rank <= a.helpLimit)) {
+        a.helpful += n;
+      }
+    }
   }
+  a.aggression = aggressionFor(a.helpLimit, a.helpful, a.pileCount);
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    const Points shows = sight.seats[at(s)].visiblePoints;
+    if (isRival(sight, s) && shows > a.rivalBest) a.rivalBest = shows;
+  }
+  const bool low = sight.me().target == kLowTarget;
+  const auto& rows = low ? points.low : points.high;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].key == a.rivalBest) {
+      a.standLimit = rows[r].limit;
+      a.row = static_cast<int>(r);
+      return a;
+    }
+  }
+  // No row for that showing: a low seat stands at 1, a high one 4 above the rival.
+  a.standLimit = low ? 1.0f : a.rivalBest + 4.0f;
+  return a;
 }
 
-int noRivalOnSide() {
+bool noRivalOnSide(const TableSight& sight) {
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (isRival(s)) return 0;
+    if (isRival(sight, s)) return false;
   }
-  return 1;
+  return true;
 }
 
-int soleLowSeat() {
-  if (current().target != kLowTarget) return 0;
+bool soleLowSeat(const TableSight& sight) {
+  if (sight.me().target != kLowTarget) return false;
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (s != table.currentSeat && seat(s).target != kHighTarget) return 0;
+    if (s != sight.self && sight.seats[at(s)].target != kHighTarget) return false;
   }
-  return 1;
+  return true;
 }
 
 }  // namespace zolba

@@ -1,34 +1,56 @@
-// Rating a computer seat's hand: the help odds, the aggression and the stand limit.
+// Rating a computer seat's hand: what it sees of the table, the help odds, the aggression and
+// the stand limit.
 #pragma once
 
 #include <array>
 
-#include "game/table.h"
+#include "files/strategy.h"
+#include "platform/basics.h"
 
 namespace zolba {
 
-inline constexpr int kPointsRows = 13;
-
-struct PointsRow {
-  Points key = 0.0f;    // the best rival showing for which the row is chosen
-  Points limit = 0.0f;  // the stand limit then used
+// What a computer seat sees of one seat when it decides.
+struct SeatView {
+  Points visiblePoints = 0.0f;
+  Points totalPoints = 0.0f;  // read only for the deciding seat itself
+  int target = kLowTarget;
+  int passCount = 0;
+  Chips bet = 0;
+  bool out = false;
 };
 
-struct PointsTable {
-  std::array<PointsRow, kPointsRows> low{};   // seats playing for 7
-  std::array<PointsRow, kPointsRows> high{};  // seats playing for 27
+// What a computer seat sees of the table when it decides.
+struct TableSight {
+  SeatNo self = 0;
+  std::array<SeatView, kSeats + 1> seats{};  // by seat; element 0 is spare
+  Chips currentBet = 0;
+  bool nothingDrawnYet = false;     // no face-up card has been taken since the deal
+  std::array<int, 14> pileRanks{};  // how many cards of each rank (1..13) the pile still holds
+  const SeatView& me() const { return seats[at(self)]; }
 };
 
-extern PointsTable pointsTable;
+// The working values of one rating, the reasons of the decision that follows.
+struct Assessment {
+  int helpLimit = 0;        // 1..9, kCourtOnly, or 0 for none
+  int helpful = 0;          // cards in the pile that help
+  int pileCount = 0;        // cards in the pile counted for the odds
+  int aggression = 1;       // 1 poor, 2 fair, 3 good chance that the pile helps
+  Points rivalBest = 0.0f;  // the best showing of a rival on the seat's side
+  Points standLimit = 1.0f;
+  int row = -1;  // the points table row the limit came from, 0..12, or -1 for the fallback
+};
 
-// The highest rank that helps a seat holding total: 1..9, 99 for jacks, queens and kings only,
-// 0 for none.
+// The help limit when only jacks, queens and kings still fit.
+inline constexpr int kCourtOnly = 99;
+
+// The highest rank that helps a seat holding total: 1..9, kCourtOnly, 0 for none.
 int helpLimitFor(Points total);
 
-// Rates the current seat and, when it is still in, runs its decision: mode 'B' betting, 'C' cards.
-void computerTurn(char mode);
+Assessment assess(const TableSight& sight, const PointsTable& points);
 
-int noRivalOnSide();
-int soleLowSeat();
+// No seat still in plays for the deciding seat's side.
+bool noRivalOnSide(const TableSight& sight);
+// The deciding seat plays for 7 and every other seat for 27.
+bool soleLowSeat(const TableSight& sight);
 
 }  // namespace zolba

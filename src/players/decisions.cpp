@@ -1,150 +1,85 @@
 #include "players/decisions.h"
 
-#include "game/deal.h"
-#include "game/deck.h"
-#include "game/events.h"
-#include "game/layout.h"
-#include "game/panels.h"
-#include "platform/pause.h"
-#include "players/assessment.h"
-#include "players/talk.h"
-
 namespace zolba {
 
 namespace {
 
-bool playsForLow() { return current().target == kLowTarget; }
+constexpr Points kHighHopeLimit = 25.0f;
+constexpr Points kLowBluffShowing = 3.5f;
+constexpr Points kHighBluffShowing = 23.5f;
 
-// Rules 2 to 9 of both decisions share these exact totals: a seat half a point or one point
-// below its target whose stand limit is lower.
+// Both decisions share these exact totals: a seat half a point or one point below its target
+// whose stand limit is lower.
 bool standsJustBelowTarget(Points t, Points limit) {
   return (t == 6.5f && limit < 6.5f) || (t == 26.5f && limit < 26.5f) ||
          (t == 6.0f && limit < 6.0f) || (t == 26.0f && limit < 26.0f);
 }
 
-bool holdsTarget(Points t) { return t == 7.0f || t == 27.0f; }
+bool holdsTarget(Points t) { return t == kLowTargetPoints || t == kHighTargetPoints; }
+
+BetOutcome byAggression(int aggression, Chips level) {
+  switch (aggression) {
+    case 3:
+      return level <= 1 ? BetOutcome::Raise2 : BetOutcome::Call;
+    case 2:
+      return level == 0 ? BetOutcome::Open : BetOutcome::Call;
+    default:
+      return BetOutcome::Drop;
+  }
+}
 
 }  // namespace
 
-BetOutcome chooseBet() {
-  const SeatState& s = current();
+BetChoice chooseBet(const TableSight& sight, const Assessment& a, Chance& chance) {
+  const SeatView& s = sight.me();
   const Points t = s.totalPoints;
   const Points v = s.visiblePoints;
-  const Points limit = table.standLimit;
-  const Chips level = table.currentBet;
-  if (level == 0 && table.inPile[12] == 1) return BetOutcome::FirstOpening;
-  if (holdsTarget(t)) return BetOutcome::Raise3;
-  if (soleLowSeat() == 1) return BetOutcome::Raise3;
-  if (playsForLow() && t > limit && level <= 2) return BetOutcome::Raise2;
-  if (noRivalOnSide() == 1) return BetOutcome::Raise3;
-  if (standsJustBelowTarget(t, limit)) return BetOutcome::Raise3;
-  if (v <= 3.5f && oneInFive() == 1) return BetOutcome::Raise3;
-  if (v >= 23.5f && oneInFive() == 1) return BetOutcome::Raise3;
-  if (!playsForLow() && limit > 25.0f && t < 25.0f) {
-    switch (table.aggression) {
-      case 3:
-        return level <= 1 ? BetOutcome::Raise2 : BetOutcome::Call;
-      case 2:
-        return level == 0 ? BetOutcome::Open : BetOutcome::Call;
-      default:
-        return BetOutcome::Drop;
-    }
+  const Points limit = a.standLimit;
+  const Chips level = sight.currentBet;
+  const bool low = s.target == kLowTarget;
+  using R = BetRule;
+  using O = BetOutcome;
+  if (level == 0 && sight.nothingDrawnYet) return {O::FirstOpening, R::FirstOpening};
+  if (holdsTarget(t)) return {O::Raise3, R::HoldsTarget};
+  if (soleLowSeat(sight)) return {O::Raise3, R::SoleLowSeat};
+  if (low && t > limit && level <= 2) return {O::Raise2, R::LowAboveLimit};
+  if (noRivalOnSide(sight)) return {O::Raise3, R::NoRivalOnSide};
+  if (standsJustBelowTarget(t, limit)) return {O::Raise3, R::JustBelowTarget};
+  if (v <= kLowBluffShowing && chance.oneInFive()) return {O::Raise3, R::LowShowingBluff};
+  if (v >= kHighBluffShowing && chance.oneInFive()) return {O::Raise3, R::HighShowingBluff};
+  if (!low && limit > kHighHopeLimit && t < kHighHopeLimit) {
+    return {byAggression(a.aggression, level), R::HighHopingForHelp};
   }
-  return level > 0 ? BetOutcome::Call : BetOutcome::Open;
+  return {level > 0 ? O::Call : O::Open, R::Otherwise};
 }
 
-void decideBet() {
-  SeatState& s = current();
-  const SeatNo seatNo = table.currentSeat;
-  const Chips oldBet = s.bet;
-  BetOutcome outcome = chooseBet();
-  // A raise to 3 never lowers a higher level a human opened: the seat then matches it.
-  if (outcome == BetOutcome::Raise3 && table.currentBet > 3) outcome = BetOutcome::Call;
-  const bool beep = outcome == BetOutcome::Raise3 && table.currentBet < 3;
-  switch (outcome) {
-    case BetOutcome::FirstOpening:
-    case BetOutcome::Open:
-      s.bet = 1;
-      table.currentBet = 1;
-      break;
-    case BetOutcome::Call:
-      s.bet = table.currentBet;
-      break;
-    case BetOutcome::Raise2:
-      s.bet = 2;
-      table.currentBet = 2;
-      break;
-    case BetOutcome::Raise3:
-      s.bet = 3;
-      table.currentBet = 3;
-      break;
-    case BetOutcome::Drop:
-      s.bet = 0;
-      break;
+BetChoice decideBet(const TableSight& sight, const Assessment& a, Chance& chance) {
+  BetChoice c = chooseBet(sight, a, chance);
+  // A raise to 3 never lowers a higher level a person opened: the seat then matches it.
+  if (c.outcome == BetOutcome::Raise3 && sight.currentBet > 3) {
+    c = {BetOutcome::Call, BetRule::MatchesHigherLevel};
   }
-  switch (outcome) {
-    case BetOutcome::FirstOpening:
-      talkText = "Lets start with one";
-      break;
-    case BetOutcome::Open:
-      nextPhrase(openPhrases);
-      break;
-    case BetOutcome::Call:
-      nextPhrase(callPhrases);
-      break;
-    case BetOutcome::Raise2:
-      nextPhrase(raise2Phrases);
-      break;
-    case BetOutcome::Raise3:
-      nextPhrase(raise3Phrases);
-      break;
-    case BetOutcome::Drop:
-      nextPhrase(dropPhrases);
-      playDropSound();
-      dropOut(DropCause::Drop);
-      break;
-  }
-  showTalk(seatBalloonX(seatNo), seatBalloonY(seatNo), beep);
-  if (s.bet > 0) {
-    s.bank -= s.bet - oldBet;
-    table.pot += s.bet - oldBet;
-  }
-  writeBet(seatNo);
-  writeBank(seatNo);
-  writePot();
-  events().bet(seatNo, outcome);
+  return c;
 }
 
-CardOutcome chooseCard() {
-  const SeatState& s = current();
+CardChoice chooseCard(const TableSight& sight, const Assessment& a) {
+  const SeatView& s = sight.me();
   const Points t = s.totalPoints;
-  const Points limit = table.standLimit;
+  const Points limit = a.standLimit;
   const int passes = s.passCount;
-  if (holdsTarget(t)) return CardOutcome::Pass;
-  if (soleLowSeat() == 1) return CardOutcome::Pass;
-  if (playsForLow() && t > limit && passes <= 1) return CardOutcome::Pass;
-  if (noRivalOnSide() == 1) return CardOutcome::Pass;
-  if (standsJustBelowTarget(t, limit)) return CardOutcome::Pass;
-  if (t < limit && passes >= 1) return CardOutcome::Take;
+  const bool low = s.target == kLowTarget;
+  using R = CardRule;
+  using O = CardOutcome;
+  if (holdsTarget(t)) return {O::Pass, R::HoldsTarget};
+  if (soleLowSeat(sight)) return {O::Pass, R::SoleLowSeat};
+  if (low && t > limit && passes <= 1) return {O::Pass, R::LowAboveLimit};
+  if (noRivalOnSide(sight)) return {O::Pass, R::NoRivalOnSide};
+  if (standsJustBelowTarget(t, limit)) return {O::Pass, R::JustBelowTarget};
+  if (t < limit && passes >= 1) return {O::Take, R::BelowLimit};
   const auto target = static_cast<Points>(s.target);
-  if (t <= target - 4.5f) return CardOutcome::Take;
-  if (t <= target - 1.5f) return CardOutcome::Pass;
-  return passes == 2 ? CardOutcome::Take : CardOutcome::Pass;
-}
-
-void decideCard() {
-  const SeatNo seatNo = table.currentSeat;
-  const CardOutcome outcome = chooseCard();
-  if (outcome == CardOutcome::Take) {
-    current().passCount = 0;
-    nextPhrase(takePhrases);
-  } else {
-    current().passCount += 1;
-    nextPhrase(passPhrases);
-  }
-  showTalk(seatBalloonX(seatNo), seatBalloonY(seatNo));
-  events().cardDecision(seatNo, outcome);
-  if (outcome == CardOutcome::Take) dealFaceUpCard();
+  if (t <= target - 4.5f) return {O::Take, R::FarFromTarget};
+  if (t <= target - 1.5f) return {O::Pass, R::NearTarget};
+  return {passes == 2 ? O::Take : O::Pass, R::ThirdChance};
 }
 
 const char* betOutcomeName(BetOutcome outcome) {
@@ -163,6 +98,21 @@ const char* betOutcomeName(BetOutcome outcome) {
       return "drop";
   }
   return "";
+}
+
+const char* betRuleName(BetRule rule) {
+  static const char* const names[] = {"firstOpening",    "holdsTarget",       "soleLowSeat",
+                                      "lowAboveLimit",   "noRivalOnSide",     "justBelowTarget",
+                                      "lowShowingBluff", "highShowingBluff",  "highHopingForHelp",
+                                      "otherwise",       "matchesHigherLevel"};
+  return names[static_cast<int>(rule)];
+}
+
+const char* cardRuleName(CardRule rule) {
+  static const char* const names[] = {"holdsTarget",   "soleLowSeat",     "lowAboveLimit",
+                                      "noRivalOnSide", "justBelowTarget", "belowLimit",
+                                      "farFromTarget", "nearTarget",      "thirdChance"};
+  return names[static_cast<int>(rule)];
 }
 
 }  // namespace zolba

@@ -19,21 +19,16 @@ BalloonView::BalloonView(TableView* table) : QWidget(table), table_(table) {
   hide();
 }
 
-void BalloonView::setBalloonText(const std::string& text) { text_ = QString::fromStdString(text); }
-
-void BalloonView::moveBalloon(int x, int y, int width, int height) {
-  // The game gives the place as a window's screen position below a caption and menu of
-  // kBalloonFrameTop pixels; on the table that is the point just as far up.
-  resize(width, height);
-  table_->placeChild(this, QPoint(x, y - platform::kBalloonFrameTop));
-}
-
-void BalloonView::showBalloon() {
+void BalloonView::showWords(const std::string& text, SeatNo speaker,
+                            const platform::TableRect& at) {
+  text_ = QString::fromStdString(text);
+  speaker_ = speaker;
+  resize(at.width, at.height);
+  table_->placeChild(this, QPoint(at.x, at.y));
   show();
   raise();
+  QWidget::repaint();
 }
-
-void BalloonView::paintBalloon() { QWidget::repaint(); }
 
 void BalloonView::hideBalloon() {
   const QRect was = geometry();

@@ -16,10 +16,9 @@ class BalloonView final : public QWidget, public platform::Balloon {
 
   QString text() const { return text_; }
 
-  void setBalloonText(const std::string& text) override;
-  void moveBalloon(int x, int y, int width, int height) override;
-  void showBalloon() override;
-  void paintBalloon() override;
+  SeatNo speaker() const { return speaker_; }
+
+  void showWords(const std::string& text, SeatNo speaker, const platform::TableRect& at) override;
   void hideBalloon() override;
 
  protected:
@@ -28,6 +27,7 @@ class BalloonView final : public QWidget, public platform::Balloon {
  private:
   TableView* table_;
   QString text_;
+  SeatNo speaker_ = 0;
 };
 
 }  // namespace zolba::ui

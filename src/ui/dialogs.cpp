@@ -8,8 +8,6 @@
 #include <QScreen>
 #include <array>
 
-#include "game/startup.h"
-#include "game/table.h"
 #include "ui/dialog_units.h"
 
 namespace zolba::ui {
@@ -80,7 +78,9 @@ void placeOnTable(UnitDialog* d, QWidget* table, int x, int y) {
 
 }  // namespace
 
-platform::BetAnswer runBetDialog(QWidget* owner, const QString& caption, const QString& initial) {
+platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& request) {
+  const QString caption = QString::fromStdString(request.seatName);
+  const QString initial = QString::fromStdString(request.preset);
   UnitDialog d(owner, false, kNoCloseButton);
   d.setObjectName(QStringLiteral("betDialog"));
   d.setWindowTitle(caption);
@@ -93,24 +93,24 @@ platform::BetAnswer runBetDialog(QWidget* owner, const QString& caption, const Q
   edit->selectAll();
   QPushButton* make = d.button("makeBet", "Make Bet", d.du(6, 25, 37, 14), true);
   QPushButton* fold = d.button("foldQuit", "Fold/Quit", d.du(5, 42, 38, 14), false);
-  platform::BetAnswer answer;
-  // Either button closes the dialog with its command and what the field holds.
-  const auto answerWith = [&](int command) {
-    return [&, command] {
-      answer.command = command;
+  platform::BetReply answer;
+  // Either button closes the dialog with its answer and what the field holds.
+  const auto answerWith = [&](bool fold) {
+    return [&, fold] {
+      answer.fold = fold;
       answer.text = edit->text().toStdString();
       d.done(1);
     };
   };
-  QObject::connect(make, &QPushButton::clicked, &d, answerWith(platform::kMakeBet));
-  QObject::connect(fold, &QPushButton::clicked, &d, answerWith(platform::kFoldQuit));
+  QObject::connect(make, &QPushButton::clicked, &d, answerWith(false));
+  QObject::connect(fold, &QPushButton::clicked, &d, answerWith(true));
   centreLow(&d, owner);
   edit->setFocus();
   d.exec();
   return answer;
 }
 
-int runCardDialog(QWidget* owner, const QString& caption) {
+bool runCardDialog(QWidget* owner, const QString& caption) {
   UnitDialog d(owner, false, kNoCloseButton);
   d.setObjectName(QStringLiteral("cardDialog"));
   d.setWindowTitle(caption);
@@ -122,13 +122,13 @@ int runCardDialog(QWidget* owner, const QString& caption) {
   // A focused button answers Enter, as the first one has the focus when the dialog opens.
   yes->setAutoDefault(true);
   no->setAutoDefault(true);
-  int answer = platform::kNo;
+  bool answer = false;
   QObject::connect(yes, &QPushButton::clicked, &d, [&] {
-    answer = platform::kYes;
+    answer = true;
     d.done(1);
   });
   QObject::connect(no, &QPushButton::clicked, &d, [&] {
-    answer = platform::kNo;
+    answer = false;
     d.done(1);
   });
   centreLow(&d, owner);
@@ -137,7 +137,8 @@ int runCardDialog(QWidget* owner, const QString& caption) {
   return answer;
 }
 
-void runNamesDialog(QWidget* owner, QWidget* table) {
+platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
+                                    const platform::NamesRequest& request) {
   UnitDialog d(owner, true);
   d.setObjectName(QStringLiteral("namesDialog"));
   d.setWindowTitle(QStringLiteral("Change Player's Names"));
@@ -147,21 +148,22 @@ void runNamesDialog(QWidget* owner, QWidget* table) {
     const int y = i * 15;
     d.label("playerLabel", QStringLiteral("Player %1").arg(i + 1), d.du(0, y, 30, i == 0 ? 10 : 11),
             Qt::AlignLeft | Qt::AlignVCenter);
-    auto* e = new QLineEdit(QString::fromStdString(seat(i + 1).name), &d);
+    auto* e = new QLineEdit(QString::fromStdString(request.names[static_cast<std::size_t>(i)]), &d);
     e->setObjectName(QStringLiteral("name%1").arg(i + 1));
     e->setGeometry(d.du(35, y, 59, 12));
     edits[static_cast<std::size_t>(i)] = e;
   }
-  int designOnShow = zolba::table.cardBack;
+  int designOnShow = request.design;
+  platform::NamesReply reply;
   QPushButton* change = d.button("changeCards", "Change Cards", d.du(26, 90, 50, 14), false);
   QPushButton* ok = d.button("ok", "OK", d.du(50, 110, 50, 14), true);
   QPushButton* cancel = d.button("cancel", "Cancel", d.du(5, 110, 40, 14), false);
   QObject::connect(change, &QPushButton::clicked, &d,
-                   [&] { designOnShow = configureChangeCards(designOnShow); });
+                   [&] { designOnShow = request.changeCards(designOnShow); });
   QObject::connect(ok, &QPushButton::clicked, &d, [&] {
-    std::array<std::string, 6> names;
-    for (std::size_t i = 0; i < 6; ++i) names[i] = edits[i]->text().toStdString();
-    configureAccept(names, designOnShow);
+    reply.accepted = true;
+    for (std::size_t i = 0; i < 6; ++i) reply.names[i] = edits[i]->text().toStdString();
+    reply.design = designOnShow;
     d.accept();
   });
   QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
@@ -169,6 +171,7 @@ void runNamesDialog(QWidget* owner, QWidget* table) {
   edits[0]->setFocus();
   d.exec();
   if (owner) owner->activateWindow();
+  return reply;
 }
 
 void runAboutDialog(QWidget* owner, QWidget* table) {

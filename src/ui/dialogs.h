@@ -10,11 +10,12 @@
 namespace zolba::ui {
 
 // Bet dialog 109: "Make Bet" (also Enter) or "Fold/Quit"; Esc and closing do nothing.
-platform::BetAnswer runBetDialog(QWidget* owner, const QString& caption, const QString& initial);
-// Card dialog 104: "Yes" or "No".
-int runCardDialog(QWidget* owner, const QString& caption);
+platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& request);
+// Card dialog 104: "Yes" (true) or "No".
+bool runCardDialog(QWidget* owner, const QString& caption);
 // "Change Player's Names": the six names and the card back, previewed on the pile.
-void runNamesDialog(QWidget* owner, QWidget* table);
+platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
+                                    const platform::NamesRequest& request);
 void runAboutDialog(QWidget* owner, QWidget* table);
 void runWinnersDialog(QWidget* owner, QWidget* table, const QString& text);
 

@@ -13,8 +13,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "game/layout.h"
-#include "game/startup.h"
 #include "ui/balloon.h"
 #include "ui/card_art.h"
 #include "ui/dialogs.h"
@@ -46,9 +44,9 @@ GameWindow::GameWindow(platform::Sound* sound)
   setWindowTitle(QString::fromUtf8(kWindowTitle));
   setCentralWidget(table_);
   buildMenu();
-  table_->onLeftPress = [](int x, int y) { onLeftButtonDown(x, y); };
+  table_->onLeftPress = [this](int x, int y) { game_.onLeftButtonDown(x, y); };
   // The space bar is a click on the pile.
-  table_->onSpace = [] { onLeftButtonDown(zolba::layout.pileX, zolba::layout.pileY); };
+  table_->onSpace = [this] { game_.onLeftButtonDown(game_.layout.pileX, game_.layout.pileY); };
 }
 
 GameWindow::~GameWindow() { closeHelp(); }
@@ -58,10 +56,10 @@ QAction* GameWindow::addCommand(QWidget* menu, int command, const char* text, bo
   a->setCheckable(checkable);
   menu->addAction(a);
   actions_[command] = a;
-  connect(a, &QAction::triggered, this, [a, command, checkable](bool checked) {
+  connect(a, &QAction::triggered, this, [this, a, command, checkable](bool checked) {
     // The game sets the check marks itself; the click must not move one first.
     if (checkable) a->setChecked(!checked);
-    onMenuCommand(command);
+    game_.onMenuCommand(command);
   });
   return a;
 }
@@ -125,11 +123,11 @@ bool GameWindow::start() {
   s.menu = this;
   s.humans = this;
   s.window = this;
-  platform::install(s);
+  game_.os = s;
 
   activateWindow();
   table_->setFocus();
-  const bool ok = startUp();
+  const bool ok = game_.startUp();
   table_->QWidget::repaint();
   // The icon, a card back, is drawn once the table is up.
   QTimer::singleShot(0, this,
@@ -169,14 +167,12 @@ void GameWindow::messageBox(const std::string& text, const std::string& caption,
 
 // --- HumanDialogs ---
 
-platform::BetAnswer GameWindow::runBetDialog(const std::string& caption,
-                                             const std::string& initialText) {
-  return ui::runBetDialog(this, QString::fromStdString(caption),
-                          QString::fromStdString(initialText));
+platform::BetReply GameWindow::runBetDialog(const platform::BetRequest& request) {
+  return ui::runBetDialog(this, request);
 }
 
-int GameWindow::runCardDialog(const std::string& caption) {
-  return ui::runCardDialog(this, QString::fromStdString(caption));
+bool GameWindow::runCardDialog(const std::string& seatName) {
+  return ui::runCardDialog(this, QString::fromStdString(seatName));
 }
 
 // --- WindowControl ---
@@ -186,7 +182,7 @@ void GameWindow::postClose() {
 }
 
 void GameWindow::postCommand(int command) {
-  QTimer::singleShot(0, this, [command] { onMenuCommand(command); });
+  QTimer::singleShot(0, this, [this, command] { game_.onMenuCommand(command); });
 }
 
 void GameWindow::focusMainWindow() {
@@ -223,7 +219,9 @@ void GameWindow::closeHelp() {
 
 void GameWindow::runAboutDialog() { ui::runAboutDialog(this, table_); }
 
-void GameWindow::runNamesDialog() { ui::runNamesDialog(this, table_); }
+platform::NamesReply GameWindow::runNamesDialog(const platform::NamesRequest& request) {
+  return ui::runNamesDialog(this, table_, request);
+}
 
 void GameWindow::runWinnersDialog(const std::string& text) {
   ui::runWinnersDialog(this, table_, QString::fromStdString(text));

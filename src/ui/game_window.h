@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "game/game.h"
 #include "platform/platform.h"
 
 namespace zolba::ui {
@@ -32,6 +33,7 @@ class GameWindow final : public QMainWindow,
   // installs the services and runs the game's start-up. False when the start-up failed.
   bool start();
 
+  Game& game() { return game_; }
   TableView* table() const { return table_; }
   PanelsView* panels() const { return panels_.get(); }
   BalloonView* balloon() const { return balloon_; }
@@ -47,9 +49,8 @@ class GameWindow final : public QMainWindow,
   void messageBox(const std::string& text, const std::string& caption,
                   platform::Icon icon) override;
   // HumanDialogs
-  platform::BetAnswer runBetDialog(const std::string& caption,
-                                   const std::string& initialText) override;
-  int runCardDialog(const std::string& caption) override;
+  platform::BetReply runBetDialog(const platform::BetRequest& request) override;
+  bool runCardDialog(const std::string& seatName) override;
   // WindowControl
   void postClose() override;
   void postCommand(int command) override;
@@ -57,7 +58,7 @@ class GameWindow final : public QMainWindow,
   void showHelp() override;
   void closeHelp() override;
   void runAboutDialog() override;
-  void runNamesDialog() override;
+  platform::NamesReply runNamesDialog(const platform::NamesRequest& request) override;
   void runWinnersDialog(const std::string& text) override;
 
  protected:
@@ -74,6 +75,7 @@ class GameWindow final : public QMainWindow,
   platform::Sound* sound_;
   std::map<int, QAction*> actions_;
   QPointer<QTextBrowser> help_;
+  Game game_;
 };
 
 }  // namespace zolba::ui

@@ -90,6 +90,7 @@ void PanelWidget::paintEvent(QPaintEvent*) {
 
 namespace {
 using L = PanelWidget::Label;
+using platform::Panel;
 
 std::vector<L> pointsLabels() {
   return {{{5, 15, 15, 25}, "3>\n\n2>"}, {{60, 15, 15, 25}, "5 >\n\n6 >"},
@@ -123,15 +124,15 @@ std::vector<L> bankLabels() {
 
 void PanelsView::createPanels() {
   const QSize table = table_->tableSize();
-  auto make = [this](platform::PanelId id, const char* caption, QSize du, std::vector<L> labels) {
+  auto make = [this](Panel id, const char* caption, QSize du, std::vector<L> labels) {
     auto* w = new PanelWidget(table_, QString::fromUtf8(caption), du, std::move(labels));
     panels_[id] = w;
     return w;
   };
-  PanelWidget* points = make(platform::PanelId::Points, "Visible Points", {93, 53}, pointsLabels());
-  PanelWidget* bets = make(platform::PanelId::Bets, "Bet Levels in Chips", {93, 53}, betsLabels());
-  PanelWidget* pot = make(platform::PanelId::Pot, "Total Pot", {92, 40}, potLabels());
-  PanelWidget* bank = make(platform::PanelId::Bank, "Player's Bank", {92, 40}, bankLabels());
+  PanelWidget* points = make(Panel::Points, "Visible Points", {93, 53}, pointsLabels());
+  PanelWidget* bets = make(Panel::Bets, "Bet Levels in Chips", {93, 53}, betsLabels());
+  PanelWidget* pot = make(Panel::Pot, "Total Pot", {92, 40}, potLabels());
+  PanelWidget* bank = make(Panel::Bank, "Player's Bank", {92, 40}, bankLabels());
   const DialogUnits u = DialogUnits::of(dialogFont());
   table_->placeChild(points, QPoint(u.x(1), 0));
   table_->placeChild(bets, QPoint(table.width() - bets->width() - 1, 0));
@@ -141,24 +142,36 @@ void PanelsView::createPanels() {
   for (PanelWidget* w : {points, bets, pot, bank}) w->show();
 }
 
-PanelWidget* PanelsView::panel(platform::PanelId id) const {
+PanelWidget* PanelsView::panel(Panel id) const {
   auto it = panels_.find(id);
   return it == panels_.end() ? nullptr : it->second;
 }
 
-void PanelsView::setPanelNumber(platform::PanelId id, int field, platform::Chips value) {
-  if (PanelWidget* w = panel(id)) w->setField(field, QString::number(value));
+int PanelsView::pointsField(SeatNo s) { return 999 + s; }
+int PanelsView::betField(SeatNo s) { return 1005 + s; }
+int PanelsView::bankField(SeatNo s) { return 1022 + s; }
+int PanelsView::potField() { return 1022; }
+
+void PanelsView::setField(Panel id, int field, const QString& text) {
+  if (PanelWidget* w = panel(id)) w->setField(field, text);
 }
 
-void PanelsView::setPanelText(platform::PanelId id, int field, const std::string& text) {
-  if (PanelWidget* w = panel(id)) w->setField(field, QString::fromStdString(text));
+void PanelsView::showPoints(SeatNo s, const std::string& text) {
+  setField(Panel::Points, pointsField(s), QString::fromStdString(text));
+}
+void PanelsView::showBet(SeatNo s, Chips bet) {
+  setField(Panel::Bets, betField(s), QString::number(bet));
+}
+void PanelsView::showBank(SeatNo s, Chips bank) {
+  setField(Panel::Bank, bankField(s), QString::number(bank));
+}
+void PanelsView::showPot(Chips pot) { setField(Panel::Pot, potField(), QString::number(pot)); }
+
+void PanelsView::setPointsCaption(const std::string& caption) {
+  if (PanelWidget* w = panel(Panel::Points)) w->setCaption(QString::fromStdString(caption));
 }
 
-void PanelsView::setPanelCaption(platform::PanelId id, const std::string& caption) {
-  if (PanelWidget* w = panel(id)) w->setCaption(QString::fromStdString(caption));
-}
-
-void PanelsView::repaintPanel(platform::PanelId id) {
+void PanelsView::repaintPanel(Panel id) {
   if (PanelWidget* w = panel(id)) w->repaint();
 }
 

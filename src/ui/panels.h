@@ -1,5 +1,5 @@
 // The four corner panels: captioned frames that take no input, showing the points, the bets, the
-// pot and the banks in fields numbered as the game numbers them.
+// pot and the banks.
 #pragma once
 
 #include <QString>
@@ -49,16 +49,24 @@ class PanelsView final : public platform::Panels {
   explicit PanelsView(TableView* table) : table_(table) {}
 
   void createPanels() override;
-  void setPanelNumber(platform::PanelId panel, int field, platform::Chips value) override;
-  void setPanelText(platform::PanelId panel, int field, const std::string& text) override;
-  void setPanelCaption(platform::PanelId panel, const std::string& caption) override;
-  void repaintPanel(platform::PanelId panel) override;
+  void showPoints(SeatNo s, const std::string& text) override;
+  void showBet(SeatNo s, Chips bet) override;
+  void showBank(SeatNo s, Chips bank) override;
+  void showPot(Chips pot) override;
+  void setPointsCaption(const std::string& caption) override;
+  void repaintPanel(platform::Panel panel) override;
 
-  PanelWidget* panel(platform::PanelId id) const;
+  PanelWidget* panel(platform::Panel id) const;
+  // The panels' fields are numbered as the panel templates have always numbered them.
+  static int pointsField(SeatNo s);
+  static int betField(SeatNo s);
+  static int bankField(SeatNo s);
+  static int potField();
 
  private:
+  void setField(platform::Panel id, int field, const QString& text);
   TableView* table_;
-  std::map<platform::PanelId, PanelWidget*> panels_;
+  std::map<platform::Panel, PanelWidget*> panels_;
 };
 
 }  // namespace zolba::ui

@@ -28,7 +28,7 @@ TableView::TableView(QWidget* parent) : QWidget(parent) {
 
 void TableView::setTableSize(QSize size) {
   tableSize_ = size.expandedTo(QSize(1, 1));
-  items_.clear();
+  CardTable::wipe();
   rebuildImage();
   for (QObject* child : children()) {
     auto* w = qobject_cast<QWidget*>(child);
@@ -79,22 +79,28 @@ void TableView::placeChild(QWidget* child, QPoint tablePoint) {
 
 // --- drawing ---
 
-void TableView::drawItem(QPainter& p, const Item& item) const {
+namespace {
+QRect toQRect(const platform::TableRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+}  // namespace
+
+void TableView::drawItem(QPainter& p, const platform::TableItem& item) const {
   const qreal dpr = image_.devicePixelRatio();
+  const QRect rect = toQRect(item.rect);
   switch (item.kind) {
-    case Item::Back:
-      p.drawImage(item.rect.topLeft(), backImage(item.design, dpr));
+    case platform::TableItem::Back:
+      p.drawImage(rect.topLeft(), backImage(item.design, dpr));
       break;
-    case Item::Card:
-      p.drawImage(item.rect.topLeft(),
+    case platform::TableItem::Card:
+      p.drawImage(rect.topLeft(),
                   item.faceUp ? faceImage(item.card, dpr) : backImage(item.design, dpr));
       break;
-    case Item::Text: {
+    case platform::TableItem::Text: {
       // White letters on cells of the table's own green.
-      p.fillRect(item.rect, kTableGreen);
+      p.fillRect(rect, kTableGreen);
       p.setFont(font_);
       p.setPen(Qt::white);
-      p.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
+      p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                 QString::fromStdString(item.text));
       break;
     }
   }
@@ -107,8 +113,9 @@ void TableView::recompose(QRect r) {
   p.setClipRect(r);
   p.fillRect(r, kTableGreen);
   p.setRenderHint(QPainter::TextAntialiasing);
-  for (const Item& item : items_) {
-    if (item.rect.intersects(r)) drawItem(p, item);
+  const platform::TableRect area{r.x(), r.y(), r.width(), r.height()};
+  for (const platform::TableItem& item : items()) {
+    if (item.rect.intersects(area)) drawItem(p, item);
   }
 }
 
@@ -177,134 +184,22 @@ platform::ScreenMetrics TableView::metrics() {
   return m;
 }
 
-void TableView::wipeTable() {
-  items_.clear();
-  for (CardState& c : cards_) c.placed = false;
-  const QRect all(QPoint(0, 0), tableSize_);
-  recompose(all);
-  showNow(all);
+void TableView::changed(const platform::TableRect& area) {
+  const QRect r = toQRect(area).intersected(QRect(QPoint(0, 0), tableSize_));
+  recompose(r);
+  showNow(r);
 }
 
+void TableView::wipeTable() { CardTable::wipe(); }
+
 void TableView::drawText(int x, int y, const std::string& text) {
-  Item item;
-  item.kind = Item::Text;
-  item.text = QString::fromStdString(text);
+  const QString shown = QString::fromStdString(text);
   const QFontMetrics fm(font_);
-  const int width = fm.horizontalAdvance(item.text);
+  const int width = fm.horizontalAdvance(shown);
   // A name written at a right-hand seat's first card would run off the table: it is moved in
   // just far enough to be read whole.
   if (x + width > tableSize_.width()) x = std::max(0, tableSize_.width() - width - 2);
-  item.rect = QRect(x, y, width, fm.height());
-  items_.push_back(item);
-  recompose(item.rect);
-  showNow(item.rect);
+  addText(platform::TableRect{x, y, width, fm.height()}, text);
 }
-
-// --- CardLibrary ---
-
-void TableView::attach() {}
-
-void TableView::selectBack(int design) { selectedBack_ = design; }
-
-void TableView::paintBack(int design, int x, int y) {
-  Item item;
-  item.kind = Item::Back;
-  item.design = design;
-  item.rect = QRect(x, y, kCardW, kCardH);
-  items_.push_back(item);
-  recompose(item.rect);
-  showNow(item.rect);
-}
-
-void TableView::resetAll() {
-  for (CardState& c : cards_) c = CardState{};
-}
-
-void TableView::setFaceUp(platform::CardId card, bool faceUp) {
-  if (valid(card)) state(card).faceUp = faceUp;
-}
-
-void TableView::setBlocked(platform::CardId card, bool blocked) {
-  if (valid(card)) state(card).blocked = blocked;
-}
-
-TableView::Item TableView::cardItem(platform::CardId card, int x, int y) const {
-  Item item;
-  item.kind = Item::Card;
-  item.card = card;
-  item.faceUp = cards_[static_cast<std::size_t>(card)].faceUp;
-  item.design = selectedBack_;
-  item.rect = QRect(x, y, kCardW, kCardH);
-  return item;
-}
-
-std::vector<TableView::Item>::iterator TableView::findCard(platform::CardId card) {
-  return std::find_if(items_.begin(), items_.end(),
-                      [card](const Item& i) { return i.kind == Item::Card && i.card == card; });
-}
-
-QRect TableView::putOnTop(platform::CardId card, int x, int y) {
-  QRect left;
-  auto it = findCard(card);
-  if (it != items_.end()) {
-    left = it->rect;
-    items_.erase(it);
-  }
-  items_.push_back(cardItem(card, x, y));
-  return left;
-}
-
-void TableView::place(platform::CardId card, int x, int y) {
-  if (!valid(card)) return;
-  const QRect left = putOnTop(card, x, y);
-  CardState& c = state(card);
-  c.placed = true;
-  c.x = x;
-  c.y = y;
-  const QRect changed = left.united(items_.back().rect);
-  recompose(changed);
-  showNow(changed);
-}
-
-void TableView::move(platform::CardId card, int x, int y) { place(card, x, y); }
-
-void TableView::repaint(platform::CardId card, int x, int y) {
-  if (!valid(card)) return;
-  // A card already on the table is painted again where it lies in the pile of pictures, so the
-  // cards dealt after it stay over it; one that had left the table comes back on top.
-  QRect changed(x, y, kCardW, kCardH);
-  auto it = findCard(card);
-  if (it != items_.end()) {
-    changed = changed.united(it->rect);
-    *it = cardItem(card, x, y);
-  } else {
-    items_.push_back(cardItem(card, x, y));
-  }
-  recompose(changed);
-  showNow(changed);
-}
-
-void TableView::erase(platform::CardId card) {
-  if (!valid(card)) return;
-  state(card).placed = false;
-  auto it = findCard(card);
-  if (it == items_.end()) return;
-  const QRect left = it->rect;
-  items_.erase(it);
-  recompose(left);
-  showNow(left);
-}
-
-platform::CardId TableView::hitTest(int x, int y) {
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-    if (it->kind != Item::Card || !it->rect.contains(x, y)) continue;
-    const CardState& c = cards_[static_cast<std::size_t>(it->card)];
-    if (c.placed && !c.blocked) return it->card;
-  }
-  return 0;
-}
-
-int TableView::left(platform::CardId card) { return valid(card) ? state(card).x : 0; }
-int TableView::top(platform::CardId card) { return valid(card) ? state(card).y : 0; }
 
 }  // namespace zolba::ui

@@ -1,6 +1,5 @@
-// The table: one image the size of the table holds everything drawn on it (the green, the names,
-// the instruction lines, the pile and the cards), and the widget paints that image. The card
-// library lives here too, since it draws on the same image.
+// The table: it paints the card table (the cards, the backs and the texts, in the order they were
+// drawn) into one image the size of the table, and the widget shows that image.
 #pragma once
 
 #include <QFont>
@@ -10,15 +9,14 @@
 #include <functional>
 #include <vector>
 
+#include "platform/card_table.h"
 #include "platform/platform.h"
 
 namespace zolba::ui {
 
 inline const QColor kTableGreen(0, 128, 0);
 
-class TableView final : public QWidget,
-                        public platform::CardLibrary,
-                        public platform::TableDrawing {
+class TableView final : public QWidget, public platform::CardTable, public platform::TableDrawing {
  public:
   explicit TableView(QWidget* parent = nullptr);
 
@@ -39,26 +37,14 @@ class TableView final : public QWidget,
   std::function<void()> onSpace;
   std::function<void()> onFirstPaint;
 
-  // CardLibrary
-  void attach() override;
-  void selectBack(int design) override;
-  void paintBack(int design, int x, int y) override;
-  void resetAll() override;
-  void setFaceUp(platform::CardId card, bool faceUp) override;
-  void setBlocked(platform::CardId card, bool blocked) override;
-  void place(platform::CardId card, int x, int y) override;
-  void move(platform::CardId card, int x, int y) override;
-  void repaint(platform::CardId card, int x, int y) override;
-  void erase(platform::CardId card) override;
-  platform::CardId hitTest(int x, int y) override;
-  int left(platform::CardId card) override;
-  int top(platform::CardId card) override;
-
   // TableDrawing
   platform::ScreenMetrics metrics() override;
   void wipeTable() override;
   void drawText(int x, int y, const std::string& text) override;
 
+  using platform::CardTable::move;
+  using platform::CardTable::repaint;
+  using QWidget::move;
   using QWidget::repaint;
 
  protected:
@@ -67,40 +53,18 @@ class TableView final : public QWidget,
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
- private:
-  // What has been drawn since the last wipe, oldest first; a card appears at most once.
-  struct Item {
-    enum Kind { Back, Text, Card } kind = Back;
-    QRect rect;
-    int design = 0;  // Back, and a face-down Card
-    int card = 0;
-    bool faceUp = true;
-    QString text;
-  };
-  struct CardState {
-    bool faceUp = true;
-    bool blocked = false;
-    bool placed = false;
-    int x = 0, y = 0;
-  };
+ protected:
+  void changed(const platform::TableRect& area) override;
 
-  static bool valid(platform::CardId card) { return card >= 1 && card <= 52; }
-  CardState& state(platform::CardId card) { return cards_[static_cast<std::size_t>(card)]; }
-  Item cardItem(platform::CardId card, int x, int y) const;
-  std::vector<Item>::iterator findCard(platform::CardId card);
-  // Puts the card's picture on top at x, y; returns the rectangle it left.
-  QRect putOnTop(platform::CardId card, int x, int y);
-  void recompose(QRect tableRect);  // redraws that part of the image from the list
-  void drawItem(QPainter& p, const Item& item) const;
+ private:
+  void recompose(QRect tableRect);  // redraws that part of the image from the card table
+  void drawItem(QPainter& p, const platform::TableItem& item) const;
   void showNow(QRect tableRect);  // the changed part reaches the screen before the game goes on
   void rebuildImage();
 
   QSize tableSize_;
   QImage image_;
   QFont font_;
-  std::vector<Item> items_;
-  std::array<CardState, 53> cards_{};
-  int selectedBack_ = 2;
   bool firstPaintDone_ = false;
 };
 

@@ -24,9 +24,7 @@
 #include <memory>
 
 #include "files/history.h"
-#include "game/layout.h"
-#include "game/points.h"
-#include "game/table.h"
+#include "game/game.h"
 #include "platform/platform.h"
 #include "players/talk.h"
 #include "ui/balloon.h"
@@ -37,11 +35,15 @@
 #include "ui/panels.h"
 #include "ui/table_view.h"
 
-using zolba::platform::PanelId;
+using PanelId = zolba::platform::Panel;
 namespace p = zolba::platform;
 namespace ui = zolba::ui;
 
 namespace {
+
+// The game of the window under test.
+ui::GameWindow* shown = nullptr;
+zolba::Game& game() { return shown->game(); }
 
 void copyTree(const QString& from, const QString& to) {
   QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
@@ -89,8 +91,8 @@ class PaintSpy : public QObject {
 };
 
 QPoint home(zolba::SeatNo s) {
-  return QPoint(zolba::layout.homeX[static_cast<std::size_t>(s)],
-                zolba::layout.homeY[static_cast<std::size_t>(s)]);
+  return QPoint(game().layout.homeX[static_cast<std::size_t>(s)],
+                game().layout.homeY[static_cast<std::size_t>(s)]);
 }
 
 // True when the image shows the card picture at `at`, in columns [from, to) of the card.
@@ -120,7 +122,7 @@ QStringList texts(const QList<QAction*>& actions) {
 
 int cardsHeld(zolba::SeatNo s) {
   int n = 0;
-  for (zolba::CardId c : zolba::seat(s).hand) n += c != 0;
+  for (zolba::CardId c : game().seat(s).hand) n += c != 0;
   return n;
 }
 
@@ -160,14 +162,14 @@ class TableWindowTest : public QObject {
   ui::TableView* table() { return window_->table(); }
   QImage surface() { return table()->surface().copy(); }
   QString field(PanelId id, int n) { return window_->panels()->panel(id)->field(n); }
-  QPoint pilePoint() { return QPoint(zolba::layout.pileX + 30, zolba::layout.pileY + 40); }
+  QPoint pilePoint() { return QPoint(game().layout.pileX + 30, game().layout.pileY + 40); }
   void trigger(int command) { window_->action(command)->trigger(); }
   void clickPile() { QTest::mouseClick(table(), Qt::LeftButton, {}, pilePoint()); }
 
   // Fast from the menu, and shorter still so that whole hands take a moment.
   void fast() {
     trigger(p::kCmdFast);
-    zolba::table.pauseMs = 30;
+    game().table.pauseMs = 30;
   }
 
   // F2, and OK on the box that follows.
@@ -184,7 +186,7 @@ class TableWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_F2);
     QVERIFY(boxSeen);
-    QCOMPARE(zolba::table.gameOver, 0);
+    QCOMPARE(game().table.gameOver, 0);
   }
 
   // Answers for a whole hand: every bet made, the card dialogs as given, boxes closed.
@@ -208,6 +210,7 @@ class TableWindowTest : public QObject {
     QVERIFY(QDir::setCurrent(dir_->path()));
     sound_ = std::make_unique<ui::DesktopSound>();
     window_ = std::make_unique<ui::GameWindow>(sound_.get());
+    shown = window_.get();
     QVERIFY(window_->start());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QCOMPARE(table()->surface().devicePixelRatio(), 1.0);
@@ -217,6 +220,7 @@ class TableWindowTest : public QObject {
   void cleanup() {
     answer_.reset();
     window_.reset();
+    shown = nullptr;
     sound_.reset();
     QDir::setCurrent(QDir::tempPath());
     dir_.reset();
@@ -249,8 +253,8 @@ class TableWindowTest : public QObject {
     QCOMPARE(table()->tableSize(), t);
     QCOMPARE(table()->metrics().width, t.width());
     QCOMPARE(table()->metrics().height, t.height());
-    QCOMPARE(zolba::layout.pileX, t.width() / 2 - 36);
-    QCOMPARE(zolba::layout.pileY, t.height() / 2 - 58);
+    QCOMPARE(game().layout.pileX, t.width() / 2 - 36);
+    QCOMPARE(game().layout.pileY, t.height() / 2 - 58);
     QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
     QVERIFY(!window_->balloon()->isVisible());
 
@@ -314,14 +318,14 @@ class TableWindowTest : public QObject {
 
     // While the box is up the deal is on the table: the pile, each hole card face down with
     // the first face-up card beside it, and the names.
-    const QImage& back = ui::backImage(zolba::table.cardBack, 1.0);
-    QVERIFY(shows(seen, QPoint(zolba::layout.pileX + 2, zolba::layout.pileY - 2), back));
+    const QImage& back = ui::backImage(game().table.cardBack, 1.0);
+    QVERIFY(shows(seen, QPoint(game().layout.pileX + 2, game().layout.pileY - 2), back));
     for (zolba::SeatNo s = 1; s <= 6; ++s) {
       const int step = zolba::holeStep(s);
       // What of the hole card is not covered by the card dealt after it.
       const int from = step < 0 ? -step : 0, to = step < 0 ? 71 : std::min(71, step);
       QVERIFY2(shows(seen, home(s), back, from, to), qPrintable(QString::number(s)));
-      const QImage& up = ui::faceImage(zolba::seat(s).hand[1], 1.0);
+      const QImage& up = ui::faceImage(game().seat(s).hand[1], 1.0);
       QVERIFY2(shows(seen, home(s) + QPoint(step, 0), up), qPrintable(QString::number(s)));
     }
     const int th = table()->metrics().textHeight;
@@ -329,8 +333,8 @@ class TableWindowTest : public QObject {
     QVERIFY(!allGreen(seen, QRect(home(4).x(), home(4).y() + 101, 60, th)));     // below
 
     // Only the humans' hole cards answer a click.
-    QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), zolba::holeCard(1));
-    QCOMPARE(table()->hitTest(home(4).x() + 5, home(4).y() + 5), zolba::holeCard(4));
+    QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), game().holeCard(1));
+    QCOMPARE(table()->hitTest(home(4).x() + 5, home(4).y() + 5), game().holeCard(4));
     QCOMPARE(table()->hitTest(home(2).x() + 5, home(2).y() + 5), 0);
     QCOMPARE(table()->hitTest(home(1).x() + 80, home(1).y() + 5), 0);
   }
@@ -341,7 +345,7 @@ class TableWindowTest : public QObject {
     QVector<BalloonSeen> balloons;
     PaintSpy spy(window_->balloon(), [&] {
       balloons.push_back({window_->balloon()->text(), window_->balloon()->geometry(),
-                          QString::fromStdString(zolba::talkText)});
+                          QString::fromStdString(game().talk.text)});
     });
     struct Asked {
       QString title, preset;
@@ -354,7 +358,7 @@ class TableWindowTest : public QObject {
     answer_->policy = [&](QWidget* m) {
       if (m->objectName() != QStringLiteral("betDialog")) return;
       auto* edit = m->findChild<QLineEdit*>(QStringLiteral("betEdit"));
-      Asked a{m->windowTitle(), edit->text(), zolba::table.currentBet, m->pos(), m->size(), true};
+      Asked a{m->windowTitle(), edit->text(), game().table.currentBet, m->pos(), m->size(), true};
       if (bets.isEmpty()) {
         QTest::keyClick(m, Qt::Key_Escape);  // does nothing: a turn cannot be cancelled
         a.openAfterEsc = m->isVisible();
@@ -363,31 +367,31 @@ class TableWindowTest : public QObject {
       enterBet(m);
     };
     clickPile();
-    QCOMPARE(zolba::table.cardCycleNext, 1);
+    QCOMPARE(game().table.cardCycleNext, 1);
     QVERIFY(!bets.isEmpty());
     // The dealer is seat 1, so seat 4 is the first human asked.
-    QCOMPARE(bets[0].title, QString::fromStdString(zolba::seat(4).name));
+    QCOMPARE(bets[0].title, QString::fromStdString(game().seat(4).name));
     QVERIFY(bets[0].openAfterEsc);
     const QRect screen = window_->screen()->geometry();
     for (const Asked& a : bets) {
-      QVERIFY(a.title == QString::fromStdString(zolba::seat(1).name) ||
-              a.title == QString::fromStdString(zolba::seat(4).name));
+      QVERIFY(a.title == QString::fromStdString(game().seat(1).name) ||
+              a.title == QString::fromStdString(game().seat(4).name));
       QCOMPARE(a.preset, QString::number(a.currentBet));
       QCOMPARE(a.pos, QPoint(screen.width() / 2 - a.size.width() / 2,
                              screen.height() / 2 - a.size.height() / 2 + 20));
     }
     for (zolba::SeatNo s = 1; s <= 6; ++s) {
-      QCOMPARE(field(PanelId::Bets, 1005 + s), QString::number(zolba::seat(s).bet));
-      QCOMPARE(field(PanelId::Bank, 1022 + s), QString::number(zolba::seat(s).bank));
+      QCOMPARE(field(PanelId::Bets, 1005 + s), QString::number(game().seat(s).bet));
+      QCOMPARE(field(PanelId::Bank, 1022 + s), QString::number(game().seat(s).bank));
     }
-    QCOMPARE(field(PanelId::Pot, 1022), QString::number(zolba::table.pot));
+    QCOMPARE(field(PanelId::Pot, 1022), QString::number(game().table.pot));
 
     // Each computer seat speaks over its first card; the cycle ends with the announcement over
     // the pile, and the balloon is gone afterwards.
     QVERIFY(balloons.size() >= 2);
     const BalloonSeen last = balloons.takeLast();
     QCOMPARE(last.text, QStringLiteral("Starting Card Cycle now..."));
-    QCOMPARE(last.where, QRect(zolba::layout.pileX + 2, zolba::layout.pileY - 1, 70, 93));
+    QCOMPARE(last.where, QRect(game().layout.pileX + 2, game().layout.pileY - 1, 70, 93));
     for (const BalloonSeen& b : balloons) {
       QCOMPARE(b.where.size(), QSize(70, 93));
       QVERIFY2(b.where.topLeft() == home(2) || b.where.topLeft() == home(3) ||
@@ -413,21 +417,21 @@ class TableWindowTest : public QObject {
       }
       if (m->objectName() != QStringLiteral("cardDialog")) return;
       asks.push_back(
-          {m->windowTitle(), zolba::table.currentSeat, cardsHeld(zolba::table.currentSeat)});
+          {m->windowTitle(), game().table.currentSeat, cardsHeld(game().table.currentSeat)});
       click(m, asks.size() == 1 ? "yes" : "no");
     };
     balloons.clear();
-    const bool betsMade = zolba::table.currentBet > 0;
+    const bool betsMade = game().table.currentBet > 0;
     clickPile();
     QVERIFY(!asks.isEmpty());
     for (const CardAsk& a : asks)
-      QCOMPARE(a.title, QString::fromStdString(zolba::seat(a.seat).name));
+      QCOMPARE(a.title, QString::fromStdString(game().seat(a.seat).name));
     if (!showdown) {
       const CardAsk& taker = asks[0];
       QCOMPARE(cardsHeld(taker.seat), taker.held + 1);
       if (asks.size() > 1) QCOMPARE(cardsHeld(asks[1].seat), asks[1].held);
       QCOMPARE(balloons.last().text, QStringLiteral("Starting Betting Cycle now..."));
-      QCOMPARE(zolba::table.cardCycleNext, 0);
+      QCOMPARE(game().table.cardCycleNext, 0);
     }
     if (betsMade)
       for (int f = 1006; f <= 1011; ++f) QCOMPARE(field(PanelId::Bets, f), QStringLiteral("0"));
@@ -439,7 +443,7 @@ class TableWindowTest : public QObject {
     bool folded = false;
     answer_->policy = [&](QWidget* m) {
       if (m->objectName() != QStringLiteral("betDialog")) return;
-      if (m->windowTitle() == QString::fromStdString(zolba::seat(1).name)) {
+      if (m->windowTitle() == QString::fromStdString(game().seat(1).name)) {
         folded = true;
         click(m, "foldQuit");
       } else {
@@ -448,7 +452,7 @@ class TableWindowTest : public QObject {
     };
     clickPile();
     QVERIFY(folded);
-    QCOMPARE(zolba::seat(1).out, 1);
+    QCOMPARE(game().seat(1).out, 1);
     // Both of its cards are gone and the green shows where they lay.
     QVERIFY(allGreen(table()->surface(), QRect(home(1), QSize(72 + 71, 96))));
     QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), 0);
@@ -479,23 +483,23 @@ class TableWindowTest : public QObject {
           for (zolba::SeatNo seat = 1; seat <= 6; ++seat) {
             s.points << field(PanelId::Points, 999 + seat);
             s.expectedPoints << QString::fromStdString(
-                zolba::pointsText(zolba::seat(seat).totalPoints));
+                zolba::pointsText(game().seat(seat).totalPoints));
             s.banks << field(PanelId::Bank, 1022 + seat);
-            s.expectedBanks << QString::number(zolba::seat(seat).bank);
+            s.expectedBanks << QString::number(game().seat(seat).bank);
           }
           const QImage now = surface();
-          s.holeCardsShown = shows(now, home(1), ui::faceImage(zolba::holeCard(1), 1.0)) &&
-                             shows(now, home(4), ui::faceImage(zolba::holeCard(4), 1.0));
+          s.holeCardsShown = shows(now, home(1), ui::faceImage(game().holeCard(1), 1.0)) &&
+                             shows(now, home(4), ui::faceImage(game().holeCard(4), 1.0));
           at = s;
         }
         inner(m);
       };
-      for (int clicks = 0; clicks < 40 && zolba::table.gameOver == 0; ++clicks) {
-        const int outBefore[] = {zolba::seat(1).out, zolba::seat(4).out};
+      for (int clicks = 0; clicks < 40 && game().table.gameOver == 0; ++clicks) {
+        const int outBefore[] = {game().seat(1).out, game().seat(4).out};
         clickPile();
-        if (zolba::table.gameOver == 1) break;
+        if (game().table.gameOver == 1) break;
         for (zolba::SeatNo s : {1, 4}) {
-          if (outBefore[s == 1 ? 0 : 1] == 0 && zolba::seat(s).out == 1) {
+          if (outBefore[s == 1 ? 0 : 1] == 0 && game().seat(s).out == 1) {
             // Never folded, so it went bust: its row has left the table.
             bustSeen = true;
             const int width = 72 + 14 * (cardsHeld(s) - 2) + 71;
@@ -504,7 +508,7 @@ class TableWindowTest : public QObject {
           }
         }
       }
-      QCOMPARE(zolba::table.gameOver, 1);
+      QCOMPARE(game().table.gameOver, 1);
     }
     QVERIFY(bustSeen);
     QVERIFY(at.has_value());
@@ -523,7 +527,7 @@ class TableWindowTest : public QObject {
     for (int f = 1000; f <= 1005; ++f) QCOMPARE(field(PanelId::Points, f), QStringLiteral("0"));
     QCOMPARE(field(PanelId::Pot, 1022), QStringLiteral("0"));
     for (zolba::SeatNo s = 1; s <= 6; ++s)
-      QCOMPARE(field(PanelId::Bank, 1022 + s), QString::number(zolba::seat(s).bank));
+      QCOMPARE(field(PanelId::Bank, 1022 + s), QString::number(game().seat(s).bank));
     QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
     QVERIFY(window_->action(p::kCmdHelp)->isEnabled());
   }
@@ -531,8 +535,8 @@ class TableWindowTest : public QObject {
   void peekShowsTheHoleCardForASecond() {
     fast();
     deal();
-    const QImage& face = ui::faceImage(zolba::holeCard(1), 1.0);
-    const QImage& back = ui::backImage(zolba::table.cardBack, 1.0);
+    const QImage& face = ui::faceImage(game().holeCard(1), 1.0);
+    const QImage& back = ui::backImage(game().table.cardBack, 1.0);
     bool faceShown = false;
     PaintSpy spy(table(),
                  [&] { faceShown = faceShown || shows(table()->surface(), home(1), face); });
@@ -550,7 +554,7 @@ class TableWindowTest : public QObject {
     QTest::mouseClick(table(), Qt::RightButton, {}, pilePoint());
     QVERIFY(t.elapsed() < 500);
     QCOMPARE(surface(), before);
-    QCOMPARE(zolba::table.cardCycleNext, 0);
+    QCOMPARE(game().table.cardCycleNext, 0);
   }
 
   void speedAndSoundItems() {
@@ -561,27 +565,27 @@ class TableWindowTest : public QObject {
     for (const Case c : {Case{p::kCmdFast, 500}, Case{p::kCmdSlow, 2400}, Case{p::kCmdMedium, 1200},
                          Case{p::kCmdFast, 500}, Case{p::kCmdFast, 500}}) {
       trigger(c.command);
-      QCOMPARE(zolba::table.pauseMs, c.pauseMs);
+      QCOMPARE(game().table.pauseMs, c.pauseMs);
       for (int item : {p::kCmdFast, p::kCmdMedium, p::kCmdSlow})
         QCOMPARE(window_->action(item)->isChecked(), item == c.command);
     }
     QAction* sounds = window_->action(p::kCmdSounds);
-    QCOMPARE(zolba::table.soundOn, 1);
+    QCOMPARE(game().table.soundOn, 1);
     trigger(p::kCmdSounds);
     QCOMPARE(sounds->text(), QStringLiteral("Enable Sounds"));
-    QCOMPARE(zolba::table.soundOn, 0);
+    QCOMPARE(game().table.soundOn, 0);
     trigger(p::kCmdSounds);
     QCOMPARE(sounds->text(), QStringLiteral("Disable Sounds"));
-    QCOMPARE(zolba::table.soundOn, 1);
+    QCOMPARE(game().table.soundOn, 1);
   }
 
   void namesDialogRewritesTheSettings() {
     const QStringList before = [] {
       QStringList n;
-      for (zolba::SeatNo s = 1; s <= 6; ++s) n << QString::fromStdString(zolba::seat(s).name);
+      for (zolba::SeatNo s = 1; s <= 6; ++s) n << QString::fromStdString(game().seat(s).name);
       return n;
     }();
-    QCOMPARE(zolba::table.cardBack, 2);
+    QCOMPARE(game().table.cardBack, 2);
     QString title;
     QStringList shown;
     bool previewShown = false;
@@ -591,7 +595,7 @@ class TableWindowTest : public QObject {
         shown << m->findChild<QLineEdit*>(QStringLiteral("name%1").arg(i))->text();
       click(m, "changeCards");
       click(m, "changeCards");
-      previewShown = shows(table()->surface(), QPoint(zolba::layout.pileX, zolba::layout.pileY),
+      previewShown = shows(table()->surface(), QPoint(game().layout.pileX, game().layout.pileY),
                            ui::backImage(4, 1.0));
       auto* first = m->findChild<QLineEdit*>(QStringLiteral("name1"));
       first->selectAll();
@@ -602,8 +606,8 @@ class TableWindowTest : public QObject {
     QCOMPARE(title, QStringLiteral("Change Player's Names"));
     QCOMPARE(shown, before);
     QVERIFY(previewShown);
-    QCOMPARE(zolba::seat(1).name, std::string("ABCDEFGHIJKLMNOPQ"));
-    QCOMPARE(zolba::table.cardBack, 4);
+    QCOMPARE(game().seat(1).name, std::string("ABCDEFGHIJKLMNOPQ"));
+    QCOMPARE(game().table.cardBack, 4);
     QFile cfg(QStringLiteral("zolba.cfg"));
     QVERIFY(cfg.open(QIODevice::ReadOnly));
     const QString written = QString::fromUtf8(cfg.readAll());
@@ -619,8 +623,8 @@ class TableWindowTest : public QObject {
       QTest::keyClick(m, Qt::Key_Escape);
     };
     trigger(p::kCmdConfigure);
-    QCOMPARE(zolba::table.cardBack, 4);
-    QVERIFY(shows(table()->surface(), QPoint(zolba::layout.pileX, zolba::layout.pileY),
+    QCOMPARE(game().table.cardBack, 4);
+    QVERIFY(shows(table()->surface(), QPoint(game().layout.pileX, game().layout.pileY),
                   ui::backImage(5, 1.0)));
     QVERIFY(cfg.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(cfg.readAll()), written);
@@ -684,7 +688,7 @@ class TableWindowTest : public QObject {
     };
     clickPile();  // where the pile was
     QVERIFY(asked > 0);
-    QCOMPARE(zolba::table.cardCycleNext, 1);
+    QCOMPARE(game().table.cardCycleNext, 1);
   }
 
   void smallerWindowScalesTheTable() {
@@ -710,7 +714,7 @@ class TableWindowTest : public QObject {
     };
     QTest::mouseClick(table(), Qt::LeftButton, {}, pileOnScreen);
     QVERIFY(asked > 0);
-    QCOMPARE(zolba::table.cardCycleNext, 1);
+    QCOMPARE(game().table.cardCycleNext, 1);
   }
 
   void aboutBoxAndHelpWindow() {
@@ -779,12 +783,15 @@ class TableWindowTest : public QObject {
     QVERIFY(shows(view.surface(), QPoint(20, 130), face(8), 0, 14));
     QVERIFY(shows(view.surface(), QPoint(34, 130), face(9)));
 
-    // After a wipe nothing from before it comes back.
+    // After a wipe nothing from before it comes back, but the cards keep their places: a card
+    // still answers a click where it lies until it is erased.
     view.wipeTable();
     QVERIFY(allGreen(view.surface(), view.surface().rect()));
     view.erase(9);
     view.move(7, 200, 10);
     QVERIFY(allGreen(view.surface(), QRect(0, 0, 200, 240)));
+    QCOMPARE(view.hitTest(40, 140), 8);
+    view.erase(8);
     QCOMPARE(view.hitTest(40, 140), 0);
     // A new deal's reset leaves every card face up and unplaced.
     view.resetAll();

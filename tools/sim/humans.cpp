@@ -48,35 +48,42 @@ const ScriptAnswer* Humans::next() {
   return &script_[used_++];
 }
 
-platform::BetAnswer Humans::bet(const std::string& initialText) {
+BetAnswer Humans::bet(const BetQuestion& q) {
+  BetAnswer answer;
+  answer.kind = BetAnswer::Kind::Entry;
   if (const ScriptAnswer* a = next()) {
     switch (a->kind) {
       case ScriptAnswer::Bet:
-        return {platform::kMakeBet, a->text};
+        answer.entry = a->text;
+        return answer;
       case ScriptAnswer::Fold:
-        return {platform::kFoldQuit, {}};
+        answer.kind = BetAnswer::Kind::Fold;
+        return answer;
       default:
         throw ScriptError(where(name_, a->line) + "a card answer given to the bet dialog");
     }
   }
-  // The steady policy: match an open level as preset, or open with 1.
-  if (table.currentBet > 0) return {platform::kMakeBet, initialText};
-  return {platform::kMakeBet, "1"};
+  // The steady policy: match an open level as the field is preset, or open with 1.
+  answer.entry = q.currentBet > 0 ? std::to_string(q.currentBet) : "1";
+  return answer;
 }
 
-int Humans::card() {
+CardAnswer Humans::card(const CardQuestion& q) {
+  CardAnswer answer;
   if (const ScriptAnswer* a = next()) {
     switch (a->kind) {
       case ScriptAnswer::Yes:
-        return platform::kYes;
+        answer.take = true;
+        return answer;
       case ScriptAnswer::No:
-        return platform::kNo;
+        return answer;
       default:
         throw ScriptError(where(name_, a->line) + "a bet answer given to the card dialog");
     }
   }
-  const SeatState& s = current();
-  return s.totalPoints <= static_cast<Points>(s.target) - 4.5f ? platform::kYes : platform::kNo;
+  const SeatState& s = table_->seats[at(q.seat)];
+  answer.take = s.totalPoints <= static_cast<Points>(s.target) - 4.5f;
+  return answer;
 }
 
 }  // namespace zolba::sim

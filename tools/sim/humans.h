@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "players/seat_input.h"
+
+namespace zolba {
+struct TableState;
+}
 
 namespace zolba::sim {
 
@@ -25,16 +29,22 @@ struct ScriptAnswer {
 // Reads a script; throws ScriptError for a line of any other form.
 std::vector<ScriptAnswer> parseScript(const std::string& contents, const std::string& name);
 
-class Humans {
+// Seats 1 and 4 of the simulator share one script; each answer goes to the next dialog of
+// either seat. The steady policy looks at the seat's own cards, as a person would.
+class Humans final : public SeatInput {
  public:
   Humans() = default;
   Humans(std::vector<ScriptAnswer> script, std::string name)
       : script_(std::move(script)), name_(std::move(name)) {}
+  // The table the steady policy looks at.
+  void lookAt(const TableState* table) { table_ = table; }
 
-  platform::BetAnswer bet(const std::string& initialText);
-  int card();
+  bool isPerson() const override { return true; }
+  BetAnswer bet(const BetQuestion& question) override;
+  CardAnswer card(const CardQuestion& question) override;
 
  private:
+  const TableState* table_ = nullptr;
   const ScriptAnswer* next();
   std::vector<ScriptAnswer> script_;
   std::string name_;

@@ -10,9 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/layout.h"
-#include "game/startup.h"
-#include "game/table.h"
+#include "game/game.h"
 #include "humans.h"
 #include "platform/headless.h"
 #include "trace.h"
@@ -113,12 +111,12 @@ std::uint32_t systemUptimeMs() {
   return static_cast<std::uint32_t>(ms);
 }
 
-void printSummary(const sim::Watcher& w, double seconds) {
+void printSummary(const Game& game, const sim::Watcher& w, double seconds) {
   std::fprintf(stderr, "hands played: %d, dealing rounds: %d\n", w.handsDealt(), w.roundsPlayed());
   std::fprintf(stderr, "seat  name                net  low wins  high wins  busts  drops\n");
   for (SeatNo s = 1; s <= kSeats; ++s) {
     const auto& f = w.figures()[static_cast<std::size_t>(s)];
-    std::fprintf(stderr, "%4d  %-18s %5lld %9d %10d %6d %6d\n", s, seat(s).name.c_str(),
+    std::fprintf(stderr, "%4d  %-18s %5lld %9d %10d %6d %6d\n", s, game.seat(s).name.c_str(),
                  static_cast<long long>(f.net), f.lowWins, f.highWins, f.busts, f.drops);
   }
   const double rate = seconds > 0 ? w.handsDealt() / seconds : 0.0;
@@ -150,16 +148,15 @@ int run(const Options& o) {
   os.soundDeviceWorks = false;
   os.screen = platform::ScreenMetrics{1024, 728, 16};
   os.now = o.uptimeMs ? *o.uptimeMs : systemUptimeMs();
-  os.betAnswer = [&](const std::string&, const std::string& initial) {
-    return humans.bet(initial);
-  };
-  os.cardAnswer = [&](const std::string&) { return humans.card(); };
-  os.installAll();
+  Game game(os.services());
+  humans.lookAt(&game.table);
+  game.setInput(1, &humans);
+  game.setInput(4, &humans);
 
-  sim::Watcher watcher(traceFile);
-  setEvents(&watcher);
-  const bool settingsRead = startUp();
-  onMenuCommand(o.speedCommand);
+  sim::Watcher watcher(game, traceFile);
+  game.watch(&watcher);
+  const bool settingsRead = game.startUp();
+  game.onMenuCommand(o.speedCommand);
   watcher.start();
 
   int status = 0;
@@ -169,8 +166,8 @@ int run(const Options& o) {
   } else {
     try {
       for (long h = 0; h < o.hands; ++h) {
-        onMenuCommand(platform::kCmdDeal);
-        while (table.gameOver == 0) onLeftButtonDown(layout.pileX, layout.pileY);
+        game.onMenuCommand(platform::kCmdDeal);
+        while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
       }
     } catch (const sim::ScriptError& e) {
       std::fprintf(stderr, "zolba-sim: %s\n", e.what());
@@ -179,12 +176,12 @@ int run(const Options& o) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  setEvents(nullptr);
+  game.watch(nullptr);
   if (traceFile != nullptr) {
     std::fflush(traceFile);
     if (traceFile != stdout) std::fclose(traceFile);
   }
-  printSummary(watcher, seconds);
+  printSummary(game, watcher, seconds);
   return status;
 }
 

@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-#include "game/deal.h"
-#include "platform/platform.h"
-#include "players/decisions.h"
-#include "players/talk.h"
-
 namespace zolba::sim {
 
 namespace {
@@ -112,9 +107,9 @@ void Watcher::line(const std::string& json) {
 
 void Watcher::start() {
   if (out_ == nullptr) return;
-  line("{\"ev\":\"start\",\"clockMs\":" + num(platform::services().clock->tickCount()) +
-       ",\"pauseMs\":" + num(table.pauseMs) + ",\"cardBack\":" + num(table.cardBack) +
-       ",\"names\":" + array6([](SeatNo s) { return jsonString(seat(s).name); }) + "}");
+  line("{\"ev\":\"start\",\"clockMs\":" + num(game_.os.clock->tickCount()) +
+       ",\"pauseMs\":" + num(game_.table.pauseMs) + ",\"cardBack\":" + num(game_.table.cardBack) +
+       ",\"names\":" + array6([this](SeatNo s) { return jsonString(seat(s).name); }) + "}");
 }
 
 void Watcher::dealt(std::uint32_t seededFromMs) {
@@ -122,22 +117,22 @@ void Watcher::dealt(std::uint32_t seededFromMs) {
   for (SeatNo s = 1; s <= kSeats; ++s) bankAtDeal_[static_cast<std::size_t>(s)] = seat(s).bank;
   if (out_ == nullptr) return;
   std::string deck = "[";
-  for (std::size_t p = 0; p < table.deck.size(); ++p) {
+  for (std::size_t p = 0; p < game_.table.deck.size(); ++p) {
     if (p > 0) deck += ",";
-    deck += num(table.deck[p]);
+    deck += num(game_.table.deck[p]);
   }
   deck += "]";
-  line("{\"ev\":\"deal\",\"hand\":" + num(hand_) + ",\"dealer\":" + num(table.dealer) +
+  line("{\"ev\":\"deal\",\"hand\":" + num(hand_) + ",\"dealer\":" + num(game_.table.dealer) +
        ",\"clockMs\":" + num(seededFromMs) + ",\"deck\":" + deck + "}");
 }
 
-void Watcher::faceUp(SeatNo s, CardId card, int bust) {
+void Watcher::faceUp(SeatNo s, CardId card, bool bust) {
   if (out_ == nullptr) return;
   const SeatState& st = seat(s);
   line("{\"ev\":\"faceUp\",\"seat\":" + num(s) + ",\"card\":" + num(card) +
        ",\"visiblePoints\":" + jsonPoints(st.visiblePoints) +
        ",\"totalPoints\":" + jsonPoints(st.totalPoints) + ",\"target\":" + num(st.target) +
-       ",\"aceHigh\":" + num(st.aceHigh) + ",\"bust\":" + num(bust) + "}");
+       ",\"aceHigh\":" + num(st.aceHigh ? 1 : 0) + ",\"bust\":" + num(bust ? 1 : 0) + "}");
 }
 
 void Watcher::droppedOut(SeatNo s, DropCause cause) {
@@ -150,39 +145,40 @@ void Watcher::droppedOut(SeatNo s, DropCause cause) {
   if (out_ == nullptr) return;
   std::string json =
       "{\"ev\":\"dropOut\",\"seat\":" + num(s) + ",\"cause\":\"" + causeName(cause) + "\"";
-  if (cause == DropCause::Bust) json += ",\"talkText\":" + jsonString(talkText);
+  if (cause == DropCause::Bust) json += ",\"talkText\":" + jsonString(game_.talk.text);
   line(json + "}");
 }
 
-void Watcher::bet(SeatNo s, BetOutcome outcome) {
+void Watcher::bet(SeatNo s, const BetChoice& choice, const Assessment& why) {
   if (out_ == nullptr) return;
   const SeatState& st = seat(s);
-  line("{\"ev\":\"bet\",\"seat\":" + num(s) + ",\"outcome\":\"" + betOutcomeName(outcome) +
-       "\",\"bet\":" + num(st.bet) + ",\"currentBet\":" + num(table.currentBet) +
-       ",\"bank\":" + num(st.bank) + ",\"pot\":" + num(table.pot) +
-       ",\"standLimit\":" + jsonPoints(table.standLimit) +
-       ",\"aggression\":" + num(table.aggression) + ",\"talkText\":" + jsonString(talkText) + "}");
+  line("{\"ev\":\"bet\",\"seat\":" + num(s) + ",\"outcome\":\"" + betOutcomeName(choice.outcome) +
+       "\",\"bet\":" + num(st.bet) + ",\"currentBet\":" + num(game_.table.currentBet) +
+       ",\"bank\":" + num(st.bank) + ",\"pot\":" + num(game_.table.pot) +
+       ",\"standLimit\":" + jsonPoints(why.standLimit) + ",\"aggression\":" + num(why.aggression) +
+       ",\"talkText\":" + jsonString(game_.talk.text) + "}");
 }
 
-void Watcher::cardDecision(SeatNo s, CardOutcome outcome) {
+void Watcher::cardDecision(SeatNo s, const CardChoice& choice, const Assessment& why) {
   if (out_ == nullptr) return;
   line("{\"ev\":\"cardDecision\",\"seat\":" + num(s) + ",\"outcome\":\"" +
-       (outcome == CardOutcome::Take ? "take" : "pass") + "\",\"passCount\":" +
-       num(seat(s).passCount) + ",\"standLimit\":" + jsonPoints(table.standLimit) +
-       ",\"talkText\":" + jsonString(talkText) + "}");
+       (choice.outcome == CardOutcome::Take ? "take" : "pass") + "\",\"passCount\":" +
+       num(seat(s).passCount) + ",\"standLimit\":" + jsonPoints(why.standLimit) +
+       ",\"talkText\":" + jsonString(game_.talk.text) + "}");
 }
 
-void Watcher::humanBet(SeatNo s, const std::string& entry, int accepted) {
+void Watcher::humanBet(SeatNo s, const std::string& entry, bool accepted) {
   if (out_ == nullptr) return;
   const SeatState& st = seat(s);
   line("{\"ev\":\"humanBet\",\"seat\":" + num(s) + ",\"entry\":" + jsonString(entry) +
-       ",\"accepted\":" + num(accepted) + ",\"bet\":" + num(st.bet) + ",\"currentBet\":" +
-       num(table.currentBet) + ",\"bank\":" + num(st.bank) + ",\"pot\":" + num(table.pot) + "}");
+       ",\"accepted\":" + num(accepted ? 1 : 0) + ",\"bet\":" + num(st.bet) +
+       ",\"currentBet\":" + num(game_.table.currentBet) + ",\"bank\":" + num(st.bank) +
+       ",\"pot\":" + num(game_.table.pot) + "}");
 }
 
 void Watcher::humanFold(SeatNo s) { line("{\"ev\":\"humanFold\",\"seat\":" + num(s) + "}"); }
 
-void Watcher::humanCard(SeatNo s, int yes) {
+void Watcher::humanCard(SeatNo s, bool yes) {
   if (out_ == nullptr) return;
   line("{\"ev\":\"humanCard\",\"seat\":" + num(s) + ",\"answer\":\"" + (yes ? "yes" : "no") +
        "\",\"passCount\":" + num(seat(s).passCount) + "}");
@@ -207,7 +203,7 @@ void Watcher::showdownPaid(const ShowdownResult& result) {
        ",\"lowWinners\":" + seatList(result.lowWinners) +
        ",\"highWinners\":" + seatList(result.highWinners) +
        ",\"lowShare\":" + num(result.lowShare) + ",\"highShare\":" + num(result.highShare) +
-       ",\"banks\":" + array6([](SeatNo s) { return num(seat(s).bank); }) + "}");
+       ",\"banks\":" + array6([this](SeatNo s) { return num(seat(s).bank); }) + "}");
 }
 
 void Watcher::roundEnded(SeatNo leader, Chips bank) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/events.h"
+#include "game/game.h"
 
 namespace zolba::sim {
 
@@ -16,7 +16,7 @@ struct SeatFigures {
 
 class Watcher final : public GameEvents {
  public:
-  explicit Watcher(std::FILE* trace) : out_(trace) {}
+  Watcher(const Game& game, std::FILE* trace) : game_(game), out_(trace) {}
 
   void start();  // the start event, at the end of start-up
   int handsDealt() const { return hand_; }
@@ -24,19 +24,21 @@ class Watcher final : public GameEvents {
   const std::array<SeatFigures, kSeats + 1>& figures() const { return figures_; }
 
   void dealt(std::uint32_t seededFromMs) override;
-  void faceUp(SeatNo s, CardId card, int bust) override;
+  void faceUp(SeatNo s, CardId card, bool bust) override;
   void droppedOut(SeatNo s, DropCause cause) override;
-  void bet(SeatNo s, BetOutcome outcome) override;
-  void cardDecision(SeatNo s, CardOutcome outcome) override;
-  void humanBet(SeatNo s, const std::string& entry, int accepted) override;
+  void bet(SeatNo s, const BetChoice& choice, const Assessment& why) override;
+  void cardDecision(SeatNo s, const CardChoice& choice, const Assessment& why) override;
+  void humanBet(SeatNo s, const std::string& entry, bool accepted) override;
   void humanFold(SeatNo s) override;
-  void humanCard(SeatNo s, int yes) override;
+  void humanCard(SeatNo s, bool yes) override;
   void announce(const std::string& text) override;
   void showdownPaid(const ShowdownResult& result) override;
   void roundEnded(SeatNo leader, Chips bank) override;
 
  private:
   void line(const std::string& json);
+  const SeatState& seat(SeatNo s) const { return game_.seat(s); }
+  const Game& game_;
   std::FILE* out_;
   int hand_ = 0;
   int rounds_ = 0;

@@ -41,7 +41,9 @@ echo "    ${times[*]} ms"
 printf '    median %s ms (target < 120 ms)\n' "$(printf '%s\n' "${times[@]}" | sort -n | sed -n 4p)"
 
 # (b) Six hands played by the program itself, then its resident memory.
-ZOLBA_BENCH_AUTOPLAY=6 "$bin" 2>"$game/b.err" &
+autoplay="$(dirname "$bin")/../../bench/zolba-autoplay"
+[ -x "$autoplay" ] || { echo "no $autoplay: build with the tests and benchmarks on" >&2; exit 1; }
+ZOLBA_BENCH_AUTOPLAY=6 "$autoplay" 2>"$game/b.err" &
 pid=$!
 wait_line "autoplay: 6 hands" 240 "$game/b.err"
 sleep 0.3

@@ -1,27 +1,28 @@
-#include "ui/bench_autoplay.h"
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
-#include "game/layout.h"
-#include "game/startup.h"
-#include "game/table.h"
-#include "platform/platform.h"
+#include "ui/app.h"
 #include "ui/game_window.h"
 
+// The table window playing by itself for the window benchmark: every dialog is answered, every
+// box closed, and hands are dealt and played until the count is reached. Not part of the game.
 namespace zolba::ui {
+namespace {
 
-void startBenchAutoplay(GameWindow& window, int hands) {
-  onMenuCommand(platform::kCmdFast);
-  table.pauseMs = 20;  // the figures are about memory, not about waiting
+void startAutoplay(GameWindow& window, int hands) {
+  Game& game = window.game();
+  game.onMenuCommand(platform::kCmdFast);
+  game.table.pauseMs = 20;  // the figures are about memory, not about waiting
   auto* timer = new QTimer(&window);
   auto played = std::make_shared<int>(0);
   auto busy = std::make_shared<bool>(false);
-  QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, played, busy, hands] {
+  QObject::connect(timer, &QTimer::timeout, &window, [&window, &game, timer, played, busy, hands] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         if (box->text().startsWith(QStringLiteral("The Low Winner"))) ++*played;
@@ -44,11 +45,11 @@ void startBenchAutoplay(GameWindow& window, int hands) {
     // Run from a timer of its own: a timer's handler is not called again while it runs, and
     // this one must go on answering the dialogs the game opens meanwhile.
     *busy = true;
-    QTimer::singleShot(0, &window, [busy] {
-      if (table.gameOver == 1) {
-        onMenuCommand(platform::kCmdDeal);
+    QTimer::singleShot(0, &window, [&game, busy] {
+      if (game.table.gameOver) {
+        game.onMenuCommand(platform::kCmdDeal);
       } else {
-        onLeftButtonDown(layout.pileX, layout.pileY);
+        game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
       }
       *busy = false;
     });
@@ -56,4 +57,12 @@ void startBenchAutoplay(GameWindow& window, int hands) {
   timer->start(10);
 }
 
+}  // namespace
 }  // namespace zolba::ui
+
+int main(int argc, char** argv) {
+  const int hands = std::max(1, qEnvironmentVariableIntValue("ZOLBA_BENCH_AUTOPLAY"));
+  return zolba::ui::runTableApp(argc, argv, [hands](zolba::ui::GameWindow& w) {
+    zolba::ui::startAutoplay(w, hands);
+  });
+}

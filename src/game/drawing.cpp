@@ -1,0 +1,42 @@
+// What the game draws on the table, writes in the panels and says in the balloon.
+#include "game/game.h"
+
+namespace zolba {
+
+void Game::wipeTable() { os.drawing->wipeTable(); }
+
+void Game::drawPile() {
+  os.cards->paintBack(table.cardBack, layout.pileX - 2, layout.pileY + 2);
+  os.cards->paintBack(table.cardBack, layout.pileX, layout.pileY);
+  os.cards->paintBack(table.cardBack, layout.pileX + 2, layout.pileY - 2);
+}
+
+void Game::drawInstructions() {
+  os.drawing->drawText(layout.pileX - 60, layout.pileY - layout.textHeight - 3,
+                       "Click on pile with left button to");
+  os.drawing->drawText(layout.pileX - 60, layout.pileY + 101,
+                       "start bets or start asking for cards.");
+}
+
+void Game::drawNameLabel(SeatNo s) {
+  // Seat 4 writes its name below its cards, every other seat above them.
+  const int x = layout.homeX[at(s)];
+  const int y = s == 4 ? layout.homeY[at(s)] + 101 : layout.homeY[at(s)] - layout.textHeight - 2;
+  os.drawing->drawText(x, y, seat(s).name);
+}
+
+void Game::writePoints(SeatNo s, const std::string& text) { os.panels->showPoints(s, text); }
+void Game::writeBet(SeatNo s) { os.panels->showBet(s, seat(s).bet); }
+void Game::writeBank(SeatNo s) { os.panels->showBank(s, seat(s).bank); }
+void Game::writePot() { os.panels->showPot(table.pot); }
+void Game::repaint(platform::Panel panel) { os.panels->repaintPanel(panel); }
+
+void Game::showWords(const std::string& text, SeatNo speaker, bool beep) {
+  const platform::TableRect at = speaker == 0 ? layout.pileBalloon() : layout.seatBalloon(speaker);
+  os.balloon->showWords(text, speaker, at);
+  if (beep) messageBeep();
+  pauseFor(table.pauseMs);
+  os.balloon->hideBalloon();
+}
+
+}  // namespace zolba

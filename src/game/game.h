@@ -1,0 +1,171 @@
+// One game: everything one table needs, from the deck to the services that show it. A fresh
+// Game is a fresh game; a process may hold several, each on its own thread.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "files/history.h"
+#include "files/strategy.h"
+#include "game/deck.h"
+#include "game/events.h"
+#include "game/layout.h"
+#include "game/table.h"
+#include "platform/platform.h"
+#include "players/decisions.h"
+#include "players/person_input.h"
+#include "players/seat_input.h"
+#include "players/talk.h"
+
+namespace zolba {
+
+inline const char* const kWindowTitle = "Ostrel (Zolba) Card Game";
+// A name typed in the names dialog keeps at most this many bytes.
+inline constexpr std::size_t kTypedNameMax = 17;
+
+class Game final : private Chance {
+ public:
+  // The services must be set before start-up; they must outlive the game.
+  explicit Game(const platform::Services& services = {});
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  TableState table;
+  TableLayout layout;
+  RandomState random;
+  PhraseBook phrases;
+  PointsTable points;
+  TableTalk talk;
+  WinnersStore winners;
+  platform::Services os;
+
+  // --- who watches, and who plays each seat ---
+  void watch(GameEvents* watcher) { watcher_ = watcher != nullptr ? watcher : &nobody_; }
+  GameEvents& events() { return *watcher_; }
+  // nullptr gives the seat back to its default: a person at seats 1 and 4, else the computer.
+  void setInput(SeatNo s, SeatInput* input);
+  SeatInput& input(SeatNo s) { return *inputs_[at(s)]; }
+  bool playedByPerson(SeatNo s) const { return inputs_[at(s)]->isPerson(); }
+  ComputerInput& computer() { return computer_; }
+
+  SeatState& seat(SeatNo s) { return table.seats[at(s)]; }
+  const SeatState& seat(SeatNo s) const { return table.seats[at(s)]; }
+  SeatState& current() { return seat(table.currentSeat); }
+  CardId holeCard(SeatNo s) const {
+    return table.deck[static_cast<std::size_t>(holeCardPosition(s))];
+  }
+
+  // --- start-up (startup.cpp) ---
+  // Seats, generator, the data files, the table metrics and pile, the panels and the card
+  // library. False when "zolba.cfg" could not be read (the window has been asked to close).
+  bool startUp();
+  // "zolba.cfg": the card back and the names it sets (a missing file is reported and closes the
+  // table), and the file rewritten from the sound, the card back and the names.
+  bool readSettings();
+  bool writeSettings();
+
+  // --- what the window hands over (commands.cpp) ---
+  bool onMenuCommand(int command);  // false when it is not one of the game's
+  void onLeftButtonDown(int x, int y);
+  void peekHoleCard(int x, int y);
+
+  // --- the names dialog (names_dialog.cpp) ---
+  // The design on show steps 1, 2, 3, 4, 5, 1, ... (any other design goes to 1) and is
+  // previewed on the pile; OK keeps at most 17 bytes of each name, sets the card back and
+  // rewrites "zolba.cfg".
+  void runNamesDialog();
+  int configureChangeCards(int designOnShow);
+  void configureAccept(const std::array<std::string, kSeats>& names, int designOnShow);
+
+  // --- the flow of a hand (hand_flow.cpp) ---
+  void startNewDeal();
+  void dealHand();
+  void onPileClick();
+  void runBettingCycle();
+  void runCardCycle();
+  bool handHasEnded();  // the end test; it calls the showdown
+
+  // --- the turns (turns.cpp) ---
+  // The current seat's turn: its input is asked when the rules say so, and the answer applied.
+  void bettingTurn();
+  void cardTurn();
+  // A seat's answer applied to the current seat, the same way whoever gave it.
+  void applyPersonBet(const BetAnswer& answer);
+  void applyComputerBet(const BetAnswer& answer);
+  void applyPersonCard(const CardAnswer& answer);
+  void applyComputerCard(const CardAnswer& answer);
+  Chance& chance() { return *this; }
+
+  // --- the showdown, the dealer's move and the dealing round (showdown.cpp) ---
+  void showdown();
+  void advanceDealer();
+  void endDealingRound();
+
+  // --- dealing a face-up card and leaving the hand (deal.cpp) ---
+  void dealFaceUpCard();  // current seat
+  void dropOut(DropCause cause);
+
+  // --- points (points.cpp) ---
+  bool hasAce();  // current seat
+  void addToHand(SeatNo s, CardId card);
+  struct TopCard {
+    int position = -1;  // -1 when the pile is empty
+    CardId card = 0;
+  };
+  TopCard takeTopCard();
+  bool scoreFaceUpCard(CardId card);  // current seat; true when it is now bust
+  void leaveHand();                   // current seat
+
+  // --- the deck (shuffle.cpp) ---
+  void shuffleDeck();  // reseeds from the seconds count, refills deck and pile
+  bool notInDeck(CardId card) const;
+  bool oneInFive() override;  // reseeds from the seconds count
+
+  // --- what the computer players see (sight.cpp) ---
+  TableSight sightOf(SeatNo s) const;
+
+  // --- the table's own drawing (drawing.cpp) ---
+  void wipeTable();
+  void drawPile();
+  void drawInstructions();
+  void drawNameLabel(SeatNo s);
+
+  // --- panels (drawing.cpp) ---
+  void writePoints(SeatNo s, const std::string& text);
+  void writeBet(SeatNo s);
+  void writeBank(SeatNo s);
+  void writePot();
+  void repaint(platform::Panel panel);
+
+  // --- talk (drawing.cpp) ---
+  // Shows the words in the balloon at the speaker's place (0: over the pile) for the pause of
+  // the current speed, beeping first when asked, then hides it.
+  void showWords(const std::string& text, SeatNo speaker, bool beep = false);
+
+  // --- pauses and sounds (sounds.cpp) ---
+  void pauseFor(std::int32_t ms);
+  std::uint16_t secondsCount();
+  bool playShuffleSound();   // async, no default; false when it could not be played
+  void playFlipSound();      // sync; off: a 200 ms pause
+  void playBustSound();      // "chord.wav" sync; off: beep
+  void playDropSound();      // "chord.wav" sync; off: beep
+  void playFoldSound();      // "chimes.wav" async; off: beep
+  void playShowdownSound();  // "tada.wav" async; off: nothing
+  void messageBeep();        // always sounds
+
+ private:
+  GameEvents nobody_;
+  GameEvents* watcher_ = &nobody_;
+  ComputerInput computer_{&points};
+  DialogPerson person_{&os};
+  std::array<SeatInput*, kSeats + 1> inputs_{};
+};
+
+// The leading whole number of at most the first three characters of an entry; 0 without digits.
+int betEntryValue(const std::string& entry);
+
+// Card values and the one text form of points.
+Points cardValue(CardId card);
+std::string pointsText(Points value);
+
+}  // namespace zolba

@@ -1,0 +1,34 @@
+// "Change Player's Names": the six names and the card back.
+#include "files/textio.h"
+#include "game/game.h"
+
+namespace zolba {
+
+void Game::runNamesDialog() {
+  platform::NamesRequest request;
+  for (SeatNo s = 1; s <= kSeats; ++s) request.names[at(s) - 1] = seat(s).name;
+  request.design = table.cardBack;
+  request.changeCards = [this](int designOnShow) { return configureChangeCards(designOnShow); };
+  const platform::NamesReply reply = os.window->runNamesDialog(request);
+  if (reply.accepted) configureAccept(reply.names, reply.design);
+}
+
+int Game::configureChangeCards(int designOnShow) {
+  const int design = designOnShow >= 1 && designOnShow <= 4 ? designOnShow + 1 : 1;
+  os.cards->paintBack(design, layout.pileX, layout.pileY);
+  return design;
+}
+
+void Game::configureAccept(const std::array<std::string, kSeats>& names, int designOnShow) {
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    // A name is one line of the settings file: what follows a pasted line end is not kept.
+    const std::string& typed = names[at(s) - 1];
+    seat(s).name = cutUtf8(typed.substr(0, typed.find_first_of("\r\n")), kTypedNameMax);
+  }
+  os.window->focusMainWindow();
+  table.cardBack = designOnShow;
+  os.cards->selectBack(table.cardBack);
+  writeSettings();
+}
+
+}  // namespace zolba

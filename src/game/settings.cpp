@@ -1,0 +1,34 @@
+// The game's names and card back, read from and written to "zolba.cfg".
+#include "files/settings.h"
+
+#include "game/game.h"
+
+namespace zolba {
+
+namespace {
+Settings settingsOf(const Game& g) {
+  Settings s;
+  s.soundOn = g.table.soundOn;
+  s.cardBack = g.table.cardBack;
+  for (SeatNo n = 1; n <= kSeats; ++n) s.names[at(n) - 1] = g.seat(n).name;
+  return s;
+}
+}  // namespace
+
+bool Game::readSettings() {
+  // What the file does not set stays as it is.
+  Settings s = settingsOf(*this);
+  const bool read = loadSettings(s);
+  table.cardBack = s.cardBack;
+  if (!read) {
+    os.boxes->messageBox("Error Opening ZOLBA.CFG", "File Error", platform::Icon::Stop);
+    os.window->postClose();
+    return false;
+  }
+  for (SeatNo n = 1; n <= kSeats; ++n) seat(n).name = s.names[at(n) - 1];
+  return true;
+}
+
+bool Game::writeSettings() { return saveSettings(settingsOf(*this)); }
+
+}  // namespace zolba

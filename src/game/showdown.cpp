@@ -1,0 +1,129 @@
+// The showdown and the pot split, the dealer's move and the end of a dealing round.
+#include <algorithm>
+
+#include "files/history.h"
+#include "game/game.h"
+
+namespace zolba {
+
+namespace {
+
+using platform::Panel;
+
+// The best total of each side: the highest total at or under 7 and the highest above 7 and at
+// or under 27, 0 when a side has nobody.
+struct BestTotals {
+  Points low = 0.0f;
+  Points high = 0.0f;
+};
+
+BestTotals bestTotals(const Game& g) {
+  BestTotals best;
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    const Points total = g.seat(s).totalPoints;
+    if (total <= 0.0f) continue;
+    if (total <= kLowTargetPoints) {
+      best.low = std::max(best.low, total);
+    } else if (total <= kHighTargetPoints) {
+      best.high = std::max(best.high, total);
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void Game::showdown() {
+  const BestTotals best = bestTotals(*this);
+  ShowdownResult result;
+  std::string lowWinners;
+  std::string highWinners;
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    const Points total = seat(s).totalPoints;
+    if (total == best.low && best.low > 0.0f) {
+      result.lowWinners.push_back(s);
+      lowWinners += seat(s).name + "  ";
+    }
+    if (total == best.high && best.high > 0.0f) {
+      result.highWinners.push_back(s);
+      highWinners += seat(s).name + "  ";
+    }
+  }
+  // Half the pot to each side, or all of it to the only side with a winner.
+  const auto lowCount = static_cast<Chips>(result.lowWinners.size());
+  const auto highCount = static_cast<Chips>(result.highWinners.size());
+  Chips lowShare = 0;
+  Chips highShare = 0;
+  if (lowCount > 0 && highCount > 0) {
+    const Chips half = table.pot / 2;
+    lowShare = half / lowCount;
+    highShare = half / highCount;
+  } else if (lowCount > 0) {
+    lowShare = table.pot / lowCount;
+  } else if (highCount > 0) {
+    highShare = table.pot / highCount;
+  }
+  // The odd chips: one more for each high winner, whatever the rest.
+  if (table.pot - lowCount * lowShare - highCount * highShare > 0) highShare += 1;
+  for (const SeatNo s : result.lowWinners) seat(s).bank += lowShare;
+  for (const SeatNo s : result.highWinners) seat(s).bank += highShare;
+  for (SeatNo s = 1; s <= kSeats; ++s) result.totalPoints[at(s)] = seat(s).totalPoints;
+  result.lowShare = lowShare;
+  result.highShare = highShare;
+  events().showdownPaid(result);
+
+  for (const SeatNo s : kHoleOrder) {
+    os.cards->setFaceUp(holeCard(s), true);
+    os.cards->repaint(holeCard(s), layout.homeX[at(s)], layout.homeY[at(s)]);
+  }
+  for (SeatNo s = 1; s <= kSeats; ++s) writeBank(s);
+  for (SeatNo s = 1; s <= kSeats; ++s) writePoints(s, pointsText(seat(s).totalPoints));
+  os.panels->setPointsCaption("TOTAL POINTS");
+  repaint(Panel::Bank);
+  repaint(Panel::Points);
+  playShowdownSound();
+  os.boxes->messageBox("The Low Winner(s):   " + lowWinners +
+                           "\nThe High Winner(s):  " + highWinners + "\nThe Low Share is " +
+                           std::to_string(lowShare) + ",  High is " + std::to_string(highShare),
+                       "Game Over - Here are the Winners", platform::Icon::None);
+  table.pot = 0;
+  table.cardCycleNext = false;
+  table.gameOver = true;
+  // The pot panel follows the emptied pot at once.
+  writePot();
+  repaint(Panel::Pot);
+  os.panels->setPointsCaption("Visible Points");
+  for (SeatNo s = 1; s <= kSeats; ++s) writePoints(s, "0");
+  repaint(Panel::Points);
+  table.humansFaceUp = false;
+  os.menu->enableMenuItem(platform::kCmdHelp, true);
+  wipeTable();
+  advanceDealer();
+}
+
+void Game::advanceDealer() {
+  // Six deals, one by each seat, make a dealing round.
+  table.dealer = nextSeat(table.dealer);
+  if (table.dealer == 1) {
+    os.boxes->messageBox(
+        "That completes one round of deals.\nHow did you do??\n\nResetting the player's banks to "
+        "250 chips.",
+        "Dealing Round Completed", platform::Icon::Information);
+    endDealingRound();
+  }
+}
+
+void Game::endDealingRound() {
+  SeatNo leader = 1;
+  for (SeatNo s = 2; s <= kSeats; ++s) {
+    if (seat(s).bank > seat(leader).bank) leader = s;
+  }
+  events().roundEnded(leader, seat(leader).bank);
+  recordChampion(winners, seat(leader).name, seat(leader).bank);
+  for (SeatNo s = 1; s <= kSeats; ++s) seat(s).bank = kStartingBank;
+  // The bank panel shows the fresh banks at once.
+  for (SeatNo s = 1; s <= kSeats; ++s) writeBank(s);
+  repaint(Panel::Bank);
+}
+
+}  // namespace zolba

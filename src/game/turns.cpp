@@ -1,0 +1,183 @@
+// A seat's turn: its input is asked, and the answer is applied here, the same way whoever gave it.
+#include "files/textio.h"
+#include "game/game.h"
+
+namespace zolba {
+
+namespace {
+constexpr std::size_t kBetEntryMax = 3;  // characters of the bet field that are read
+constexpr int kMaxPassesAsked = 2;       // a computer player is asked for cards up to this
+constexpr int kPassesWhenStood = 3;      // a person is no longer asked after this many passes
+}  // namespace
+
+int betEntryValue(const std::string& entry) {
+  const std::string read = cutUtf8(entry, kBetEntryMax);
+  std::size_t i = 0;
+  while (i < read.size() && (read[i] == ' ' || read[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < read.size() && (read[i] == '+' || read[i] == '-')) {
+    negative = read[i] == '-';
+    ++i;
+  }
+  Chips value = 0;
+  while (i < read.size() && read[i] >= '0' && read[i] <= '9') {
+    value = value * 10 + (read[i] - '0');
+    ++i;
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+void Game::bettingTurn() {
+  const SeatNo s = table.currentSeat;
+  const SeatState& st = current();
+  if (st.out) return;
+  SeatInput& in = input(s);
+  BetQuestion q;
+  q.seat = s;
+  q.name = st.name;
+  q.currentBet = table.currentBet;
+  if (in.isPerson()) {
+    applyPersonBet(in.bet(q));
+    return;
+  }
+  // A computer player that has matched the level sits the round out.
+  if (st.bet < table.currentBet || st.bet == 0) {
+    const TableSight sight = sightOf(s);
+    q.sight = &sight;
+    q.chance = this;
+    applyComputerBet(in.bet(q));
+  }
+}
+
+void Game::applyPersonBet(const BetAnswer& answer) {
+  const SeatNo s = table.currentSeat;
+  SeatState& st = current();
+  if (answer.kind == BetAnswer::Kind::Fold) {
+    st.bet = 0;
+    events().humanFold(s);
+    playFoldSound();
+    dropOut(DropCause::Fold);
+    os.window->focusMainWindow();
+    return;
+  }
+  // A bet below the seat's own or no bet at all changes nothing: the cycle asks again.
+  const Chips n = betEntryValue(answer.entry);
+  const Chips old = st.bet;
+  const bool accepted = n > 0 && n >= old;
+  if (accepted) {
+    st.bet = n;
+    st.bank -= n - old;
+    table.pot += n - old;
+    if (n > table.currentBet) table.currentBet = n;
+    writePot();
+  }
+  events().humanBet(s, answer.entry, accepted);
+  writeBet(s);
+  writeBank(s);
+  repaint(platform::Panel::Bets);
+  repaint(platform::Panel::Bank);
+  repaint(platform::Panel::Pot);
+  os.window->focusMainWindow();
+}
+
+void Game::applyComputerBet(const BetAnswer& answer) {
+  SeatState& s = current();
+  const SeatNo seatNo = table.currentSeat;
+  const Chips oldBet = s.bet;
+  const BetOutcome outcome = answer.choice.outcome;
+  const bool beep = outcome == BetOutcome::Raise3 && table.currentBet < 3;
+  switch (outcome) {
+    case BetOutcome::FirstOpening:
+    case BetOutcome::Open:
+      s.bet = 1;
+      table.currentBet = 1;
+      break;
+    case BetOutcome::Call:
+      s.bet = table.currentBet;
+      break;
+    case BetOutcome::Raise2:
+      s.bet = 2;
+      table.currentBet = 2;
+      break;
+    case BetOutcome::Raise3:
+      s.bet = 3;
+      table.currentBet = 3;
+      break;
+    case BetOutcome::Drop:
+      s.bet = 0;
+      break;
+  }
+  switch (outcome) {
+    case BetOutcome::FirstOpening:
+      talk.text = "Lets start with one";
+      break;
+    case BetOutcome::Open:
+      talk.nextPhrase(phrases, openPhrases);
+      break;
+    case BetOutcome::Call:
+      talk.nextPhrase(phrases, callPhrases);
+      break;
+    case BetOutcome::Raise2:
+      talk.nextPhrase(phrases, raise2Phrases);
+      break;
+    case BetOutcome::Raise3:
+      talk.nextPhrase(phrases, raise3Phrases);
+      break;
+    case BetOutcome::Drop:
+      talk.nextPhrase(phrases, dropPhrases);
+      playDropSound();
+      dropOut(DropCause::Drop);
+      break;
+  }
+  showWords(talk.text, seatNo, beep);
+  if (s.bet > 0) {
+    s.bank -= s.bet - oldBet;
+    table.pot += s.bet - oldBet;
+  }
+  writeBet(seatNo);
+  writeBank(seatNo);
+  writePot();
+  events().bet(seatNo, answer.choice, answer.why);
+}
+
+void Game::cardTurn() {
+  const SeatNo s = table.currentSeat;
+  SeatState& st = current();
+  SeatInput& in = input(s);
+  CardQuestion q;
+  q.seat = s;
+  q.name = st.name;
+  if (in.isPerson()) {
+    if (st.out || st.passCount >= kPassesWhenStood) return;
+    applyPersonCard(in.card(q));
+    return;
+  }
+  if (st.out || st.passCount > kMaxPassesAsked) return;
+  const TableSight sight = sightOf(s);
+  q.sight = &sight;
+  applyComputerCard(in.card(q));
+}
+
+void Game::applyPersonCard(const CardAnswer& a) {
+  SeatState& st = current();
+  st.passCount = a.take ? 0 : st.passCount + 1;
+  events().humanCard(table.currentSeat, a.take);
+  if (a.take) dealFaceUpCard();
+}
+
+void Game::applyComputerCard(const CardAnswer& a) {
+  const SeatNo s = table.currentSeat;
+  SeatState& st = current();
+  if (a.take) {
+    st.passCount = 0;
+    talk.nextPhrase(phrases, takePhrases);
+  } else {
+    st.passCount += 1;
+    talk.nextPhrase(phrases, passPhrases);
+  }
+  showWords(talk.text, s);
+  events().cardDecision(s, a.choice, a.why);
+  if (a.take) dealFaceUpCard();
+}
+
+}  // namespace zolba

@@ -1,0 +1,75 @@
+// The card table as the card library keeps it: per card its face, its clickable flag and its
+// place, and the ordered list of everything painted on the table since the last wipe (the
+// backs, the texts and the cards), oldest first. A window paints the list; the headless twin
+// only keeps it. A wipe clears the list and keeps the cards' places, so a card still answers a
+// click where it was placed until it is erased.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace zolba::platform {
+
+struct TableItem {
+  enum Kind { Back, Text, Card } kind = Back;
+  TableRect rect;
+  int design = 0;      // a back, and a face-down card
+  CardId card = 0;     // a card
+  bool faceUp = true;  // a card
+  std::string text;    // a text
+};
+
+class CardTable : public CardLibrary {
+ public:
+  struct CardState {
+    bool faceUp = true;
+    bool blocked = false;
+    bool placed = false;
+    int x = 0, y = 0;
+    long z = 0;  // later placings lie on top
+  };
+
+  const std::vector<TableItem>& items() const { return items_; }
+  const CardState& card(CardId c) const { return cards_[index(c)]; }
+  int selectedBack() const { return selectedBack_; }
+
+  // The table green again; the cards keep their places.
+  void wipe();
+  // A text painted at rect (its size measured by whoever paints it).
+  void addText(const TableRect& rect, const std::string& text);
+
+  void attach() override {}
+  void selectBack(int design) override { selectedBack_ = design; }
+  void paintBack(int design, int x, int y) override;
+  void resetAll() override;
+  void setFaceUp(CardId card, bool faceUp) override;
+  void setBlocked(CardId card, bool blocked) override;
+  void place(CardId card, int x, int y) override;
+  void move(CardId card, int x, int y) override;
+  void repaint(CardId card, int x, int y) override;
+  void erase(CardId card) override;
+  CardId hitTest(int x, int y) override;
+  int left(CardId card) override;
+  int top(CardId card) override;
+
+ protected:
+  // What changed on the table: a painter shows that part again.
+  virtual void changed(const TableRect& area) { (void)area; }
+
+ private:
+  static bool valid(CardId c) { return c >= 1 && c <= kDeckSize; }
+  static std::size_t index(CardId c) { return valid(c) ? static_cast<std::size_t>(c) : 0; }
+  TableItem cardItem(CardId card, int x, int y) const;
+  void putOnTop(CardId card, int x, int y);  // painted on top of all, x, y its place
+  std::vector<TableItem>::iterator findCard(CardId card);
+
+  std::vector<TableItem> items_;
+  std::array<CardState, kDeckSize + 1> cards_{};
+  long nextZ_ = 0;
+  int selectedBack_ = 2;
+};
+
+}  // namespace zolba::platform

@@ -1,0 +1,62 @@
+// Who plays a seat: a seat's turn asks its input for a decision, and the game applies the answer.
+// A person answers through the dialogs, a computer player by the stand-limit rules.
+#pragma once
+
+#include <string>
+
+#include "players/assessment.h"
+#include "players/decisions.h"
+
+namespace zolba {
+
+struct BetQuestion {
+  SeatNo seat = 0;
+  std::string name;
+  Chips currentBet = 0;
+  const TableSight* sight = nullptr;  // for a computer player
+  Chance* chance = nullptr;           // for a computer player
+};
+
+struct BetAnswer {
+  enum class Kind { Decided, Entry, Fold } kind = Kind::Decided;
+  BetChoice choice;  // Decided: a computer player's outcome, the rule that gave it and why
+  Assessment why;
+  std::string entry;  // Entry: what a person typed
+};
+
+struct CardQuestion {
+  SeatNo seat = 0;
+  std::string name;
+  const TableSight* sight = nullptr;  // for a computer player
+};
+
+struct CardAnswer {
+  bool take = false;
+  CardChoice choice;  // a computer player's rule and reasons
+  Assessment why;
+};
+
+class SeatInput {
+ public:
+  virtual ~SeatInput() = default;
+  // A person is asked at every turn of a cycle while in the hand; a computer player only when
+  // its bet is below the level (or it has none) and, for cards, after at most two passes.
+  virtual bool isPerson() const = 0;
+  virtual BetAnswer bet(const BetQuestion& question) = 0;
+  virtual CardAnswer card(const CardQuestion& question) = 0;
+};
+
+// A computer player: it rates its hand and follows the rules with its stand-limit table.
+class ComputerInput final : public SeatInput {
+ public:
+  explicit ComputerInput(const PointsTable* points) : points_(points) {}
+  void usePoints(const PointsTable* points) { points_ = points; }
+  bool isPerson() const override { return false; }
+  BetAnswer bet(const BetQuestion& question) override;
+  CardAnswer card(const CardQuestion& question) override;
+
+ private:
+  const PointsTable* points_;
+};
+
+}  // namespace zolba
