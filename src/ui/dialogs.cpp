@@ -95,9 +95,9 @@ platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& requ
   QPushButton* fold = d.button("foldQuit", "Fold/Quit", d.du(5, 42, 38, 14), false);
   platform::BetReply answer;
   // Either button closes the dialog with its answer and what the field holds.
-  const auto answerWith = [&](bool fold) {
-    return [&, fold] {
-      answer.fold = fold;
+  const auto answerWith = [&](bool folds) {
+    return [&, folds] {
+      answer.fold = folds;
       answer.text = edit->text().toStdString();
       d.done(1);
     };

@@ -162,7 +162,8 @@ void GameWindow::messageBox(const std::string& text, const std::string& caption,
                   QMessageBox::Ok, isVisible() ? this : nullptr);
   box.setTextFormat(Qt::PlainText);
   box.exec();
-  table_->setFocus();
+  // The table is the active window again, not only the focus, so keys like F2 reach it.
+  focusMainWindow();
 }
 
 // --- HumanDialogs ---

@@ -37,6 +37,13 @@
 
 using PanelId = zolba::platform::Panel;
 namespace p = zolba::platform;
+
+// A helper's failed check ends the test that called it, not only the helper.
+#define STEP(call)                             \
+  do {                                         \
+    call;                                      \
+    if (QTest::currentTestFailed()) return;    \
+  } while (false)
 namespace ui = zolba::ui;
 
 namespace {
@@ -341,7 +348,7 @@ class TableWindowTest : public QObject {
 
   void pileClicksRunBettingAndCardCycles() {
     fast();
-    deal();
+    STEP(deal());
     QVector<BalloonSeen> balloons;
     PaintSpy spy(window_->balloon(), [&] {
       balloons.push_back({window_->balloon()->text(), window_->balloon()->geometry(),
@@ -439,7 +446,7 @@ class TableWindowTest : public QObject {
 
   void foldTakesTheSeatOffTheTable() {
     fast();
-    deal();
+    STEP(deal());
     bool folded = false;
     answer_->policy = [&](QWidget* m) {
       if (m->objectName() != QStringLiteral("betDialog")) return;
@@ -470,7 +477,7 @@ class TableWindowTest : public QObject {
     std::optional<AtShowdown> at;
     bool bustSeen = false;
     for (int hand = 0; hand < 4 && (!bustSeen || !at); ++hand) {
-      deal();
+      STEP(deal());
       playAlong(true);  // the humans take every card, so one of them goes bust in time
       answer_->policy = [&, inner = answer_->policy](QWidget* m) {
         auto* box = qobject_cast<QMessageBox*>(m);
@@ -534,7 +541,7 @@ class TableWindowTest : public QObject {
 
   void peekShowsTheHoleCardForASecond() {
     fast();
-    deal();
+    STEP(deal());
     const QImage& face = ui::faceImage(game().holeCard(1), 1.0);
     const QImage& back = ui::backImage(game().table.cardBack, 1.0);
     bool faceShown = false;
@@ -555,6 +562,30 @@ class TableWindowTest : public QObject {
     QVERIFY(t.elapsed() < 500);
     QCOMPARE(surface(), before);
     QCOMPARE(game().table.cardCycleNext, 0);
+  }
+
+  // The wipe after the showdown repaints the green only: the card library keeps its cards, so a
+  // person's hole card still answers a click and is left face down where it lay.
+  void holeCardAnswersAClickAfterTheShowdown() {
+    fast();
+    STEP(deal());
+    playAlong(false);
+    for (int guard = 0; !game().table.gameOver && guard < 60; ++guard) clickPile();
+    QVERIFY(game().table.gameOver);
+    QVERIFY(!game().seat(1).out);
+    QVERIFY(allGreen(table()->surface(), QRect(home(1), QSize(71, 96))));
+    const QImage& face = ui::faceImage(game().holeCard(1), 1.0);
+    const QImage& back = ui::backImage(game().table.cardBack, 1.0);
+    bool faceShown = false;
+    PaintSpy spy(table(),
+                 [&] { faceShown = faceShown || shows(table()->surface(), home(1), face); });
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(table(), Qt::LeftButton, {}, home(1) + QPoint(20, 40));
+    QVERIFY2(t.elapsed() >= 990, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(faceShown);
+    QVERIFY(shows(table()->surface(), home(1), back));
+    QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), game().holeCard(1));
   }
 
   void speedAndSoundItems() {
@@ -673,7 +704,7 @@ class TableWindowTest : public QObject {
 
   void clearTableLeavesTheHandGoing() {
     fast();
-    deal();
+    STEP(deal());
     QVERIFY(!window_->action(p::kCmdHelp)->isEnabled());
     trigger(p::kCmdClearTable);
     QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
@@ -693,7 +724,7 @@ class TableWindowTest : public QObject {
 
   void smallerWindowScalesTheTable() {
     fast();
-    deal();
+    STEP(deal());
     const QSize full = table()->tableSize();
     window_->showNormal();
     window_->resize(full.width() * 3 / 5, full.height() * 3 / 5 + window_->menuBar()->height());
