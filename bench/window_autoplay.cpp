@@ -62,7 +62,6 @@ void startAutoplay(GameWindow& window, int hands) {
 
 int main(int argc, char** argv) {
   const int hands = std::max(1, qEnvironmentVariableIntValue("ZOLBA_BENCH_AUTOPLAY"));
-  return zolba::ui::runTableApp(argc, argv, [hands](zolba::ui::GameWindow& w) {
-    zolba::ui::startAutoplay(w, hands);
-  });
+  return zolba::ui::runTableApp(
+      argc, argv, [hands](zolba::ui::GameWindow& w) { zolba::ui::startAutoplay(w, hands); });
 }
