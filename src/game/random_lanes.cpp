@@ -31,29 +31,39 @@ constexpr Jump jumpOf(std::size_t steps) {
 
 constexpr std::size_t kMaxLanes = 32;
 
-// Lane j starts j + 1 steps after the state: the muls and adds kept apart, ready to load.
+constexpr int outputOf(std::uint32_t state) { return static_cast<int>((state >> 16) & 0x7fffu); }
+
+// The lanes do not carry the state s itself but v = 2s + offset (mod 2^32). Doubling drops bit 31,
+// which no later step's lower bits depend on, and puts the number r (bits 16..30 of s) in the top
+// 15 bits of 2s. With offset = -0x20000, "1 <= r <= limit" is then one unsigned compare,
+// v < limit << 17 (r = 0 wraps round to the top), with no masking and no shifting. A step of s,
+// s -> a*s + c, is a step of v too: v -> a*v + 2c + offset*(1 - a).
+constexpr std::uint32_t kLaneOffset = 0u - 0x20000u;
+constexpr Jump laneJumpOf(Jump j, std::uint32_t offset) {
+  return Jump{j.mul, 2u * j.add + offset * (1u - j.mul)};
+}
+constexpr std::uint32_t laneValueOf(std::uint32_t state, std::uint32_t offset) {
+  return 2u * state + offset;
+}
+// Limits above 32767 take every number but 0.
+constexpr std::uint32_t laneBoundOf(std::uint32_t limit) { return std::min(limit, 0x7fffu) << 17; }
+
+// Lane j starts j + 1 steps after the state: the muls and adds kept apart, ready to load; `add`
+// steps a true state, `laneAdd` a lane value with the given offset.
 struct LaneStarts {
   alignas(32) std::array<std::uint32_t, kMaxLanes> mul;
   alignas(32) std::array<std::uint32_t, kMaxLanes> add;
+  alignas(32) std::array<std::uint32_t, kMaxLanes> laneAdd;
 };
-constexpr LaneStarts makeLaneStarts() {
+constexpr LaneStarts makeLaneStarts(std::uint32_t offset) {
   LaneStarts starts{};
   for (std::size_t j = 0; j < kMaxLanes; ++j) {
-    starts.mul[j] = jumpOf(j + 1).mul;
-    starts.add[j] = jumpOf(j + 1).add;
+    const Jump jump = jumpOf(j + 1);
+    starts.mul[j] = jump.mul;
+    starts.add[j] = jump.add;
+    starts.laneAdd[j] = laneJumpOf(jump, offset).add;
   }
   return starts;
-}
-constexpr LaneStarts kLaneStarts = makeLaneStarts();
-
-constexpr int outputOf(std::uint32_t state) { return static_cast<int>((state >> 16) & 0x7fffu); }
-
-// A number r = bits 16..30 of a state is taken when 1 <= r <= limit, that is when
-// (state & 0x7fff0000) - 0x10000 < limit << 16 unsigned (r = 0 wraps round to the top). Limits
-// above 32767 take every number but 0.
-constexpr std::uint32_t boundOf(std::uint32_t limit) { return std::min(limit, 0x7fffu) << 16; }
-constexpr bool taken(std::uint32_t state, std::uint32_t bound) {
-  return (state & 0x7fff0000u) - 0x10000u < bound;
 }
 
 int drawOneByOne(RandomState& g, std::uint32_t limit) {
@@ -64,69 +74,82 @@ int drawOneByOne(RandomState& g, std::uint32_t limit) {
   return r;
 }
 
-// Lane j holds the state j + 1 steps on; after each round every lane moves kWidth steps on.
-// The first lane, in step order, whose number is taken is the draw.
+// Lane j holds the value j + 1 steps on; after each round every lane moves kWidth steps on, and
+// `base` (a true state, all 32 bits) follows the start of the round. The first lane, in step
+// order, whose number is taken is the draw; its state is worked out from `base`.
+constexpr std::size_t kPortableLanes = 8;
+
 template <std::size_t kWidth>
 int drawInLanes(RandomState& g, std::uint32_t limit) {
-  static_assert(kWidth <= kMaxLanes && kWidth <= 32);
+  static_assert(kWidth <= kMaxLanes);
+  static constexpr LaneStarts starts = makeLaneStarts(kLaneOffset);
   constexpr Jump stride = jumpOf(kWidth);
-  const std::uint32_t bound = boundOf(limit);
+  constexpr Jump laneStride = laneJumpOf(stride, kLaneOffset);
+  const std::uint32_t bound = laneBoundOf(limit);
+  std::uint32_t base = g.state;
+  const std::uint32_t start = laneValueOf(base, kLaneOffset);
   std::array<std::uint32_t, kWidth> lanes{};
-  for (std::size_t j = 0; j < kWidth; ++j)
-    lanes[j] = kLaneStarts.mul[j] * g.state + kLaneStarts.add[j];
+  for (std::size_t j = 0; j < kWidth; ++j) lanes[j] = starts.mul[j] * start + starts.laneAdd[j];
   for (;;) {
-    std::uint32_t hits = 0;
-    for (std::size_t j = 0; j < kWidth; ++j)
-      hits |= static_cast<std::uint32_t>(taken(lanes[j], bound)) << j;
-    if (hits != 0) {
-      g.state = lanes[static_cast<std::size_t>(std::countr_zero(hits))];
+    bool any = false;
+#pragma GCC unroll 32
+    for (const std::uint32_t lane : lanes) any |= lane < bound;
+    if (any) {
+      std::size_t k = 0;
+      while (lanes[k] >= bound) ++k;
+      g.state = starts.mul[k] * base + starts.add[k];
       return outputOf(g.state);
     }
-    for (auto& lane : lanes) lane = lane * stride.mul + stride.add;
+#pragma GCC unroll 32
+    for (auto& lane : lanes) lane = lane * laneStride.mul + laneStride.add;
+    base = base * stride.mul + stride.add;
   }
 }
 
 #ifdef ZOLBA_X86_LANES
-// Four registers of eight lanes: 32 steps a round. Four chains of multiplies run at once, so the
-// multiplier's latency is hidden behind the other three.
+// Four registers of eight lanes: 32 steps a round, four chains of multiplies at once so that
+// the multiplier's latency is hidden. The processor compares signed only, so the lanes carry
+// 2^31 more and the bound too, which turns the unsigned compare into a signed one.
+constexpr std::uint32_t kSignedOffset = kLaneOffset + 0x80000000u;
+
 __attribute__((target("avx2"))) int drawAvx2(RandomState& g, std::uint32_t limit) {
   constexpr std::size_t kRegs = 4;
+  static constexpr LaneStarts starts = makeLaneStarts(kSignedOffset);
   constexpr Jump stride = jumpOf(8 * kRegs);
-  // The unsigned test above in signed compares: flip the top bit of both sides.
-  const __m256i bound = _mm256_set1_epi32(static_cast<int>(boundOf(limit) ^ 0x80000000u));
-  const __m256i bias = _mm256_set1_epi32(static_cast<int>(0x80000000u - 0x10000u));
-  const __m256i numberBits = _mm256_set1_epi32(0x7fff0000);
-  const __m256i strideMul = _mm256_set1_epi32(static_cast<int>(stride.mul));
-  const __m256i strideAdd = _mm256_set1_epi32(static_cast<int>(stride.add));
-  const __m256i start = _mm256_set1_epi32(static_cast<int>(g.state));
+  constexpr Jump laneStride = laneJumpOf(stride, kSignedOffset);
+  const __m256i bound = _mm256_set1_epi32(static_cast<int>(laneBoundOf(limit) ^ 0x80000000u));
+  const __m256i strideMul = _mm256_set1_epi32(static_cast<int>(laneStride.mul));
+  const __m256i strideAdd = _mm256_set1_epi32(static_cast<int>(laneStride.add));
+  std::uint32_t base = g.state;
+  const __m256i start = _mm256_set1_epi32(static_cast<int>(laneValueOf(base, kSignedOffset)));
   __m256i lanes[kRegs];
+#pragma GCC unroll 8
   for (std::size_t r = 0; r < kRegs; ++r) {
-    const auto* mul = reinterpret_cast<const __m256i*>(kLaneStarts.mul.data() + 8 * r);
-    const auto* add = reinterpret_cast<const __m256i*>(kLaneStarts.add.data() + 8 * r);
+    const auto* mul = reinterpret_cast<const __m256i*>(starts.mul.data() + 8 * r);
+    const auto* add = reinterpret_cast<const __m256i*>(starts.laneAdd.data() + 8 * r);
     lanes[r] =
         _mm256_add_epi32(_mm256_mullo_epi32(_mm256_load_si256(mul), start), _mm256_load_si256(add));
   }
   for (;;) {
     __m256i hits[kRegs];
-    for (std::size_t r = 0; r < kRegs; ++r) {
-      const __m256i shifted = _mm256_add_epi32(_mm256_and_si256(lanes[r], numberBits), bias);
-      hits[r] = _mm256_cmpgt_epi32(bound, shifted);
-    }
+#pragma GCC unroll 8
+    for (std::size_t r = 0; r < kRegs; ++r) hits[r] = _mm256_cmpgt_epi32(bound, lanes[r]);
     const __m256i any =
         _mm256_or_si256(_mm256_or_si256(hits[0], hits[1]), _mm256_or_si256(hits[2], hits[3]));
     if (_mm256_testz_si256(any, any) == 0) {
       std::uint32_t mask = 0;
+#pragma GCC unroll 8
       for (std::size_t r = 0; r < kRegs; ++r)
         mask |= static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(hits[r])))
                 << (8 * r);
-      alignas(32) std::array<std::uint32_t, 8 * kRegs> states;
-      for (std::size_t r = 0; r < kRegs; ++r)
-        _mm256_store_si256(reinterpret_cast<__m256i*>(states.data() + 8 * r), lanes[r]);
-      g.state = states[static_cast<std::size_t>(std::countr_zero(mask))];
+      const auto k = static_cast<std::size_t>(std::countr_zero(mask));
+      g.state = starts.mul[k] * base + starts.add[k];
       return outputOf(g.state);
     }
+#pragma GCC unroll 8
     for (auto& lane : lanes)
       lane = _mm256_add_epi32(_mm256_mullo_epi32(lane, strideMul), strideAdd);
+    base = base * stride.mul + stride.add;
   }
 }
 #endif
@@ -145,8 +168,11 @@ bool drawPathAvailable(DrawPath path) {
       return true;
     case DrawPath::Avx2:
 #ifdef ZOLBA_X86_LANES
-      __builtin_cpu_init();
-      return __builtin_cpu_supports("avx2") != 0;
+      static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+      }();
+      return avx2;
 #else
       return false;
 #endif
@@ -155,9 +181,7 @@ bool drawPathAvailable(DrawPath path) {
 }
 
 DrawPath fastestDrawPath() {
-  static const DrawPath fastest =
-      drawPathAvailable(DrawPath::Avx2) ? DrawPath::Avx2 : DrawPath::Lanes;
-  return fastest;
+  return drawPathAvailable(DrawPath::Avx2) ? DrawPath::Avx2 : DrawPath::Lanes;
 }
 
 int drawUpTo(RandomState& g, std::uint32_t limit, DrawPath path) {
@@ -165,7 +189,7 @@ int drawUpTo(RandomState& g, std::uint32_t limit, DrawPath path) {
     case DrawPath::OneByOne:
       break;
     case DrawPath::Lanes:
-      return drawInLanes<8>(g, limit);
+      return drawInLanes<kPortableLanes>(g, limit);
     case DrawPath::Avx2:
 #ifdef ZOLBA_X86_LANES
       if (drawPathAvailable(DrawPath::Avx2)) return drawAvx2(g, limit);
@@ -175,6 +199,10 @@ int drawUpTo(RandomState& g, std::uint32_t limit, DrawPath path) {
   return drawOneByOne(g, limit);
 }
 
-int drawUpTo(RandomState& g, std::uint32_t limit) { return drawUpTo(g, limit, fastestDrawPath()); }
+int drawUpTo(RandomState& g, std::uint32_t limit) {
+  // From 4096 up a number is taken within 8 steps on average, sooner than the lanes are set up.
+  constexpr std::uint32_t kFewSteps = 4096;
+  return drawUpTo(g, limit, limit >= kFewSteps ? DrawPath::OneByOne : fastestDrawPath());
+}
 
 }  // namespace zolba
