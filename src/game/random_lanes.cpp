@@ -66,6 +66,9 @@ constexpr LaneStarts makeLaneStarts(std::uint32_t offset) {
   return starts;
 }
 
+// Eight plain lanes: about twice as fast as one by one, with or without vector registers.
+constexpr std::size_t kPortableLanes = 8;
+
 int drawOneByOne(RandomState& g, std::uint32_t limit) {
   int r = 0;
   do {
@@ -77,8 +80,6 @@ int drawOneByOne(RandomState& g, std::uint32_t limit) {
 // Lane j holds the value j + 1 steps on; after each round every lane moves kWidth steps on, and
 // `base` (a true state, all 32 bits) follows the start of the round. The first lane, in step
 // order, whose number is taken is the draw; its state is worked out from `base`.
-constexpr std::size_t kPortableLanes = 8;
-
 template <std::size_t kWidth>
 int drawInLanes(RandomState& g, std::uint32_t limit) {
   static_assert(kWidth <= kMaxLanes);
