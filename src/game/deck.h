@@ -4,16 +4,16 @@
 
 #include <cstdint>
 
-namespace zolba {
+#include "game/random_lanes.h"
 
-struct RandomState {
-  std::uint32_t state = 1;
-};
+namespace zolba {
 
 void seedGenerator(RandomState& r, std::uint16_t seed);
 int nextRandom(RandomState& r);
 
-int randomUpTo(RandomState& r, std::int32_t n);          // 1..n, n at least 1
-int randomUpToOneByOne(RandomState& r, std::int32_t n);  // the same draws, never in blocks
+// 1..n, n at least 1. A shuffle makes some 150,000 steps, so the draws run many steps side by
+// side where the processor allows; the one-by-one form gives the same draws and state.
+int randomUpTo(RandomState& r, std::int32_t n);
+int randomUpToOneByOne(RandomState& r, std::int32_t n);
 
 }  // namespace zolba

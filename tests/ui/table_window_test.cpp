@@ -39,10 +39,10 @@ using PanelId = zolba::platform::Panel;
 namespace p = zolba::platform;
 
 // A helper's failed check ends the test that called it, not only the helper.
-#define STEP(call)                             \
-  do {                                         \
-    call;                                      \
-    if (QTest::currentTestFailed()) return;    \
+#define STEP(call)                          \
+  do {                                      \
+    call;                                   \
+    if (QTest::currentTestFailed()) return; \
   } while (false)
 namespace ui = zolba::ui;
 
