@@ -8,9 +8,12 @@ void Game::runNamesDialog() {
   platform::NamesRequest request;
   for (SeatNo s = 1; s <= kSeats; ++s) request.names[at(s) - 1] = seat(s).name;
   request.design = table.cardBack;
+  for (const SeatNo s : {1, 4}) request.byComputer[at(s)] = !playedByPerson(s);
   request.changeCards = [this](int designOnShow) { return configureChangeCards(designOnShow); };
   const platform::NamesReply reply = os.window->runNamesDialog(request);
-  if (reply.accepted) configureAccept(reply.names, reply.design);
+  if (!reply.accepted) return;
+  for (const SeatNo s : {1, 4}) setPlayedByComputer(s, reply.byComputer[at(s)]);
+  configureAccept(reply.names, reply.design);
 }
 
 int Game::configureChangeCards(int designOnShow) {

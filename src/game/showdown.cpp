@@ -99,6 +99,7 @@ void Game::showdown() {
   os.menu->enableMenuItem(platform::kCmdHelp, true);
   wipeTable();
   advanceDealer();
+  showNextStep();
 }
 
 void Game::advanceDealer() {

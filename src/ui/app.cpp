@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QThread>
@@ -34,6 +36,24 @@ QString lockPath() {
   return QDir::tempPath() + QStringLiteral("/ostrel-zolba-%1.lock").arg(::getuid());
 }
 
+// Where a running game listens for a second start, beside its lock.
+QString forwardPath() { return lockPath() + QStringLiteral(".sock"); }
+
+// A second start: the running game is asked to bring its window to the front.
+int askRunningGameForward() {
+  QLocalSocket socket;
+  socket.connectToServer(forwardPath());
+  if (socket.waitForConnected(1000)) {
+    socket.write("forward\n");
+    socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    std::fprintf(stderr, "Ostrel Zolba is already running: its window was brought to the front.\n");
+  } else {
+    std::fprintf(stderr, "Ostrel Zolba is already running.\n");
+  }
+  return 0;
+}
+
 // The end of the session: the table closes. Inside a human's dialog or a message box the game is
 // in the middle of a turn that cannot go on without its window; nothing is kept at exit (the
 // files are written when they change), so the program ends there and then.
@@ -55,16 +75,27 @@ double monotonicMs() {
 namespace zolba::ui {
 
 int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& started) {
-  // A second start while the game runs opens nothing and ends quietly.
+  // A second start while the game runs opens no table: it brings the running one forward.
   QLockFile lock(lockPath());
-  if (!lock.tryLock(0)) return 0;
+  if (!lock.tryLock(0)) return askRunningGameForward();
 
   QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("ostrel-zolba"));
   QApplication::setApplicationName(QStringLiteral("ostrel-zolba"));
   QApplication::setDesktopFileName(QStringLiteral("ostrel-zolba"));
 
   DesktopSound sound;
   GameWindow window(&sound);
+  QLocalServer forward;
+  QLocalServer::removeServer(forwardPath());
+  if (forward.listen(forwardPath())) {
+    QObject::connect(&forward, &QLocalServer::newConnection, &window, [&forward, &window] {
+      while (QLocalSocket* s = forward.nextPendingConnection()) {
+        QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        window.comeForward();
+      }
+    });
+  }
   const bool report = qEnvironmentVariableIntValue("ZOLBA_REPORT_FIRST_PAINT") == 1;
   if (report) {
     window.table()->onFirstPaint = [] {

@@ -95,10 +95,10 @@ void TableView::drawItem(QPainter& p, const platform::TableItem& item) const {
                   item.faceUp ? faceImage(item.card, dpr) : backImage(item.design, dpr));
       break;
     case platform::TableItem::Text: {
-      // White letters on cells of the table's own green.
+      // White letters on cells of the table's own green; a deciding seat's name in gold.
       p.fillRect(rect, kTableGreen);
       p.setFont(font_);
-      p.setPen(Qt::white);
+      p.setPen(item.seat != 0 && item.seat == lit_ ? kLitName : QColor(Qt::white));
       p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                  QString::fromStdString(item.text));
       break;
@@ -192,14 +192,29 @@ void TableView::changed(const platform::TableRect& area) {
 
 void TableView::wipeTable() { CardTable::wipe(); }
 
-void TableView::drawText(int x, int y, const std::string& text) {
+void TableView::drawText(int x, int y, const std::string& text) { addTextAt(x, y, text, 0); }
+
+void TableView::drawSeatName(SeatNo s, int x, int y, const std::string& name) {
+  addTextAt(x, y, name, s);
+}
+
+void TableView::lightSeat(SeatNo s) {
+  if (s == lit_) return;
+  const SeatNo was = lit_;
+  lit_ = s;
+  for (const platform::TableItem& item : items()) {
+    if (item.seat != 0 && (item.seat == was || item.seat == s)) changed(item.rect);
+  }
+}
+
+void TableView::addTextAt(int x, int y, const std::string& text, SeatNo seat) {
   const QString shown = QString::fromStdString(text);
   const QFontMetrics fm(font_);
   const int width = fm.horizontalAdvance(shown);
   // A name written at a right-hand seat's first card would run off the table: it is moved in
   // just far enough to be read whole.
   if (x + width > tableSize_.width()) x = std::max(0, tableSize_.width() - width - 2);
-  addText(platform::TableRect{x, y, width, fm.height()}, text);
+  addText(platform::TableRect{x, y, width, fm.height()}, text, seat);
 }
 
 }  // namespace zolba::ui

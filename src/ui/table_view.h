@@ -15,6 +15,7 @@
 namespace zolba::ui {
 
 inline const QColor kTableGreen(0, 128, 0);
+inline const QColor kLitName(255, 214, 64);  // a deciding seat's name
 
 class TableView final : public QWidget, public platform::CardTable, public platform::TableDrawing {
  public:
@@ -41,6 +42,11 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   platform::ScreenMetrics metrics() override;
   void wipeTable() override;
   void drawText(int x, int y, const std::string& text) override;
+  void drawSeatName(SeatNo s, int x, int y, const std::string& name) override;
+
+  // The seat whose name is lit while it decides (0: none).
+  void lightSeat(SeatNo s);
+  SeatNo litSeat() const { return lit_; }
 
   using platform::CardTable::move;
   using platform::CardTable::repaint;
@@ -66,6 +72,8 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   QImage image_;
   QFont font_;
   bool firstPaintDone_ = false;
+  SeatNo lit_ = 0;
+  void addTextAt(int x, int y, const std::string& text, SeatNo seat);
 };
 
 }  // namespace zolba::ui

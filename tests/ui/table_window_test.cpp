@@ -2,6 +2,7 @@
 // dialogs answered as they open, and what the table, the panels and the balloon show checked.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -33,6 +34,7 @@
 #include "ui/dialog_units.h"
 #include "ui/game_window.h"
 #include "ui/panels.h"
+#include "ui/preferences.h"
 #include "ui/table_view.h"
 
 using PanelId = zolba::platform::Panel;
@@ -173,6 +175,21 @@ class TableWindowTest : public QObject {
   void trigger(int command) { window_->action(command)->trigger(); }
   void clickPile() { QTest::mouseClick(table(), Qt::LeftButton, {}, pilePoint()); }
 
+  // A new window after the preferences are set as given.
+  void restartWith(const std::function<void(ui::Preferences&)>& set) {
+    answer_.reset();
+    window_.reset();
+    {
+      ui::Preferences prefs;
+      set(prefs);
+    }
+    window_ = std::make_unique<ui::GameWindow>(sound_.get());
+    shown = window_.get();
+    QVERIFY(window_->start());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    answer_ = std::make_unique<ModalAnswerer>();
+  }
+
   // Fast from the menu, and shorter still so that whole hands take a moment.
   void fast() {
     trigger(p::kCmdFast);
@@ -225,6 +242,7 @@ class TableWindowTest : public QObject {
   }
 
   void cleanup() {
+    ui::Preferences().clear();
     answer_.reset();
     window_.reset();
     shown = nullptr;
@@ -238,11 +256,14 @@ class TableWindowTest : public QObject {
     QVERIFY(window_->isMaximized());
     const QList<QAction*> bar = window_->menuBar()->actions();
     QCOMPARE(texts(bar), QStringList({"File", "Deal", "Utilities", "Show Winners", "Help"}));
-    QCOMPARE(texts(bar[0]->menu()->actions()), QStringList({"Exit to Windows"}));
+    QCOMPARE(texts(bar[0]->menu()->actions()), QStringList({"Exit"}));
+    QCOMPARE(window_->action(p::kCmdExit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(window_->action(p::kCmdHelp)->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(texts(bar[1]->menu()->actions()),
              QStringList({"Deal a New Game", "Deal Humans Face Up", "Clear Table"}));
     QCOMPARE(texts(bar[2]->menu()->actions()),
-             QStringList({"Program Speed", "Disable Sounds", "Configure"}));
+             QStringList({"Program Speed", "Disable Sounds", "Play On When Out", "Configure"}));
+    QVERIFY(window_->action(p::kCmdPlayOn)->isChecked());
     QCOMPARE(texts(bar[2]->menu()->actions()[0]->menu()->actions()),
              QStringList({"Fast", "Medium", "Slow "}));
     QVERIFY(bar[3]->menu() == nullptr);  // a command right on the bar
@@ -588,6 +609,183 @@ class TableWindowTest : public QObject {
     QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), game().holeCard(1));
   }
 
+  // With seat 4 given to the computer one person plays a whole dealing round: seat 4 bets,
+  // takes cards and talks at its own place like the other computer players, and only seat 1 is
+  // asked anything.
+  void aComputerPlayedSeatFourLeavesOnePerson() {
+    STEP(restartWith(
+        [](ui::Preferences& p) { p.setValue(QStringLiteral("seats/4/playedByComputer"), true); }));
+    QVERIFY(!game().playedByPerson(4));
+    QVERIFY(game().playedByPerson(1));
+    fast();
+    QStringList asked;
+    bool roundEnded = false;
+    answer_->policy = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        roundEnded = roundEnded || box->windowTitle() == QStringLiteral("Dealing Round Completed");
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return;
+      }
+      asked << m->windowTitle();
+      if (m->objectName() == QStringLiteral("betDialog")) enterBet(m);
+      if (m->objectName() == QStringLiteral("cardDialog")) click(m, "no");
+    };
+    QVector<QPoint> spokeAt;
+    PaintSpy spy(window_->balloon(), [&] { spokeAt << window_->balloon()->geometry().topLeft(); });
+    for (int hand = 0; hand < 6; ++hand) {
+      QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+      QTest::keyClick(window_.get(), Qt::Key_F2);
+      QVERIFY(!game().table.gameOver);
+      // Seat 4's hole card is a computer player's: face down and deaf to clicks.
+      QCOMPARE(table()->hitTest(home(4).x() + 5, home(4).y() + 5), 0);
+      for (int guard = 0; !game().table.gameOver && guard < 60; ++guard) clickPile();
+      QVERIFY(game().table.gameOver);
+    }
+    QVERIFY(roundEnded);
+    QVERIFY(!asked.isEmpty());
+    for (const QString& title : asked) QCOMPARE(title, QString::fromStdString(game().seat(1).name));
+    QVERIFY(spokeAt.contains(home(4)));
+  }
+
+  // The bet dialog says whose turn it is and the level to match; after a refused entry it says
+  // why; its title bar holds the caption and no button; the seat's name is lit meanwhile.
+  void betDialogTellsWhoseTurnAndWhy() {
+    fast();
+    STEP(deal());
+    QVERIFY2(window_->statusText()->text().contains(QStringLiteral("Hand 1 of 6")),
+             qPrintable(window_->statusText()->text()));
+    QVERIFY(
+        window_->statusText()->text().contains(QStringLiteral("Click the pile: betting cycle")));
+    struct Seen {
+      QString name, level, refusal, status;
+      Qt::WindowFlags flags;
+      zolba::SeatNo lit;
+      zolba::Chips currentBet;
+    };
+    QVector<Seen> seen;
+    answer_->policy = [&](QWidget* m) {
+      if (m->objectName() != QStringLiteral("betDialog")) return;
+      auto* name = m->findChild<QLabel*>(QStringLiteral("seatName"));
+      auto* level = m->findChild<QLabel*>(QStringLiteral("turnLine"));
+      auto* why = m->findChild<QLabel*>(QStringLiteral("refusal"));
+      seen.push_back({name ? name->text() : QString(), level ? level->text() : QString(),
+                      why ? why->text() : QString(), window_->statusText()->text(),
+                      m->windowFlags(), table()->litSeat(), game().table.currentBet});
+      auto* edit = m->findChild<QLineEdit*>(QStringLiteral("betEdit"));
+      // Each person's first answer is refused: 0 from the top seat, letters from the bottom.
+      const bool first = std::count_if(seen.begin(), seen.end(), [&](const Seen& x) {
+                           return x.name == seen.back().name;
+                         }) == 1;
+      if (first) {
+        edit->selectAll();
+        QTest::keyClicks(edit, seen.back().lit == 4 ? QStringLiteral("0") : QStringLiteral("abc"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        return;
+      }
+      enterBet(m);
+    };
+    clickPile();
+    const QString top = QString::fromStdString(game().seat(4).name);
+    const QString bottom = QString::fromStdString(game().seat(1).name);
+    // The dealer is seat 1: the top seat is asked first.
+    QVERIFY(seen.size() >= 4);
+    QCOMPARE(seen[0].name, top);
+    QCOMPARE(seen[0].level, QStringLiteral("To stay in: %1").arg(seen[0].currentBet));
+    QCOMPARE(seen[0].refusal, QString());
+    QCOMPARE(seen[0].lit, 4);
+    QVERIFY2(seen[0].status.contains(top + QStringLiteral(" is betting")),
+             qPrintable(seen[0].status));
+    for (const QString& who : {top, bottom}) {
+      QVector<Seen> mine;
+      for (const Seen& x : seen)
+        if (x.name == who) mine << x;
+      QVERIFY2(mine.size() >= 2, qPrintable(who));
+      QCOMPARE(mine[0].refusal, QString());
+      // Asked again when the cycle comes round, with the reason.
+      QCOMPARE(mine[1].refusal, QStringLiteral("0 is not a bet"));
+      QCOMPARE(mine[1].level, QStringLiteral("To stay in: %1").arg(mine[1].currentBet));
+    }
+    for (const Seen& x : seen) {
+      QVERIFY(x.flags & Qt::WindowTitleHint);
+      QVERIFY(!(x.flags & Qt::WindowMinimizeButtonHint));
+      QVERIFY(!(x.flags & Qt::WindowMaximizeButtonHint));
+      QVERIFY(!(x.flags & Qt::WindowCloseButtonHint));
+      QVERIFY(!(x.flags & Qt::WindowSystemMenuHint));
+      QVERIFY(x.lit == 1 || x.lit == 4);
+    }
+    QCOMPARE(table()->litSeat(), 0);
+  }
+
+  // Both people fold: the hand runs on by itself to the showdown, one cycle each pause.
+  void theHandPlaysOnWhenBothPeopleFold() {
+    fast();
+    STEP(deal());
+    bool showdown = false;
+    answer_->policy = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        showdown = showdown || box->windowTitle().startsWith(QStringLiteral("Game Over"));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else if (m->objectName() == QStringLiteral("betDialog")) {
+        click(m, "foldQuit");
+      }
+    };
+    clickPile();  // the one click: the betting cycle in which both fold
+    QVERIFY(game().seat(1).out && game().seat(4).out);
+    QTRY_VERIFY_WITH_TIMEOUT(game().table.gameOver, 30000);
+    QVERIFY(showdown);
+  }
+
+  // "Deal a New Game" in the middle of a hand asks first; Keep Playing keeps the pot, Deal with
+  // "Don't ask again" deals and asks no more.
+  void aNewDealMidHandAsksFirst() {
+    fast();
+    STEP(deal());
+    playAlong(false);
+    clickPile();
+    const zolba::Chips pot = game().table.pot;
+    QVERIFY(pot > 0);
+    QString question;
+    answer_->policy = [&](QWidget* m) {
+      auto* box = qobject_cast<QMessageBox*>(m);
+      if (!box || box->objectName() != QStringLiteral("throwAwayBox")) return;
+      question = box->text();
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == QStringLiteral("Keep Playing")) QTest::mouseClick(b, Qt::LeftButton);
+      }
+    };
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QCOMPARE(question, QStringLiteral("Throw away this hand and its pot?"));
+    QCOMPARE(game().table.pot, pot);
+    QVERIFY(!game().table.gameOver);
+    QCOMPARE(game().table.cardCycleNext, 1);
+
+    bool asked = false;
+    answer_->policy = [&](QWidget* m) {
+      auto* box = qobject_cast<QMessageBox*>(m);
+      if (!box) return;
+      if (box->objectName() == QStringLiteral("throwAwayBox")) {
+        asked = true;
+        box->checkBox()->setChecked(true);
+        for (QAbstractButton* b : box->buttons()) {
+          if (b->text() == QStringLiteral("Deal")) QTest::mouseClick(b, Qt::LeftButton);
+        }
+      } else {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      }
+    };
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QVERIFY(asked);
+    QCOMPARE(game().table.pot, 0);
+    QVERIFY(!game().table.gameOver);
+    asked = false;
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QVERIFY(!asked);
+    QVERIFY(!game().table.gameOver);
+  }
+
   void speedAndSoundItems() {
     struct Case {
       int command;
@@ -830,7 +1028,7 @@ class TableWindowTest : public QObject {
     QVERIFY(shows(view.surface(), QPoint(100, 100), face(8)));
   }
 
-  void secondStartExitsQuietly() {
+  void secondStartBringsTheGameForward() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_->path());
@@ -849,6 +1047,9 @@ class TableWindowTest : public QObject {
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+    // It says so, and the running game was reached.
+    QVERIFY2(second.readAllStandardError().contains("its window was brought to the front"),
+             "no word from the second start");
     QCOMPARE(first.state(), QProcess::Running);
     // The end of the session closes the table in order.
     first.terminate();

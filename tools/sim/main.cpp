@@ -1,6 +1,7 @@
 // zolba-sim: plays whole hands of the game with the real engine and no window.
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +22,7 @@ using namespace zolba;
 
 constexpr const char* kUsage =
     "usage: zolba-sim [--hands N] [--dir DIR] [--uptime-ms T] [--speed fast|medium|slow]\n"
-    "                 [--humans steady|FILE] [--trace FILE|-]\n";
+    "                 [--humans steady|FILE] [--computer-seats 1,4|1|4] [--trace FILE|-]\n";
 
 struct Options {
   long hands = 6;
@@ -30,6 +31,7 @@ struct Options {
   int speedCommand = platform::kCmdMedium;
   std::string humans = "steady";
   std::string trace;
+  std::array<bool, kSeats + 1> byComputer{};  // seats 1 and 4 given to the computer
 };
 
 [[noreturn]] void usage(const std::string& problem) {
@@ -65,7 +67,8 @@ Options parseOptions(int argc, char** argv) {
       std::exit(0);
     }
     const bool known = name == "--hands" || name == "--dir" || name == "--uptime-ms" ||
-                       name == "--speed" || name == "--humans" || name == "--trace";
+                       name == "--speed" || name == "--humans" || name == "--trace" ||
+                       name == "--computer-seats";
     if (!known) usage("unknown option: " + name);
     if (!hasValue) {
       if (i + 1 >= argc) usage(name + " needs a value");
@@ -91,6 +94,14 @@ Options parseOptions(int argc, char** argv) {
         o.speedCommand = platform::kCmdSlow;
       } else {
         usage("--speed is fast, medium or slow: " + value);
+      }
+    } else if (name == "--computer-seats") {
+      if (value == "1" || value == "4" || value == "1,4" || value == "4,1") {
+        for (const char c : value) {
+          if (c != ',') o.byComputer[at(c - '0')] = true;
+        }
+      } else {
+        usage("--computer-seats takes 1, 4 or 1,4: " + value);
       }
     } else if (name == "--humans") {
       if (value.empty()) usage("--humans needs steady or a script file");
@@ -150,8 +161,13 @@ int run(const Options& o) {
   os.now = o.uptimeMs ? *o.uptimeMs : systemUptimeMs();
   Game game(os.services());
   humans.lookAt(&game.table);
-  game.setInput(1, &humans);
-  game.setInput(4, &humans);
+  for (const SeatNo s : {1, 4}) {
+    if (o.byComputer[at(s)]) {
+      game.setPlayedByComputer(s, true);
+    } else {
+      game.setInput(s, &humans);
+    }
+  }
 
   sim::Watcher watcher(game, traceFile);
   game.watch(&watcher);
