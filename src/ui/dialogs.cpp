@@ -2,9 +2,12 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <array>
@@ -62,9 +65,59 @@ class UnitDialog : public QDialog {
   bool cancellable_;
 };
 
-// A turn dialog's title bar holds its caption and nothing else: no button there can close it or
-// hide the table behind it.
-constexpr Qt::WindowFlags kTurnDialogFlags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// A turn dialog draws its own title bar, which holds its caption and nothing else: no button of
+// the window manager's can close it, or minimise it and hide the table behind it.
+constexpr Qt::WindowFlags kTurnDialogFlags = Qt::FramelessWindowHint;
+
+// The caption of a turn dialog, in the desktop's highlight colours; it moves the dialog when
+// dragged.
+class CaptionBar final : public QWidget {
+ public:
+  explicit CaptionBar(QDialog* dialog) : QWidget(dialog), dialog_(dialog) {
+    setObjectName(QStringLiteral("caption"));
+    QFont f = dialog->font();
+    f.setBold(true);
+    setFont(f);
+  }
+  QString text() const { return dialog_->windowTitle(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Highlight));
+    p.setPen(palette().color(QPalette::HighlightedText));
+    p.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignCenter,
+               fontMetrics().elidedText(text(), Qt::ElideRight, width() - 12));
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    grab_ = e->globalPosition().toPoint() - dialog_->pos();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (e->buttons() & Qt::LeftButton) dialog_->move(e->globalPosition().toPoint() - grab_);
+  }
+
+ private:
+  QDialog* dialog_;
+  QPoint grab_;
+};
+
+// Puts the caption bar on top of a finished turn dialog and a thin frame around it.
+void addCaptionBar(QDialog& d) {
+  auto* bar = new CaptionBar(&d);
+  const int h = bar->fontMetrics().height() + 8;
+  for (QWidget* w : d.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w != bar) w->move(w->pos() + QPoint(0, h));
+  }
+  const QSize size(d.width(), d.height() + h);
+  d.setFixedSize(size);
+  bar->setGeometry(0, 0, size.width(), h);
+  auto* frame = new QFrame(&d);
+  frame->setObjectName(QStringLiteral("frame"));
+  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  frame->setGeometry(QRect(QPoint(0, 0), size));
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  frame->raise();
+}
 
 // Centred on the screen and 20 pixels below the centre.
 void centreLow(QDialog* d, QWidget* owner) {
@@ -134,6 +187,7 @@ void fitUnderHead(UnitDialog& d, const TurnHead& head, int wDu, int hDu) {
   const int dx = (width - classicW) / 2;
   for (QWidget* w : d.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (w->objectName() == QStringLiteral("seatName") ||
+        w->objectName() == QStringLiteral("caption") ||
         w->objectName() == QStringLiteral("turnLine") ||
         w->objectName() == QStringLiteral("refusal"))
       continue;
@@ -161,6 +215,7 @@ platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& requ
   const QString toStay = QStringLiteral("To stay in: %1").arg(request.toStay);
   const TurnHead head = addTurnHead(d, caption, {toStay}, QString::fromStdString(request.refusal));
   fitUnderHead(d, head, 46, 60);
+  addCaptionBar(d);
   platform::BetReply answer;
   // Either button closes the dialog with its answer and what the field holds.
   const auto answerWith = [&](bool folds) {
@@ -188,6 +243,7 @@ bool runCardDialog(QWidget* owner, const QString& caption) {
   QPushButton* no = d.button("no", "No", d.du(4, 42, 40, 14), false);
   const TurnHead head = addTurnHead(d, caption, {}, QString());
   fitUnderHead(d, head, 49, 60);
+  addCaptionBar(d);
   // A focused button answers Enter, as the first one has the focus when the dialog opens.
   yes->setAutoDefault(true);
   no->setAutoDefault(true);

@@ -657,7 +657,7 @@ class TableWindowTest : public QObject {
     QVERIFY(
         window_->statusText()->text().contains(QStringLiteral("Click the pile: betting cycle")));
     struct Seen {
-      QString name, level, refusal, status;
+      QString name, level, refusal, status, caption;
       Qt::WindowFlags flags;
       zolba::SeatNo lit;
       zolba::Chips currentBet;
@@ -668,9 +668,11 @@ class TableWindowTest : public QObject {
       auto* name = m->findChild<QLabel*>(QStringLiteral("seatName"));
       auto* level = m->findChild<QLabel*>(QStringLiteral("turnLine"));
       auto* why = m->findChild<QLabel*>(QStringLiteral("refusal"));
+      auto* bar = m->findChild<QWidget*>(QStringLiteral("caption"));
       seen.push_back({name ? name->text() : QString(), level ? level->text() : QString(),
                       why ? why->text() : QString(), window_->statusText()->text(),
-                      m->windowFlags(), table()->litSeat(), game().table.currentBet});
+                      bar && bar->isVisible() ? m->windowTitle() : QString(), m->windowFlags(),
+                      table()->litSeat(), game().table.currentBet});
       auto* edit = m->findChild<QLineEdit*>(QStringLiteral("betEdit"));
       // Each person's first answer is refused: 0 from the top seat, letters from the bottom.
       const bool first = std::count_if(seen.begin(), seen.end(), [&](const Seen& x) {
@@ -705,8 +707,10 @@ class TableWindowTest : public QObject {
       QCOMPARE(mine[1].refusal, QStringLiteral("0 is not a bet"));
       QCOMPARE(mine[1].level, QStringLiteral("To stay in: %1").arg(mine[1].currentBet));
     }
+    // The dialog draws its own caption; the window manager adds no title bar and no button.
     for (const Seen& x : seen) {
-      QVERIFY(x.flags & Qt::WindowTitleHint);
+      QVERIFY(x.flags & Qt::FramelessWindowHint);
+      QCOMPARE(x.caption, x.name);
       QVERIFY(!(x.flags & Qt::WindowMinimizeButtonHint));
       QVERIFY(!(x.flags & Qt::WindowMaximizeButtonHint));
       QVERIFY(!(x.flags & Qt::WindowCloseButtonHint));
