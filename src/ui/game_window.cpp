@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -26,6 +28,17 @@
 #include "ui/ui_clock.h"
 
 namespace zolba::ui {
+
+// Wide enough that the window manager shows the whole caption beside its buttons.
+void widenForCaption(QMessageBox& box) {
+  const int wanted = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                         .horizontalAdvance(box.windowTitle()) +
+                     140;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
 
 namespace {
 // Menu texts are shown as they stand: an ampersand is a letter, not a mnemonic.
@@ -126,8 +139,13 @@ QAction* GameWindow::action(int command) const {
 bool GameWindow::start() {
   // Without a window manager nothing maximises the window, so it is given the whole available
   // screen first; with one, the maximised state does the same.
+  QRect available;
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    setGeometry(screen->availableGeometry());
+    available = screen->availableGeometry();
+    // Restored from maximised, the window is centred and a little smaller than the screen.
+    const QSize normal = available.size() * 4 / 5;
+    setGeometry(
+        QRect(available.center() - QPoint(normal.width() / 2, normal.height() / 2), normal));
     // The table as it will most likely be, so that the window's first paint already shows it.
     table_->setTableSize(
         QSize(screen->availableGeometry().width(), screen->availableGeometry().height() -
@@ -141,6 +159,12 @@ bool GameWindow::start() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   QCoreApplication::processEvents();
+  // Without a window manager nothing maximises the window: it takes the whole screen itself.
+  if (!available.isEmpty() && frameGeometry().size() != available.size() &&
+      geometry().size() != available.size()) {
+    setGeometry(available);
+    QCoreApplication::processEvents();
+  }
   if (table_->size() != table_->tableSize()) table_->setTableSize(table_->size());
 
   platform::Services s;
@@ -193,6 +217,7 @@ void GameWindow::messageBox(const std::string& text, const std::string& caption,
   QMessageBox box(qtIcon, QString::fromStdString(caption), QString::fromStdString(text),
                   QMessageBox::Ok, isVisible() ? this : nullptr);
   box.setTextFormat(Qt::PlainText);
+  widenForCaption(box);
   box.exec();
   // The table is the active window again, not only the focus, so keys like F2 reach it.
   focusMainWindow();
@@ -234,6 +259,12 @@ void GameWindow::showDeciding(SeatNo s) { table_->lightSeat(s); }
 // --- the player's commands ---
 
 void GameWindow::step(const std::function<void()>& what) {
+  // A pause repaints the table, so a timer or a posted command may come due inside a step: it
+  // runs once the step is over, never in the middle of another turn.
+  if (busy_ > 0) {
+    QTimer::singleShot(10, this, [this, what] { step(what); });
+    return;
+  }
   ++busy_;
   what();
   --busy_;
@@ -260,6 +291,7 @@ bool GameWindow::confirmThrowAway() {
   box.setEscapeButton(static_cast<QAbstractButton*>(keep));
   auto* dontAsk = new QCheckBox(QStringLiteral("Don't ask again"), &box);
   box.setCheckBox(dontAsk);
+  widenForCaption(box);
   box.exec();
   focusMainWindow();
   const bool dealt = box.clickedButton() == static_cast<QAbstractButton*>(deal);
@@ -269,6 +301,10 @@ bool GameWindow::confirmThrowAway() {
 
 void GameWindow::command(int command) {
   // In the middle of a hand a new deal throws the pot away: the player is asked first.
+  if (busy_ > 0) {
+    QTimer::singleShot(10, this, [this, command] { this->command(command); });
+    return;
+  }
   if (command == platform::kCmdDeal && !game_.table.gameOver && !confirmThrowAway()) return;
   step([this, command] { game_.onMenuCommand(command); });
   Preferences prefs;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTextBrowser>
 #include <functional>
@@ -20,6 +21,9 @@ class TableView;
 class PanelsView;
 class BalloonView;
 class UiClock;
+
+// Gives a message box room for its whole caption.
+void widenForCaption(QMessageBox& box);
 
 class GameWindow final : public QMainWindow,
                          public platform::Menu,

@@ -720,6 +720,31 @@ class TableWindowTest : public QObject {
     QCOMPARE(table()->litSeat(), 0);
   }
 
+  // A computer player's pause paints what the window system asks to repaint (the table under a
+  // dialog that just closed), and still takes no input.
+  void aPauseRepaintsTheTable() {
+    fast();
+    game().table.pauseMs = 100;  // a long pause: shorter ones only read the clock
+    STEP(deal());
+    playAlong(false);
+    const QRect underDialog(table()->width() / 2 - 60, table()->height() / 2 - 60, 120, 120);
+    bool asked = false;
+    bool paintedInPause = false;
+    PaintSpy balloonSpy(window_->balloon(), [&] {
+      if (asked) return;
+      asked = true;
+      table()->update(underDialog);
+    });
+    PaintSpy tableSpy(table(), [&] {
+      paintedInPause = paintedInPause || (asked && window_->balloon()->isVisible());
+    });
+    const zolba::Chips potBefore = game().table.pot;
+    clickPile();
+    QVERIFY(asked);
+    QVERIFY(paintedInPause);
+    QVERIFY(game().table.pot > potBefore);
+  }
+
   // Both people fold: the hand runs on by itself to the showdown, one cycle each pause.
   void theHandPlaysOnWhenBothPeopleFold() {
     fast();
