@@ -64,6 +64,7 @@ class GameWindow final : public QMainWindow,
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void watchCardPictures();
   void buildMenu();
   QAction* addCommand(QWidget* menu, int command, const char* text, bool checkable = false);
 

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "ui/card_art.h"
+#include "ui/card_images.h"
+#include "ui/table_surface.h"
 
 namespace zolba::ui {
 
@@ -44,6 +46,12 @@ void TableView::rebuildImage() {
                         static_cast<int>(std::ceil(tableSize_.height() * dpr))),
                   QImage::Format_RGB32);
   image_.setDevicePixelRatio(dpr);
+  felt_ = QImage(image_.size(), QImage::Format_RGB32);
+  felt_.setDevicePixelRatio(dpr);
+  {
+    QPainter p(&felt_);
+    paintFelt(p, QRectF(QPointF(0, 0), QSizeF(tableSize_)));
+  }
   recompose(QRect(QPoint(0, 0), tableSize_));
 }
 
@@ -81,17 +89,19 @@ void TableView::placeChild(QWidget* child, QPoint tablePoint) {
 
 void TableView::drawItem(QPainter& p, const Item& item) const {
   const qreal dpr = image_.devicePixelRatio();
+  CardImages& pictures = CardImages::instance();
   switch (item.kind) {
     case Item::Back:
-      p.drawImage(item.rect.topLeft(), backImage(item.design, dpr));
+      p.drawImage(item.rect.topLeft(), pictures.back(item.design, item.rect.size(), dpr));
       break;
     case Item::Card:
-      p.drawImage(item.rect.topLeft(),
-                  item.faceUp ? faceImage(item.card, dpr) : backImage(item.design, dpr));
+      p.drawImage(item.rect.topLeft(), item.faceUp
+                                           ? pictures.face(item.card, item.rect.size(), dpr)
+                                           : pictures.back(item.design, item.rect.size(), dpr));
       break;
     case Item::Text: {
-      // White letters on cells of the table's own green.
-      p.fillRect(item.rect, kTableGreen);
+      // White letters on the bare felt: a text covers whatever lay beneath it.
+      drawFelt(p, item.rect);
       p.setFont(font_);
       p.setPen(Qt::white);
       p.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
@@ -105,11 +115,22 @@ void TableView::recompose(QRect r) {
   if (r.isEmpty() || image_.isNull()) return;
   QPainter p(&image_);
   p.setClipRect(r);
-  p.fillRect(r, kTableGreen);
+  drawFelt(p, r);
   p.setRenderHint(QPainter::TextAntialiasing);
   for (const Item& item : items_) {
     if (item.rect.intersects(r)) drawItem(p, item);
   }
+}
+
+void TableView::drawFelt(QPainter& p, QRect r) const {
+  const qreal dpr = felt_.devicePixelRatio();
+  p.drawImage(QRectF(r), felt_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+}
+
+void TableView::redrawAll() {
+  const QRect all(QPoint(0, 0), tableSize_);
+  recompose(all);
+  QWidget::update();
 }
 
 void TableView::showNow(QRect r) {

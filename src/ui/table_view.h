@@ -26,6 +26,10 @@ class TableView final : public QWidget,
   void setTableSize(QSize size);
   QSize tableSize() const { return tableSize_; }
   const QImage& surface() const { return image_; }
+  // The bare table, as it shows where nothing lies.
+  const QImage& felt() const { return felt_; }
+  // Draws everything again from what lies on the table (the card pictures have changed).
+  void redrawAll();
   QFont tableFont() const { return font_; }
 
   // The table is shown at this scale (1 unless the window is smaller than the table).
@@ -92,11 +96,13 @@ class TableView final : public QWidget,
   QRect putOnTop(platform::CardId card, int x, int y);
   void recompose(QRect tableRect);  // redraws that part of the image from the list
   void drawItem(QPainter& p, const Item& item) const;
+  void drawFelt(QPainter& p, QRect tableRect) const;
   void showNow(QRect tableRect);  // the changed part reaches the screen before the game goes on
   void rebuildImage();
 
   QSize tableSize_;
   QImage image_;
+  QImage felt_;
   QFont font_;
   std::vector<Item> items_;
   std::array<CardState, 53> cards_{};

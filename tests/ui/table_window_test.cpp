@@ -104,11 +104,12 @@ bool shows(const QImage& surface, QPoint at, const QImage& card, int from = 0, i
   return true;
 }
 
-bool allGreen(const QImage& surface, QRect r) {
+// True when nothing lies in r: the surface shows the bare felt there.
+bool bareFelt(const QImage& surface, QRect r, const QImage& felt) {
   r = r.intersected(surface.rect());
   for (int y = r.top(); y <= r.bottom(); ++y)
     for (int x = r.left(); x <= r.right(); ++x)
-      if (QColor(surface.pixel(x, y)) != ui::kTableGreen) return false;
+      if (surface.pixel(x, y) != felt.pixel(x, y)) return false;
   return true;
 }
 
@@ -251,7 +252,7 @@ class TableWindowTest : public QObject {
     QCOMPARE(table()->metrics().height, t.height());
     QCOMPARE(zolba::layout.pileX, t.width() / 2 - 36);
     QCOMPARE(zolba::layout.pileY, t.height() / 2 - 58);
-    QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
+    QVERIFY(bareFelt(table()->surface(), table()->surface().rect(), table()->felt()));
     QVERIFY(!window_->balloon()->isVisible());
 
     struct Expect {
@@ -325,8 +326,10 @@ class TableWindowTest : public QObject {
       QVERIFY2(shows(seen, home(s) + QPoint(step, 0), up), qPrintable(QString::number(s)));
     }
     const int th = table()->metrics().textHeight;
-    QVERIFY(!allGreen(seen, QRect(home(1).x(), home(1).y() - th - 2, 60, th)));  // above
-    QVERIFY(!allGreen(seen, QRect(home(4).x(), home(4).y() + 101, 60, th)));     // below
+    QVERIFY(!bareFelt(seen, QRect(home(1).x(), home(1).y() - th - 2, 60, th),
+                      table()->felt()));  // above
+    QVERIFY(
+        !bareFelt(seen, QRect(home(4).x(), home(4).y() + 101, 60, th), table()->felt()));  // below
 
     // Only the humans' hole cards answer a click.
     QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), zolba::holeCard(1));
@@ -450,7 +453,7 @@ class TableWindowTest : public QObject {
     QVERIFY(folded);
     QCOMPARE(zolba::seat(1).out, 1);
     // Both of its cards are gone and the green shows where they lay.
-    QVERIFY(allGreen(table()->surface(), QRect(home(1), QSize(72 + 71, 96))));
+    QVERIFY(bareFelt(table()->surface(), QRect(home(1), QSize(72 + 71, 96)), table()->felt()));
     QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), 0);
     QCOMPARE(field(PanelId::Bets, 1006), QStringLiteral("0"));
   }
@@ -499,7 +502,8 @@ class TableWindowTest : public QObject {
             // Never folded, so it went bust: its row has left the table.
             bustSeen = true;
             const int width = 72 + 14 * (cardsHeld(s) - 2) + 71;
-            QVERIFY(allGreen(table()->surface(), QRect(home(s), QSize(width, 96))));
+            QVERIFY(
+                bareFelt(table()->surface(), QRect(home(s), QSize(width, 96)), table()->felt()));
             QCOMPARE(table()->hitTest(home(s).x() + 5, home(s).y() + 5), 0);
           }
         }
@@ -524,7 +528,7 @@ class TableWindowTest : public QObject {
     QCOMPARE(field(PanelId::Pot, 1022), QStringLiteral("0"));
     for (zolba::SeatNo s = 1; s <= 6; ++s)
       QCOMPARE(field(PanelId::Bank, 1022 + s), QString::number(zolba::seat(s).bank));
-    QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
+    QVERIFY(bareFelt(table()->surface(), table()->surface().rect(), table()->felt()));
     QVERIFY(window_->action(p::kCmdHelp)->isEnabled());
   }
 
@@ -672,7 +676,7 @@ class TableWindowTest : public QObject {
     deal();
     QVERIFY(!window_->action(p::kCmdHelp)->isEnabled());
     trigger(p::kCmdClearTable);
-    QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
+    QVERIFY(bareFelt(table()->surface(), table()->surface().rect(), table()->felt()));
     QVERIFY(window_->action(p::kCmdHelp)->isEnabled());
     QVERIFY(window_->panels()->panel(PanelId::Bank)->isVisible());
     int asked = 0;
@@ -698,7 +702,12 @@ class TableWindowTest : public QObject {
     QCOMPARE(table()->tableSize(), full);  // the game's anchors stay
     const QPoint pileOnScreen(qRound(pilePoint().x() * s), qRound(pilePoint().y() * s));
     const QImage shown = table()->grab().toImage();
-    QVERIFY(QColor(shown.pixel(pileOnScreen)) != ui::kTableGreen);
+    // The pile shows there, not the felt (which the scaling shades only a little).
+    const QColor onScreen(shown.pixel(pileOnScreen));
+    const QColor felt(table()->felt().pixel(pilePoint()));
+    QVERIFY(std::abs(onScreen.red() - felt.red()) + std::abs(onScreen.green() - felt.green()) +
+                std::abs(onScreen.blue() - felt.blue()) >
+            60);
     ui::PanelWidget* bets = window_->panels()->panel(PanelId::Bets);
     QCOMPARE(bets->x(), qRound((full.width() - bets->width() - 1) * s));
     int asked = 0;
@@ -751,11 +760,11 @@ class TableWindowTest : public QObject {
     // Erased: card 5 shows again under where 6 lay, and the green beyond it.
     view.erase(6);
     QVERIFY(shows(view.surface(), QPoint(40, 10), face(5)));
-    QVERIFY(allGreen(view.surface(), QRect(112, 10, 12, 96)));
+    QVERIFY(bareFelt(view.surface(), QRect(112, 10, 12, 96), view.felt()));
     // Moved: the back it covered is whole again.
     view.move(5, 150, 120);
     QVERIFY(shows(view.surface(), QPoint(10, 10), back3));
-    QVERIFY(allGreen(view.surface(), QRect(82, 10, 60, 96)));
+    QVERIFY(bareFelt(view.surface(), QRect(82, 10, 60, 96), view.felt()));
     QVERIFY(shows(view.surface(), QPoint(150, 120), face(5)));
 
     // The hit test finds the topmost card that is placed and not blocked.
@@ -781,10 +790,10 @@ class TableWindowTest : public QObject {
 
     // After a wipe nothing from before it comes back.
     view.wipeTable();
-    QVERIFY(allGreen(view.surface(), view.surface().rect()));
+    QVERIFY(bareFelt(view.surface(), view.surface().rect(), view.felt()));
     view.erase(9);
     view.move(7, 200, 10);
-    QVERIFY(allGreen(view.surface(), QRect(0, 0, 200, 240)));
+    QVERIFY(bareFelt(view.surface(), QRect(0, 0, 200, 240), view.felt()));
     QCOMPARE(view.hitTest(40, 140), 0);
     // A new deal's reset leaves every card face up and unplaced.
     view.resetAll();
