@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include "game/layout.h"
+#include "game/table.h"
+#include "ui/balloon_shape.h"
 #include "ui/dialog_units.h"
 #include "ui/table_view.h"
 
@@ -25,6 +28,13 @@ void BalloonView::moveBalloon(int x, int y, int width, int height) {
   // The game gives the place as a window's screen position below a caption and menu of
   // kBalloonFrameTop pixels; on the table that is the point just as far up.
   resize(width, height);
+  tail_ = BalloonTail::None;  // the announcement over the pile
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    if (x == seatBalloonX(s) && y == seatBalloonY(s)) {
+      // Towards the speaker's name: above the cards, below them for the top seat.
+      tail_ = s == 4 ? BalloonTail::Down : BalloonTail::Up;
+    }
+  }
   table_->placeChild(this, QPoint(x, y - platform::kBalloonFrameTop));
 }
 
@@ -44,11 +54,11 @@ void BalloonView::hideBalloon() {
 
 void BalloonView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(255, 253, 231));
-  p.setPen(QColor(40, 40, 40));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
-  p.setPen(Qt::black);
-  p.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, text_);
+  // The table shows round the balloon: the part of it beneath is painted first.
+  const QImage& under = table_->surface();
+  const qreal s = table_->scale(), dpr = under.devicePixelRatio();
+  p.drawImage(QRectF(rect()), under, QRectF(QPointF(pos()) / s * dpr, QSizeF(size()) / s * dpr));
+  ui::paintBalloon(p, QRectF(rect()), tail_, text_);
 }
 
 }  // namespace zolba::ui
