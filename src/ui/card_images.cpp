@@ -43,6 +43,12 @@ void CardImages::selectDeck(const QString& id) {
   if (onChanged) onChanged();
 }
 
+void CardImages::setDeckBack(bool on) {
+  if (on == deckBack_) return;
+  deckBack_ = on;
+  if (!deck_.id.isEmpty() && onChanged) onChanged();
+}
+
 void CardImages::startJob(QSize size, qreal dpr) {
   const SizeKey key = keyOf(size, dpr);
   if (jobs_.count(key)) return;
@@ -73,6 +79,8 @@ void CardImages::finish(SizeKey key, int generation) {
   jobs_.clear();
   deckImages_.clear();
   deck_ = DeckInfo{};
+  // The next start does not try it again.
+  savePreferences();
   if (onChanged) onChanged();
   if (onDeckFailed) onDeckFailed(name);
 }

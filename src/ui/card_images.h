@@ -30,7 +30,7 @@ class CardImages {
   QString deckName() const { return deck_.name; }
   // Face-down cards show the deck's own back instead of the numbered design (for an installed
   // deck only).
-  void setDeckBack(bool on) { deckBack_ = on; }
+  void setDeckBack(bool on);
   bool deckBack() const { return deckBack_; }
 
   const QImage& face(int card, QSize size, qreal dpr);

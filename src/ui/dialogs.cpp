@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,8 +9,11 @@
 #include <QScreen>
 #include <array>
 
+#include "game/layout.h"
 #include "game/startup.h"
 #include "game/table.h"
+#include "platform/cardlib.h"
+#include "ui/card_images.h"
 #include "ui/dialog_units.h"
 
 namespace zolba::ui {
@@ -141,7 +145,7 @@ void runNamesDialog(QWidget* owner, QWidget* table) {
   UnitDialog d(owner, true);
   d.setObjectName(QStringLiteral("namesDialog"));
   d.setWindowTitle(QStringLiteral("Change Player's Names"));
-  d.sizeDu(106, 126);
+  d.sizeDu(106, 144);
   std::array<QLineEdit*, 6> edits{};
   for (int i = 0; i < 6; ++i) {
     const int y = i * 15;
@@ -154,20 +158,51 @@ void runNamesDialog(QWidget* owner, QWidget* table) {
   }
   int designOnShow = zolba::table.cardBack;
   QPushButton* change = d.button("changeCards", "Change Cards", d.du(26, 90, 50, 14), false);
-  QPushButton* ok = d.button("ok", "OK", d.du(50, 110, 50, 14), true);
-  QPushButton* cancel = d.button("cancel", "Cancel", d.du(5, 110, 40, 14), false);
-  QObject::connect(change, &QPushButton::clicked, &d,
-                   [&] { designOnShow = configureChangeCards(designOnShow); });
+  // The deck: our own or one of the desktop's. The table shows a deck as soon as it is chosen;
+  // Cancel goes back to the one before.
+  CardImages& pictures = CardImages::instance();
+  const QString deckBefore = pictures.deckId();
+  const bool deckBackBefore = pictures.deckBack();
+  d.label("deckLabel", QStringLiteral("Card deck:"), d.du(0, 110, 34, 12),
+          Qt::AlignLeft | Qt::AlignVCenter);
+  auto* decks = new QComboBox(&d);
+  decks->setObjectName(QStringLiteral("deck"));
+  decks->setGeometry(d.du(35, 109, 66, 14));
+  decks->addItem(QStringLiteral("Ostrel (our own)"), QString());
+  for (const DeckInfo& deck : installedDecks()) decks->addItem(deck.name, deck.id);
+  decks->setCurrentIndex(std::max(0, decks->findData(deckBefore)));
+  // After the five designs an installed deck offers its own back as one more.
+  bool deckBackOnShow = deckBackBefore && !deckBefore.isEmpty();
+  QObject::connect(decks, &QComboBox::currentIndexChanged, &d, [&] {
+    pictures.selectDeck(decks->currentData().toString());
+    if (pictures.deckId().isEmpty()) deckBackOnShow = false;
+  });
+  QObject::connect(change, &QPushButton::clicked, &d, [&] {
+    if (!deckBackOnShow && designOnShow == 5 && !pictures.deckId().isEmpty()) {
+      deckBackOnShow = true;
+      CardLibPaintBack(kDeckOwnBack, zolba::layout.pileX, zolba::layout.pileY);
+      return;
+    }
+    deckBackOnShow = false;
+    designOnShow = configureChangeCards(designOnShow);
+  });
+  QPushButton* ok = d.button("ok", "OK", d.du(50, 128, 50, 14), true);
+  QPushButton* cancel = d.button("cancel", "Cancel", d.du(5, 128, 40, 14), false);
   QObject::connect(ok, &QPushButton::clicked, &d, [&] {
     std::array<std::string, 6> names;
     for (std::size_t i = 0; i < 6; ++i) names[i] = edits[i]->text().toStdString();
+    pictures.setDeckBack(deckBackOnShow);
+    pictures.savePreferences();
     configureAccept(names, designOnShow);
     d.accept();
   });
   QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
   placeOnTable(&d, table, 53, 16);
   edits[0]->setFocus();
-  d.exec();
+  if (d.exec() != QDialog::Accepted) {
+    pictures.selectDeck(deckBefore);
+    pictures.setDeckBack(deckBackBefore);
+  }
   if (owner) owner->activateWindow();
 }
 

@@ -2,6 +2,7 @@
 // dialogs answered as they open, and what the table, the panels and the balloon show checked.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -31,6 +33,7 @@
 #include "players/talk.h"
 #include "ui/balloon.h"
 #include "ui/card_art.h"
+#include "ui/card_images.h"
 #include "ui/desktop_sound.h"
 #include "ui/dialog_units.h"
 #include "ui/game_window.h"
@@ -141,6 +144,23 @@ void enterBet(QWidget* dialog) {
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// The test deck paints every card (and, as 0, the back) in a plain colour of its own.
+QColor deckColour(int card) { return QColor(40 + card * 4, 250 - card * 4, (card * 53) % 256); }
+
+QVariant preference(const char* key) {
+  return QSettings(QStringLiteral("ostrel-zolba"), QStringLiteral("ostrel-zolba"))
+      .value(QLatin1String(key));
+}
+
+// Picks a deck by its name in the names dialog.
+void chooseDeck(QWidget* dialog, const QString& name) {
+  auto* decks = dialog->findChild<QComboBox*>(QStringLiteral("deck"));
+  QVERIFY(decks);
+  const int i = decks->findText(name);
+  QVERIFY2(i >= 0, qPrintable(name));
+  decks->setCurrentIndex(i);
+}
+
 struct BalloonSeen {
   QString text;
   QRect where;
@@ -205,6 +225,11 @@ class TableWindowTest : public QObject {
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
+    // The preferences and the installed card decks are the test's own: the decks of the test
+    // folder only, and preferences that start empty.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/share")));
+    qputenv("XDG_DATA_DIRS", QByteArray(ZOLBA_TEST_DECKS));
     copyTree(QStringLiteral(ZOLBA_DATA_DIR), dir_->path());
     QVERIFY(QDir::setCurrent(dir_->path()));
     sound_ = std::make_unique<ui::DesktopSound>();
@@ -799,6 +824,114 @@ class TableWindowTest : public QObject {
     view.resetAll();
     view.place(8, 100, 100);
     QVERIFY(shows(view.surface(), QPoint(100, 100), face(8)));
+  }
+
+  void installedDeckDrawsEveryCard() {
+    QStringList listed;
+    bool deckBackShown = false;
+    answer_->policy = [&](QWidget* m) {
+      auto* decks = m->findChild<QComboBox*>(QStringLiteral("deck"));
+      for (int i = 0; i < decks->count(); ++i) listed << decks->itemText(i);
+      chooseDeck(m, QStringLiteral("Test Colours"));
+      ui::CardImages::instance().waitUntilReady();
+      // From design 2: 3, 4 and 5, and then the deck's own back.
+      for (int i = 0; i < 4; ++i) click(m, "changeCards");
+      const QPoint pile(zolba::layout.pileX + 35, zolba::layout.pileY + 48);
+      deckBackShown = QColor(table()->surface().pixel(pile)) == deckColour(0);
+      click(m, "ok");
+    };
+    trigger(p::kCmdConfigure);
+    QCOMPARE(listed, QStringList({"Ostrel (our own)", "Damaged Deck", "Test Colours"}));
+    QVERIFY(deckBackShown);
+    QCOMPARE(zolba::table.cardBack, 5);  // the settings file keeps its own meaning
+    QCOMPARE(preference("cards/deck").toString(), QStringLiteral("svg-test-colours"));
+    QCOMPARE(preference("cards/deckBack").toBool(), true);
+
+    // Every card laid out on a table, and one face down: each shows its own colour all over.
+    ui::TableView view;
+    const QSize size(14 * 80, 5 * 100);
+    view.resize(size);
+    view.setTableSize(size);
+    view.show();
+    auto at = [](int i) { return QPoint(5 + (i % 14) * 80, 2 + (i / 14) * 100); };
+    for (int c = 1; c <= 52; ++c) view.place(c, at(c).x(), at(c).y());
+    view.paintBack(3, at(0).x(), at(0).y());
+    for (int c = 0; c <= 52; ++c) {
+      for (const QPoint inside : {QPoint(3, 3), QPoint(35, 48), QPoint(67, 92), QPoint(67, 3)}) {
+        const QColor seen(view.surface().pixel(at(c) + inside));
+        QVERIFY2(seen == deckColour(c), qPrintable(QStringLiteral("card %1 shows %2 at %3,%4")
+                                                       .arg(c)
+                                                       .arg(seen.name())
+                                                       .arg(inside.x())
+                                                       .arg(inside.y())));
+      }
+    }
+    // Without the deck's back the numbered designs come back.
+    ui::CardImages::instance().setDeckBack(false);
+    view.redrawAll();
+    QCOMPARE(QColor(view.surface().pixel(at(0) + QPoint(35, 48))),
+             QColor(ui::backImage(3, 1.0).pixelColor(35, 48)));
+  }
+
+  void damagedDeckFallsBackToOurOwn() {
+    QString boxText;
+    answer_->policy = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        boxText = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return;
+      }
+      chooseDeck(m, QStringLiteral("Damaged Deck"));
+      click(m, "ok");
+    };
+    trigger(p::kCmdConfigure);
+    QTRY_VERIFY(boxText.contains(QStringLiteral("\"Damaged Deck\" could not be read")));
+    ui::CardImages& pictures = ui::CardImages::instance();
+    QVERIFY(pictures.ready());
+    QCOMPARE(pictures.deckId(), QString());
+    QCOMPARE(preference("cards/deck").toString(), QString());
+    // Our own faces are drawn.
+    QImage own(ui::kCardW, ui::kCardH, QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    {
+      QPainter p(&own);
+      ui::paintOwnFace(p, QRectF(0, 0, ui::kCardW, ui::kCardH), 27);
+    }
+    QCOMPARE(ui::faceImage(27, 1.0), own);
+  }
+
+  void ownDeckAtAnySize() {
+    // Our own deck at twice the size and at a ratio of 2 is the same picture, made as sharp:
+    // the large image holds more than the small one blown up.
+    struct Case {
+      int card;
+      int design;  // for a back, when card is 0
+    };
+    const Case cases[] = {{1, 0}, {10, 0}, {24, 0}, {38, 0}, {52, 0}, {0, 3}, {0, 8}};
+    for (const Case& c : cases) {
+      ui::CardImages& pictures = ui::CardImages::instance();
+      auto make = [&](QSize size, qreal dpr) -> QImage {
+        return c.card ? pictures.face(c.card, size, dpr) : pictures.back(c.design, size, dpr);
+      };
+      const QImage small = make(QSize(ui::kCardW, ui::kCardH), 1.0);
+      const QImage big = make(QSize(2 * ui::kCardW, 2 * ui::kCardH), 1.0);
+      const QImage sharp = make(QSize(ui::kCardW, ui::kCardH), 2.0);
+      QCOMPARE(big.size(), QSize(142, 192));
+      QCOMPARE(sharp.size(), QSize(142, 192));
+      QCOMPARE(sharp.devicePixelRatio(), 2.0);
+      // Made once: asked again, the very same image comes back.
+      QCOMPARE(make(QSize(ui::kCardW, ui::kCardH), 2.0).constBits(), sharp.constBits());
+      // The big picture matches the small one on the whole (the same drawing)...
+      const QImage down = big.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      qint64 diff = 0;
+      for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x)
+          diff += std::abs(qGray(down.pixel(x, y)) - qGray(small.pixel(x, y)));
+      QVERIFY2(diff / (small.width() * small.height()) < 24, qPrintable(QString::number(diff)));
+      // ...but is not the small one stretched: it has detail of its own.
+      const QImage blown = small.scaled(big.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      QVERIFY(blown != big.convertToFormat(blown.format()));
+    }
   }
 
   void secondStartExitsQuietly() {
