@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/layout.h"
+#include "game/table.h"
 #include "ui/card_art.h"
 #include "ui/card_images.h"
 #include "ui/table_surface.h"
@@ -14,6 +16,7 @@
 namespace zolba::ui {
 
 namespace {
+constexpr int kDealerGap = 5;  // between the dealer's button and the name
 const char* const kTableX = "zolbaTableX";
 const char* const kTableY = "zolbaTableY";
 }  // namespace
@@ -104,7 +107,17 @@ void TableView::drawItem(QPainter& p, const Item& item) const {
       drawFelt(p, item.rect);
       p.setFont(font_);
       p.setPen(Qt::white);
-      p.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
+      QRect letters = item.rect;
+      if (item.dealer) {
+        const int d = item.rect.height();
+        const bool before = item.rect.left() > tableSize_.width() / 2;  // towards the centre
+        const QRect disc = before ? QRect(item.rect.left(), item.rect.top(), d, d)
+                                  : QRect(item.rect.right() - d + 1, item.rect.top(), d, d);
+        paintDealerButton(p, QRectF(disc).center(), d - 2);
+        letters = before ? letters.adjusted(d + kDealerGap, 0, 0, 0)
+                         : letters.adjusted(0, 0, -d - kDealerGap, 0);
+      }
+      p.drawText(letters, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
       break;
     }
   }
@@ -216,6 +229,20 @@ void TableView::drawText(int x, int y, const std::string& text) {
   // just far enough to be read whole.
   if (x + width > tableSize_.width()) x = std::max(0, tableSize_.width() - width - 2);
   item.rect = QRect(x, y, width, fm.height());
+  // The dealer's name has the dealer's button beside it, on the side towards the table's centre.
+  const SeatNo dealer = zolba::table.dealer;
+  if (dealer >= 1 && dealer <= kSeats) {
+    const auto at = static_cast<std::size_t>(dealer);
+    const int labelY = dealer == 4 ? zolba::layout.homeY[at] + 101
+                                   : zolba::layout.homeY[at] - zolba::layout.textHeight - 2;
+    if (y == labelY && item.rect.left() <= zolba::layout.homeX[at] &&
+        zolba::layout.homeX[at] <= item.rect.right() + 1) {
+      item.dealer = true;
+      const int extra = fm.height() + kDealerGap;
+      item.rect.setWidth(width + extra);
+      if (item.rect.right() >= tableSize_.width()) item.rect.moveRight(tableSize_.width() - 2);
+    }
+  }
   items_.push_back(item);
   recompose(item.rect);
   showNow(item.rect);

@@ -79,6 +79,7 @@ class TableView final : public QWidget,
     int design = 0;  // Back, and a face-down Card
     int card = 0;
     bool faceUp = true;
+    bool dealer = false;  // a Text with the dealer's button beside it
     QString text;
   };
   struct CardState {
