@@ -396,7 +396,7 @@ void pipPicture(QPainter& p, int rank, Suit s) {
     }
     return;
   }
-  const qreal L = 21.5, M = W / 2, R = W - 21.5;
+  const qreal L = 22.5, M = W / 2, R = W - 22.5;
   const qreal top = 17, bottom = H - 17;
   auto Y = [&](qreal f) { return top + f * (bottom - top); };
   std::vector<std::pair<qreal, qreal>> at;  // (x, row fraction)

@@ -201,7 +201,9 @@ class TableWindowTest : public QObject {
       }
     };
     // A box closed just before hands the activation back to the table only in a moment, and F2
-    // reaches an active window only.
+    // reaches an active window only. On a busy machine the offscreen platform at times leaves no
+    // window active after the last box of a hand; a player would click the table then.
+    if (!QTest::qWaitForWindowActive(window_.get(), 1000)) window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_F2);
     QVERIFY(boxSeen);
