@@ -828,6 +828,67 @@ class TableWindowTest : public QObject {
     QVERIFY(shows(view.surface(), QPoint(100, 100), face(8)));
   }
 
+  void balloonHasItsTailTowardsTheSpeaker() {
+    fast();
+    deal();
+    ui::BalloonView* balloon = window_->balloon();
+    const QColor paper(255, 253, 231);
+    enum Shows { Table, Paper, Tail };  // the table beneath, the balloon's inside, its tail
+    struct Case {
+      const char* what;
+      int x, y;  // where the game puts the balloon
+      std::vector<std::pair<QPoint, Shows>> points;
+    };
+    const Case cases[] = {
+        // A seat's name stands above its cards: the tail goes up to the left.
+        {"seat 2",
+         zolba::seatBalloonX(2),
+         zolba::seatBalloonY(2),
+         {{{60, 4}, Table},
+          {{14, 9}, Tail},
+          {{35, 20}, Paper},
+          {{35, 85}, Paper},
+          {{69, 92}, Table}}},
+        {"seat 6",
+         zolba::seatBalloonX(6),
+         zolba::seatBalloonY(6),
+         {{{60, 4}, Table}, {{14, 9}, Tail}, {{35, 85}, Paper}}},
+        // The top seat's name stands below its cards.
+        {"seat 4",
+         zolba::seatBalloonX(4),
+         zolba::seatBalloonY(4),
+         {{{60, 88}, Table}, {{14, 84}, Tail}, {{35, 10}, Paper}, {{69, 1}, Table}}},
+        // Over the pile: no tail, only the round corners let the table show.
+        {"pile",
+         zolba::pileBalloonX(),
+         zolba::pileBalloonY(),
+         {{{35, 4}, Paper}, {{35, 86}, Paper}, {{69, 1}, Table}, {{1, 92}, Table}}},
+    };
+    for (const Case& c : cases) {
+      balloon->setBalloonText("Hello");
+      balloon->moveBalloon(c.x, c.y, 70, 93);
+      balloon->showBalloon();
+      QCOMPARE(balloon->geometry(), QRect(c.x, c.y - p::kBalloonFrameTop, 70, 93));
+      const QImage seen = balloon->grab().toImage();
+      for (const auto& [at, expect] : c.points) {
+        const QColor colour(seen.pixel(at));
+        const QColor beneath(table()->surface().pixel(balloon->pos() + at));
+        const bool ok = expect == Table   ? colour == beneath
+                        : expect == Paper ? colour == paper
+                                          : colour != beneath;
+        QVERIFY2(ok, qPrintable(QStringLiteral("%1 at %2,%3 shows %4")
+                                    .arg(QLatin1String(c.what))
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(colour.name())));
+      }
+      // Shown without taking the focus from the table.
+      QVERIFY(!balloon->hasFocus());
+      QCOMPARE(window_->focusWidget(), table());
+      balloon->hideBalloon();
+    }
+  }
+
   void installedDeckDrawsEveryCard() {
     QStringList listed;
     bool deckBackShown = false;
