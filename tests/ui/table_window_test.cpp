@@ -828,6 +828,50 @@ class TableWindowTest : public QObject {
     QVERIFY(shows(view.surface(), QPoint(100, 100), face(8)));
   }
 
+  void feltAndTheDealersButton() {
+    // The felt: the table's green, lighter in the middle under a soft light, and never another
+    // colour.
+    const QImage& felt = table()->felt();
+    const QColor middle(felt.pixel(felt.width() / 2, felt.height() / 2));
+    const QColor corner(felt.pixel(0, 0));
+    QVERIFY2(middle.green() > corner.green() + 10, qPrintable(middle.name() + corner.name()));
+    QVERIFY(std::abs(corner.green() - 128) <= 20 && corner.red() < 10 && corner.blue() < 10);
+    for (int y = 0; y < felt.height(); y += 7)
+      for (int x = 0; x < felt.width(); x += 7) {
+        const QColor c(felt.pixel(x, y));
+        QVERIFY(c.green() > 100 && c.green() < 170 && c.red() < 40 && c.blue() < 40);
+      }
+
+    // After each deal only the dealer's name has the button beside it: its dark grey "D" is the
+    // one thing that is neither the white of the letters nor the green of the felt on that line.
+    const QFontMetrics fm(table()->tableFont());
+    const int tableWidth = table()->tableSize().width();
+    fast();
+    for (int hand = 0; hand < 2; ++hand) {
+      deal();
+      for (zolba::SeatNo s = 1; s <= 6; ++s) {
+        const int y = s == 4 ? home(s).y() + 101 : home(s).y() - fm.height() - 2;
+        bool button = false;
+        for (int dy = 0; dy < fm.height(); ++dy)
+          for (int x = std::max(0, home(s).x() - 200); x < std::min(tableWidth, home(s).x() + 300);
+               ++x) {
+            const QColor c(table()->surface().pixel(x, y + dy));
+            const int hi = std::max({c.red(), c.green(), c.blue()});
+            const int lo = std::min({c.red(), c.green(), c.blue()});
+            button = button || (hi < 90 && hi - lo < 30);
+          }
+        QVERIFY2(button == (s == zolba::table.dealer),
+                 qPrintable(QStringLiteral("seat %1, dealer %2").arg(s).arg(zolba::table.dealer)));
+      }
+      // Played to its end, and the next seat deals.
+      const zolba::SeatNo dealer = zolba::table.dealer;
+      playAlong(false);
+      for (int clicks = 0; clicks < 40 && zolba::table.gameOver == 0; ++clicks) clickPile();
+      QCOMPARE(zolba::table.gameOver, 1);
+      QCOMPARE(zolba::table.dealer, dealer % 6 + 1);
+    }
+  }
+
   void balloonHasItsTailTowardsTheSpeaker() {
     fast();
     deal();
