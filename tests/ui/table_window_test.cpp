@@ -851,10 +851,16 @@ class TableWindowTest : public QObject {
       deal();
       for (zolba::SeatNo s = 1; s <= 6; ++s) {
         const int y = s == 4 ? home(s).y() + 101 : home(s).y() - fm.height() - 2;
+        // The line of the label, as far as the name and a button could reach (a name on the
+        // right-hand side is moved in to be read whole).
+        const int reach =
+            fm.horizontalAdvance(QString::fromStdString(zolba::seat(s).name)) + fm.height() + 12;
+        const bool right = home(s).x() > tableWidth / 2;
+        const int from = right ? std::max(0, home(s).x() - reach) : home(s).x();
+        const int to = right ? tableWidth : std::min(tableWidth, home(s).x() + reach);
         bool button = false;
         for (int dy = 0; dy < fm.height(); ++dy)
-          for (int x = std::max(0, home(s).x() - 200); x < std::min(tableWidth, home(s).x() + 300);
-               ++x) {
+          for (int x = from; x < to; ++x) {
             const QColor c(table()->surface().pixel(x, y + dy));
             const int hi = std::max({c.red(), c.green(), c.blue()});
             const int lo = std::min({c.red(), c.green(), c.blue()});
