@@ -979,6 +979,19 @@ class TableWindowTest : public QObject {
                                                        .arg(inside.y())));
       }
     }
+    // Another deck tried and cancelled: the deck chosen before is back, the preferences kept.
+    answer_->policy = [&](QWidget* m) {
+      chooseDeck(m, QStringLiteral("Ostrel (our own)"));
+      QTest::keyClick(m, Qt::Key_Escape);
+    };
+    trigger(p::kCmdConfigure);
+    QCOMPARE(ui::CardImages::instance().deckId(), QStringLiteral("svg-test-colours"));
+    QVERIFY(ui::CardImages::instance().deckBack());
+    QCOMPARE(preference("cards/deck").toString(), QStringLiteral("svg-test-colours"));
+    ui::CardImages::instance().waitUntilReady();
+    view.redrawAll();
+    QCOMPARE(QColor(view.surface().pixel(at(7) + QPoint(35, 48))), deckColour(7));
+
     // Without the deck's back the numbered designs come back.
     ui::CardImages::instance().setDeckBack(false);
     view.redrawAll();
