@@ -253,6 +253,18 @@ void robe(QPainter& p, const CourtColours& c) {
   p.setPen(inkPen());
   p.setBrush(c.robe);
   p.drawPath(body);
+  // A small pattern woven into the robe.
+  p.save();
+  p.setClipPath(body, Qt::IntersectClip);
+  p.setPen(Qt::NoPen);
+  p.setBrush(c.robe == kCourtYellow ? kCourtRed : kCourtYellow);
+  for (qreal y = 40; y < 54; y += 3.4)
+    for (qreal x = 16 + std::fmod(y, 6.8) * 0.5; x < 56; x += 3.4) {
+      QPolygonF d;
+      d << QPointF(x, y - 0.8) << QPointF(x + 0.8, y) << QPointF(x, y + 0.8) << QPointF(x - 0.8, y);
+      p.drawPolygon(d);
+    }
+  p.restore();
   // A band down the front and the hems of the shoulders.
   p.setBrush(c.trim);
   p.drawRect(QRectF(32.5, 35, 6, 20));
@@ -373,8 +385,13 @@ void courtPicture(QPainter& p, int rank, Suit s) {
     courtHalf(p, rank, s);
     p.restore();
   }
-  p.setPen(QPen(kInk, 0.6));
-  p.drawLine(QPointF(kFrame.left(), kCentre.y() + 6), QPointF(kFrame.right(), kCentre.y() - 6));
+  // The parting line: gold between two thin black lines.
+  const QLineF parting(QPointF(kFrame.left(), kCentre.y() + 6),
+                       QPointF(kFrame.right(), kCentre.y() - 6));
+  p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(parting);
+  p.setPen(QPen(kCourtYellow, 0.8, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(parting);
   QPen frame(suitColour(s), 0.8);
   p.setPen(frame);
   p.setBrush(Qt::NoBrush);
