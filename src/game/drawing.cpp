@@ -22,7 +22,7 @@ void Game::drawNameLabel(SeatNo s) {
   // Seat 4 writes its name below its cards, every other seat above them.
   const int x = layout.homeX[at(s)];
   const int y = s == 4 ? layout.homeY[at(s)] + 101 : layout.homeY[at(s)] - layout.textHeight - 2;
-  os.drawing->drawSeatName(s, x, y, seat(s).name);
+  os.drawing->drawSeatName(s, x, y, seat(s).name, s == table.dealer);
 }
 
 void Game::writePoints(SeatNo s, const std::string& text) { os.panels->showPoints(s, text); }

@@ -10,6 +10,9 @@ void Game::runNamesDialog() {
   request.design = table.cardBack;
   for (const SeatNo s : {1, 4}) request.byComputer[at(s)] = !playedByPerson(s);
   request.changeCards = [this](int designOnShow) { return configureChangeCards(designOnShow); };
+  request.previewBack = [this](int design) {
+    os.cards->paintBack(design, layout.pileX, layout.pileY);
+  };
   const platform::NamesReply reply = os.window->runNamesDialog(request);
   if (!reply.accepted) return;
   for (const SeatNo s : {1, 4}) setPlayedByComputer(s, reply.byComputer[at(s)]);

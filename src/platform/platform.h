@@ -114,9 +114,10 @@ class TableDrawing {
   virtual void wipeTable() = 0;
   // White text on green cells, top left at x, y.
   virtual void drawText(int x, int y, const std::string& text) = 0;
-  // A seat's name, drawn like any text; the window can light it while the seat decides.
-  virtual void drawSeatName(SeatNo s, int x, int y, const std::string& name) {
-    (void)s;
+  // A seat's name, drawn like any text; the window can light it while the seat decides, and
+  // puts the dealer's button beside the dealer's name.
+  virtual void drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
+    (void)s, (void)dealer;
     drawText(x, y, name);
   }
 };
@@ -192,6 +193,8 @@ struct NamesRequest {
   std::array<bool, kSeats + 1> byComputer{};  // seats 1 and 4: played by the computer
   // "Change Cards": the design on show goes in, the next one comes back (and is previewed).
   std::function<int(int)> changeCards;
+  // A back shown on the pile for a moment, as the design is chosen.
+  std::function<void(int)> previewBack;
 };
 struct NamesReply {
   bool accepted = false;

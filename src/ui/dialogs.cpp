@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <array>
 
+#include "ui/card_images.h"
 #include "ui/dialog_units.h"
 
 namespace zolba::ui {
@@ -267,7 +268,7 @@ platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
   UnitDialog d(owner, true);
   d.setObjectName(QStringLiteral("namesDialog"));
   d.setWindowTitle(QStringLiteral("Change Player's Names"));
-  d.sizeDu(180, 126);
+  d.sizeDu(180, 144);
   std::array<QLineEdit*, 6> edits{};
   std::array<QComboBox*, 7> players{};
   for (int i = 0; i < 6; ++i) {
@@ -291,21 +292,52 @@ platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
   int designOnShow = request.design;
   platform::NamesReply reply;
   QPushButton* change = d.button("changeCards", "Change Cards", d.du(26, 90, 50, 14), false);
-  QPushButton* ok = d.button("ok", "OK", d.du(124, 110, 50, 14), true);
-  QPushButton* cancel = d.button("cancel", "Cancel", d.du(79, 110, 40, 14), false);
-  QObject::connect(change, &QPushButton::clicked, &d,
-                   [&] { designOnShow = request.changeCards(designOnShow); });
+  // The deck: our own or one of the desktop's. The table shows a deck as soon as it is chosen;
+  // Cancel goes back to the one before.
+  CardImages& pictures = CardImages::instance();
+  const QString deckBefore = pictures.deckId();
+  const bool deckBackBefore = pictures.deckBack();
+  d.label("deckLabel", QStringLiteral("Card deck:"), d.du(0, 110, 34, 12),
+          Qt::AlignLeft | Qt::AlignVCenter);
+  auto* decks = new QComboBox(&d);
+  decks->setObjectName(QStringLiteral("deck"));
+  decks->setGeometry(d.du(35, 109, 66, 14));
+  decks->addItem(QStringLiteral("Ostrel (our own)"), QString());
+  for (const DeckInfo& deck : installedDecks()) decks->addItem(deck.name, deck.id);
+  decks->setCurrentIndex(std::max(0, decks->findData(deckBefore)));
+  // After the five designs an installed deck offers its own back as one more.
+  bool deckBackOnShow = deckBackBefore && !deckBefore.isEmpty();
+  QObject::connect(decks, &QComboBox::currentIndexChanged, &d, [&] {
+    pictures.selectDeck(decks->currentData().toString());
+    if (pictures.deckId().isEmpty()) deckBackOnShow = false;
+  });
+  QObject::connect(change, &QPushButton::clicked, &d, [&] {
+    if (!deckBackOnShow && designOnShow == 5 && !pictures.deckId().isEmpty()) {
+      deckBackOnShow = true;
+      request.previewBack(kDeckOwnBack);
+      return;
+    }
+    deckBackOnShow = false;
+    designOnShow = request.changeCards(designOnShow);
+  });
+  QPushButton* ok = d.button("ok", "OK", d.du(124, 128, 50, 14), true);
+  QPushButton* cancel = d.button("cancel", "Cancel", d.du(79, 128, 40, 14), false);
   QObject::connect(ok, &QPushButton::clicked, &d, [&] {
     reply.accepted = true;
     for (std::size_t i = 0; i < 6; ++i) reply.names[i] = edits[i]->text().toStdString();
     reply.design = designOnShow;
     for (const std::size_t s : {1u, 4u}) reply.byComputer[s] = players[s]->currentIndex() == 1;
+    pictures.setDeckBack(deckBackOnShow);
+    pictures.savePreferences();
     d.accept();
   });
   QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
   placeOnTable(&d, table, 53, 16);
   edits[0]->setFocus();
-  d.exec();
+  if (d.exec() != QDialog::Accepted) {
+    pictures.selectDeck(deckBefore);
+    pictures.setDeckBack(deckBackBefore);
+  }
   if (owner) owner->activateWindow();
   return reply;
 }

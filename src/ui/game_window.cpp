@@ -21,6 +21,7 @@
 
 #include "ui/balloon.h"
 #include "ui/card_art.h"
+#include "ui/card_images.h"
 #include "ui/dialogs.h"
 #include "ui/panels.h"
 #include "ui/preferences.h"
@@ -181,6 +182,7 @@ bool GameWindow::start() {
   s.status = this;
   game_.os = s;
 
+  watchCardPictures();
   activateWindow();
   table_->setFocus();
   const bool ok = game_.startUp();
@@ -189,6 +191,21 @@ bool GameWindow::start() {
   QTimer::singleShot(0, this,
                      [this] { setWindowIcon(QIcon(QPixmap::fromImage(backImage(9, 1.0)))); });
   return ok;
+}
+
+void GameWindow::watchCardPictures() {
+  CardImages& pictures = CardImages::instance();
+  pictures.onChanged = [this] { table_->redrawAll(); };
+  // Told once the game has come back to the window: the box must not open inside a pause.
+  pictures.onDeckFailed = [this](const QString& name) {
+    QTimer::singleShot(0, this, [this, name] {
+      QMessageBox::warning(this, QStringLiteral("Card Deck"),
+                           QStringLiteral("The card deck \"%1\" could not be read. The cards are "
+                                          "drawn with our own deck.")
+                               .arg(name));
+    });
+  };
+  pictures.loadPreferences();
 }
 
 // --- Menu ---

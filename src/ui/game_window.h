@@ -81,6 +81,7 @@ class GameWindow final : public QMainWindow,
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void watchCardPictures();
   void buildMenu();
   // Runs one of the game's steps, then times the next cycle when the hand plays on by itself.
   void step(const std::function<void()>& what);

@@ -25,6 +25,9 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void setTableSize(QSize size);
   QSize tableSize() const { return tableSize_; }
   const QImage& surface() const { return image_; }
+  const QImage& felt() const { return felt_; }
+  // Everything drawn again, as when the card pictures change.
+  void redrawAll();
   QFont tableFont() const { return font_; }
 
   // The table is shown at this scale (1 unless the window is smaller than the table).
@@ -42,7 +45,7 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   platform::ScreenMetrics metrics() override;
   void wipeTable() override;
   void drawText(int x, int y, const std::string& text) override;
-  void drawSeatName(SeatNo s, int x, int y, const std::string& name) override;
+  void drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) override;
 
   // The seat whose name is lit while it decides (0: none).
   void lightSeat(SeatNo s);
@@ -73,7 +76,9 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   QFont font_;
   bool firstPaintDone_ = false;
   SeatNo lit_ = 0;
-  void addTextAt(int x, int y, const std::string& text, SeatNo seat);
+  void addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer);
+  void drawFelt(QPainter& p, QRect tableRect) const;
+  QImage felt_;
 };
 
 }  // namespace zolba::ui
