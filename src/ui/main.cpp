@@ -3,18 +3,19 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include "ui/bench_autoplay.h"
 #include "ui/desktop_sound.h"
+#include "ui/game_folder.h"
 #include "ui/game_window.h"
+#include "ui/instance_lock.h"
 #include "ui/table_view.h"
 
 namespace {
@@ -24,13 +25,6 @@ int signalPipe[2] = {-1, -1};
 void onEndSignal(int) {
   const char c = 1;
   [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &c, 1);
-}
-
-QString lockPath() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir(runtime).exists())
-    return runtime + QStringLiteral("/ostrel-zolba.lock");
-  return QDir::tempPath() + QStringLiteral("/ostrel-zolba-%1.lock").arg(::getuid());
 }
 
 // The end of the session: the table closes. Inside a human's dialog or a message box the game is
@@ -53,12 +47,14 @@ double monotonicMs() {
 
 int main(int argc, char** argv) {
   // A second start while the game runs opens nothing and ends quietly.
-  QLockFile lock(lockPath());
-  if (!lock.tryLock(0)) return 0;
+  bool otherRunning = false;
+  const std::unique_ptr<QLockFile> lock = zolba::ui::lockOneTable(otherRunning);
+  if (otherRunning) return 0;
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ostrel-zolba"));
   QApplication::setDesktopFileName(QStringLiteral("ostrel-zolba"));
+  zolba::ui::enterGameFolder();
 
   zolba::ui::DesktopSound sound;
   zolba::ui::GameWindow window(&sound);

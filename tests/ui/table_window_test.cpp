@@ -796,6 +796,7 @@ class TableWindowTest : public QObject {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_->path());
+    env.insert(QStringLiteral("ZOLBA_GAME_DIR"), dir_->path());
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));  // no session bus is needed
     QProcess first, second;
     for (QProcess* proc : {&first, &second}) {
@@ -827,6 +828,7 @@ class TableWindowTest : public QObject {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
+    env.insert(QStringLiteral("ZOLBA_GAME_DIR"), empty.path());
     QProcess game;
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(empty.path());
