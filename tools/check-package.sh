@@ -28,7 +28,7 @@ cleanup() {
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
   if dpkg-query -W -f='${Status}' ostrel-zolba 2>/dev/null | grep -q "install ok installed"; then
-    DEBIAN_FRONTEND=noninteractive apt-get remove -y ostrel-zolba >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y ostrel-zolba >/dev/null
   fi
 }
 trap cleanup EXIT
