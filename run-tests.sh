@@ -19,6 +19,8 @@ cmake --build "$here/build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$here/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$here/build-asan" --output-on-failure -j"$jobs"
+# The same build's game on an X display, with ALSA and no sound device: no leak, no warning.
+"$here/tools/ui/sanitized-start.sh" "$here/build-asan"
 
 cd "$here"
 git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
