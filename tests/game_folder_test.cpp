@@ -163,6 +163,7 @@ TEST_F(GameFolderTest, FailuresAreReportedNotThrown) {
       {"game folder is a file", shipped_, root_ / "a-file"},
       {"game folder under a file", shipped_, root_ / "a-file" / "ostrel-zolba"},
       {"no shipped folder", root_ / "missing", game_},
+      {"installed into the game folder itself", shipped_, shipped_},
   };
   for (const Case& c : cases) {
     const FolderReport r = prepareGameFolder(c.shipped, c.game);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -244,6 +245,12 @@ TEST_F(WaveFileTest, ShippedWavesAreReadAndAccepted) {
 TEST_F(WaveFileTest, ReadingStopsAtTheLimit) {
   EXPECT_FALSE(readWaveFile((folder_ / "missing.wav").string()));
   EXPECT_FALSE(readWaveFile(folder_.string()));  // a folder is no wave
+  const fs::path pipe = folder_ / "pipe.wav";    // nor a pipe, which would never end
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(readWaveFile(pipe.string()));
+  const fs::path shipped = fs::path(ZOLBA_DATA_DIR) / "flip.wav", link = folder_ / "link.wav";
+  fs::create_symlink(shipped, link);  // a link to a wave is that wave
+  EXPECT_EQ(readWaveFile(link.string()), readWaveFile(shipped.string()));
 
   const fs::path fits = folder_ / "fits.wav", tooBig = folder_ / "too-big.wav";
   std::ofstream(fits, std::ios::binary).put('x');

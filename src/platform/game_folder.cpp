@@ -102,6 +102,14 @@ FolderReport prepareGameFolder(const fs::path& shipped, const fs::path& game) {
                    (error ? error.message() : "not a folder");
     return report;
   }
+  // Installed into the player's own data folder (a prefix of ~/.local), the shipped files would be
+  // the player's: the next install would overwrite the player's settings.
+  if (fs::equivalent(shipped, game, error)) {
+    report.error = "the game is installed into its own game folder " + game.string() +
+                   "; installing it again would overwrite your files";
+    return report;
+  }
+  error.clear();
   const fs::path manifestFile = game / kShippedManifest;
   const Manifest last = readManifest(manifestFile);
   Manifest now = last;

@@ -1,7 +1,9 @@
 #include "platform/wave_check.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace zolba::platform {
 
@@ -83,6 +85,9 @@ std::optional<WaveShape> checkWave(std::span<const std::uint8_t> file) {
 }
 
 std::optional<std::vector<std::uint8_t>> readWaveFile(const std::string& path) {
+  // Only a plain file: a pipe or a device under the name would keep the table waiting.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   // Read a block at a time: the file system's idea of the size is not trusted, and one byte past

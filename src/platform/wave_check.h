@@ -34,7 +34,8 @@ struct WaveShape {
 // The shape of a whole wave file held in memory, or nothing when it is not one the game plays.
 std::optional<WaveShape> checkWave(std::span<const std::uint8_t> file);
 
-// The file's bytes, or nothing when it cannot be read or is larger than any wave the game plays.
+// The file's bytes, or nothing when it is no plain file, cannot be read or is larger than any
+// wave the game plays.
 // Stops reading a little past kWaveMaxFileBytes.
 std::optional<std::vector<std::uint8_t>> readWaveFile(const std::string& path);
 
