@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -38,6 +39,7 @@ class StartupTest : public QObject {
   QProcessEnvironment environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZOLBA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
     env.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("cache")));
@@ -61,6 +63,22 @@ class StartupTest : public QObject {
     QCOMPARE(game.exitCode(), 0);
   }
 
+  // Waits for the table's first paint (the game reports it when asked to) while the game keeps
+  // running; what the game wrote to standard error until then is kept in `err`.
+  static void waitForTable(QProcess& game, QByteArray& err) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!err.contains("zolba first paint") && game.state() == QProcess::Running &&
+           waited.elapsed() < 30000) {
+      game.waitForReadyRead(100);
+      err += game.readAllStandardError();
+    }
+    QVERIFY2(game.state() == QProcess::Running && err.contains("zolba first paint"),
+             qPrintable(QStringLiteral("no table; ended with %1: %2")
+                            .arg(game.exitCode())
+                            .arg(QString::fromLocal8Bit(err))));
+  }
+
   static QString cwdOf(const QProcess& game) {
     return QFileInfo(QStringLiteral("/proc/%1/cwd").arg(game.processId())).symLinkTarget();
   }
@@ -78,9 +96,9 @@ class StartupTest : public QObject {
   void firstStartPreparesTheGameFolder() {
     const QString folder = path(QStringLiteral("data/ostrel-zolba"));
     QProcess first;
+    QByteArray err;
     start(first, environment());
-    QTest::qWait(1500);
-    QCOMPARE(first.state(), QProcess::Running);
+    waitForTable(first, err);
     QCOMPARE(cwdOf(first), folder);
     for (const char* name : {"zolba.cfg", "bets.txt", "cards.txt", "points.txt", "shuffle.wav",
                              "help/zolba-help.html", ".shipped-files"})
@@ -94,9 +112,9 @@ class StartupTest : public QObject {
     }
     const QString mine = readAll(folder + QStringLiteral("/zolba.cfg"));
     QProcess second;
+    err.clear();
     start(second, environment());
-    QTest::qWait(1500);
-    QCOMPARE(second.state(), QProcess::Running);
+    waitForTable(second, err);
     stop(second);
     QCOMPARE(readAll(folder + QStringLiteral("/zolba.cfg")), mine);
   }
@@ -129,9 +147,9 @@ class StartupTest : public QObject {
     const QString lock = (used ? runtime : own) + QStringLiteral("/ostrel-zolba.lock");
 
     QProcess first, second;
+    QByteArray err;
     start(first, env);
-    QTest::qWait(1500);
-    QCOMPARE(first.state(), QProcess::Running);
+    waitForTable(first, err);
     QVERIFY2(QFileInfo::exists(lock), qPrintable(lock));
     if (!used) {
       struct stat st {};
@@ -142,7 +160,7 @@ class StartupTest : public QObject {
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(first.state(), QProcess::Running);
-    QVERIFY(gameLines(first.readAllStandardError()).isEmpty());
+    QVERIFY(gameLines(err + first.readAllStandardError()).isEmpty());
     stop(first);
   }
 
@@ -155,10 +173,10 @@ class StartupTest : public QObject {
     f.close();
     env.insert(QStringLiteral("XDG_CACHE_HOME"), notAFolder);
     QProcess game;
+    QByteArray err;
     start(game, env);
-    QTest::qWait(1500);
-    QCOMPARE(game.state(), QProcess::Running);
-    const QStringList lines = gameLines(game.readAllStandardError());
+    waitForTable(game, err);
+    const QStringList lines = gameLines(err);
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].contains(QStringLiteral("without the one-table lock")), qPrintable(lines[0]));
     stop(game);
