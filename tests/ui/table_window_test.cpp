@@ -1170,10 +1170,10 @@ class TableWindowTest : public QObject {
         {"pile", 0, {{{35, 4}, Paper}, {{35, 86}, Paper}, {{69, 1}, Table}, {{1, 92}, Table}}},
     };
     for (const Case& c : cases) {
-      const p::TableRect at =
+      const p::TableRect spot =
           c.speaker == 0 ? game().layout.pileBalloon() : game().layout.seatBalloon(c.speaker);
-      balloon->showWords("Hello", c.speaker, at);
-      QCOMPARE(balloon->geometry(), QRect(at.x, at.y, 70, 93));
+      balloon->showWords("Hello", c.speaker, spot);
+      QCOMPARE(balloon->geometry(), QRect(spot.x, spot.y, 70, 93));
       const QImage seen = balloon->grab().toImage();
       for (const auto& [at, expect] : c.points) {
         const QColor colour(seen.pixel(at));
@@ -1319,6 +1319,7 @@ class TableWindowTest : public QObject {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_->path());
+    env.insert(QStringLiteral("ZOLBA_GAME_DIR"), dir_->path());
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));  // no session bus is needed
     QProcess first, second;
     for (QProcess* proc : {&first, &second}) {
@@ -1353,6 +1354,7 @@ class TableWindowTest : public QObject {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
+    env.insert(QStringLiteral("ZOLBA_GAME_DIR"), empty.path());
     QProcess game;
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(empty.path());
