@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in a normal build and in an
-# AddressSanitizer + UndefinedBehaviorSanitizer build of the engine. Then checks the formatting.
+# AddressSanitizer + UndefinedBehaviorSanitizer build of the engine. Then runs every fuzz target
+# of the data-file readers (ZOLBA_FUZZ_SECONDS each, 60 unless set; 0 skips them) and checks the
+# formatting.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 jobs="$(nproc)"
@@ -16,6 +18,11 @@ cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZOLBA_SANITIZE
 cmake --build "$here/build-asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$here/build-asan" --output-on-failure -j"$jobs"
+
+fuzz_seconds="${ZOLBA_FUZZ_SECONDS:-60}"
+if [ "$fuzz_seconds" != 0 ]; then
+  "$here/fuzz/run.sh" "$fuzz_seconds"
+fi
 
 cd "$here"
 git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 game=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-dev fonts-dejavu-core)
-tests=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+tests=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-14-dev)
 
 case "${1:-game}" in
   game) wanted=("${game[@]}") ;;

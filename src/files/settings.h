@@ -7,8 +7,8 @@ namespace zolba {
 // a close request to the table window. Returns false when the file could not be opened.
 bool loadSettings();
 
-// Rewrites "zolba.cfg" from soundOn, cardBack and the six names. False when it could not be
-// written.
+// Rewrites "zolba.cfg" from soundOn, cardBack and the six names, all or nothing. False when it
+// could not be written; the old file is then as it was.
 bool saveSettings();
 
 }  // namespace zolba

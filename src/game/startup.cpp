@@ -124,7 +124,10 @@ void configureAccept(const std::array<std::string, 6>& names, int designOnShow) 
   os().window->focusMainWindow();
   table.cardBack = designOnShow;
   CardLibSelectBack(table.cardBack);
-  saveSettings();
+  // The names and the card back stay as chosen for this run; the file keeps what it held.
+  if (!saveSettings()) {
+    os().boxes->messageBox("Error Writing ZOLBA.CFG", "File Error", platform::Icon::Stop);
+  }
 }
 
 }  // namespace zolba

@@ -19,7 +19,7 @@ void onLeftButtonDown(int x, int y);
 
 // The names dialog: the design on show steps 1, 2, 3, 4, 5, 1, ... (any other design goes to 1)
 // and is previewed on the pile; OK keeps at most 17 bytes of each name, sets the card back and
-// rewrites "zolba.cfg".
+// rewrites "zolba.cfg" (a "File Error" box says so when that fails).
 inline constexpr std::size_t kTypedNameMax = 17;
 int configureChangeCards(int designOnShow);
 void configureAccept(const std::array<std::string, 6>& names, int designOnShow);
