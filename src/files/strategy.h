@@ -27,7 +27,9 @@ enum PhraseList : int {
 };
 
 struct PhraseBook {
-  std::array<std::array<std::string, kPhraseEntries>, kPhraseLists> lists{};
+  // Every entry starts empty. (No "{}" here: clang 14, which builds the fuzz targets, crashes on
+  // a nested array of strings with a default member initializer.)
+  std::array<std::array<std::string, kPhraseEntries>, kPhraseLists> lists;
   std::array<std::string, kPhraseEntries>& operator[](PhraseList list) {
     return lists[static_cast<std::size_t>(list)];
   }

@@ -34,7 +34,10 @@ void Game::configureAccept(const std::array<std::string, kSeats>& names, int des
   os.window->focusMainWindow();
   table.cardBack = designOnShow;
   os.cards->selectBack(table.cardBack);
-  writeSettings();
+  // The names and the card back stay as chosen for this run; the file keeps what it held.
+  if (!writeSettings()) {
+    os.boxes->messageBox("Error Writing ZOLBA.CFG", "File Error", platform::Icon::Stop);
+  }
 }
 
 }  // namespace zolba

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -193,11 +194,26 @@ int run(const Options& o) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   game.watch(nullptr);
+  // Every write of the trace is checked: its lines, the flush and the close.
+  int traceError = watcher.traceError();
   if (traceFile != nullptr) {
-    std::fflush(traceFile);
-    if (traceFile != stdout) std::fclose(traceFile);
+    errno = 0;
+    if (std::fflush(traceFile) != 0 && traceError == 0) traceError = errno != 0 ? errno : EIO;
+    errno = 0;
+    if (traceFile != stdout && std::fclose(traceFile) != 0 && traceError == 0) {
+      traceError = errno != 0 ? errno : EIO;
+    }
   }
   printSummary(game, watcher, seconds);
+  if (traceError != 0) {
+    std::fprintf(stderr, "zolba-sim: the trace could not be written whole to %s: %s\n",
+                 o.trace == "-" ? "standard output" : o.trace.c_str(), std::strerror(traceError));
+  }
+  if (watcher.historyFailures() > 0) {
+    std::fprintf(stderr, "zolba-sim: winners.hst could not be written whole (%d of %d rounds)\n",
+                 watcher.historyFailures(), watcher.roundsPlayed());
+  }
+  if (status == 0 && (traceError != 0 || watcher.historyFailures() > 0)) status = 3;
   return status;
 }
 
