@@ -23,8 +23,7 @@ void CardTable::wipe() {
   changed(TableRect{0, 0, 1 << 20, 1 << 20});
 }
 
-void CardTable::addText(const TableRect& rect, const std::string& text, SeatNo seat,
-                        bool dealer) {
+void CardTable::addText(const TableRect& rect, const std::string& text, SeatNo seat, bool dealer) {
   TableItem item;
   item.kind = TableItem::Text;
   item.rect = rect;

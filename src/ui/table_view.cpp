@@ -224,9 +224,7 @@ void TableView::changed(const platform::TableRect& area) {
 
 void TableView::wipeTable() { CardTable::wipe(); }
 
-void TableView::drawText(int x, int y, const std::string& text) {
-  addTextAt(x, y, text, 0, false);
-}
+void TableView::drawText(int x, int y, const std::string& text) { addTextAt(x, y, text, 0, false); }
 
 void TableView::drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
   addTextAt(x, y, name, s, dealer);
@@ -254,8 +252,7 @@ void TableView::addTextAt(int x, int y, const std::string& text, SeatNo seat, bo
     rect.setWidth(width + fm.height() + kDealerGap);
     if (rect.right() >= tableSize_.width()) rect.moveRight(tableSize_.width() - 2);
   }
-  addText(platform::TableRect{rect.x(), rect.y(), rect.width(), rect.height()}, text, seat,
-          dealer);
+  addText(platform::TableRect{rect.x(), rect.y(), rect.width(), rect.height()}, text, seat, dealer);
 }
 
 }  // namespace zolba::ui
