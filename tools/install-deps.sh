@@ -3,7 +3,8 @@
 # run every test as well. Only what is missing is installed; as root, or through sudo.
 set -euo pipefail
 
-game=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-dev fonts-dejavu-core)
+game=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-dev fonts-dejavu-core
+  nlohmann-json3-dev)
 tests=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format)
 
 case "${1:-game}" in

@@ -10,7 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include "files/statistics.h"
+#include "game/event_fan_out.h"
 #include "game/game.h"
+#include "game/statistics_keeper.h"
 #include "humans.h"
 #include "platform/headless.h"
 #include "trace.h"
@@ -21,7 +24,7 @@ using namespace zolba;
 
 constexpr const char* kUsage =
     "usage: zolba-sim [--hands N] [--dir DIR] [--uptime-ms T] [--speed fast|medium|slow]\n"
-    "                 [--humans steady|FILE] [--trace FILE|-]\n";
+    "                 [--humans steady|FILE] [--trace FILE|-] [--statistics FILE]\n";
 
 struct Options {
   long hands = 6;
@@ -30,6 +33,7 @@ struct Options {
   int speedCommand = platform::kCmdMedium;
   std::string humans = "steady";
   std::string trace;
+  std::string statistics;  // the players' statistics file kept across runs
 };
 
 [[noreturn]] void usage(const std::string& problem) {
@@ -65,7 +69,8 @@ Options parseOptions(int argc, char** argv) {
       std::exit(0);
     }
     const bool known = name == "--hands" || name == "--dir" || name == "--uptime-ms" ||
-                       name == "--speed" || name == "--humans" || name == "--trace";
+                       name == "--speed" || name == "--humans" || name == "--trace" ||
+                       name == "--statistics";
     if (!known) usage("unknown option: " + name);
     if (!hasValue) {
       if (i + 1 >= argc) usage(name + " needs a value");
@@ -95,6 +100,9 @@ Options parseOptions(int argc, char** argv) {
     } else if (name == "--humans") {
       if (value.empty()) usage("--humans needs steady or a script file");
       o.humans = value;
+    } else if (name == "--statistics") {
+      if (value.empty()) usage("--statistics needs a file");
+      o.statistics = value;
     } else {
       if (value.empty()) usage("--trace needs a file or -");
       o.trace = value;
@@ -140,6 +148,13 @@ int run(const Options& o) {
     traceFile = std::fopen(o.trace.c_str(), "w");
     if (traceFile == nullptr) usage("cannot write the trace file " + o.trace);
   }
+  // The statistics file is named from the starting folder like every other path.
+  std::string statisticsPath = o.statistics;
+  if (!statisticsPath.empty() && statisticsPath.front() != '/') {
+    char here[4096];
+    if (getcwd(here, sizeof here) != nullptr)
+      statisticsPath = std::string(here) + "/" + statisticsPath;
+  }
   if (!o.dir.empty() && chdir(o.dir.c_str()) != 0) usage("cannot enter the folder " + o.dir);
 
   platform::Headless os;
@@ -154,7 +169,17 @@ int run(const Options& o) {
   game.setInput(4, &humans);
 
   sim::Watcher watcher(game, traceFile);
-  game.watch(&watcher);
+  EventFanOut watchers;
+  watchers.add(&watcher);
+  Statistics statistics;
+  StatisticsKeeper keeper(game, statistics);
+  if (!statisticsPath.empty()) {
+    LoadedStatistics loaded = loadStatistics(statisticsPath);
+    if (!loaded.problem.empty()) std::fprintf(stderr, "zolba-sim: %s\n", loaded.problem.c_str());
+    statistics = std::move(loaded.stats);
+    watchers.add(&keeper);
+  }
+  game.watch(&watchers);
   const bool settingsRead = game.startUp();
   game.onMenuCommand(o.speedCommand);
   watcher.start();
@@ -180,6 +205,9 @@ int run(const Options& o) {
   if (traceFile != nullptr) {
     std::fflush(traceFile);
     if (traceFile != stdout) std::fclose(traceFile);
+  }
+  if (!statisticsPath.empty() && !saveStatistics(statistics, statisticsPath)) {
+    std::fprintf(stderr, "zolba-sim: cannot write the statistics file %s\n", o.statistics.c_str());
   }
   printSummary(game, watcher, seconds);
   return status;
