@@ -17,6 +17,7 @@
 #include "ui/card_art.h"
 #include "ui/dialogs.h"
 #include "ui/panels.h"
+#include "ui/records.h"
 #include "ui/table_view.h"
 #include "ui/ui_clock.h"
 
@@ -44,6 +45,8 @@ GameWindow::GameWindow(platform::Sound* sound)
   setWindowTitle(QString::fromUtf8(kWindowTitle));
   setCentralWidget(table_);
   buildMenu();
+  records_ = std::make_unique<TableRecords>(this, game_);
+  records_->addMenuItems(helpMenu_);
   table_->onLeftPress = [this](int x, int y) { game_.onLeftButtonDown(x, y); };
   // The space bar is a click on the pile.
   table_->onSpace = [this] { game_.onLeftButtonDown(game_.layout.pileX, game_.layout.pileY); };
@@ -83,6 +86,7 @@ void GameWindow::buildMenu() {
   addCommand(utilities, platform::kCmdConfigure, "Configure");
   addCommand(bar, platform::kCmdShowWinners, "Show Winners");
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
+  helpMenu_ = help;
   addCommand(help, platform::kCmdHelp, "Ostrel General Help");
   help->addSeparator();
   addCommand(help, platform::kCmdAbout, "About Tressik");
@@ -128,6 +132,7 @@ bool GameWindow::start() {
   activateWindow();
   table_->setFocus();
   const bool ok = game_.startUp();
+  if (ok) records_->start();
   table_->QWidget::repaint();
   // The icon, a card back, is drawn once the table is up.
   QTimer::singleShot(0, this,
@@ -229,6 +234,7 @@ void GameWindow::runWinnersDialog(const std::string& text) {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
+  records_->flush();
   closeHelp();
   balloon_->hide();
   event->accept();

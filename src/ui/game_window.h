@@ -18,6 +18,7 @@ class TableView;
 class PanelsView;
 class BalloonView;
 class UiClock;
+class TableRecords;
 
 class GameWindow final : public QMainWindow,
                          public platform::Menu,
@@ -39,6 +40,7 @@ class GameWindow final : public QMainWindow,
   BalloonView* balloon() const { return balloon_; }
   QAction* action(int command) const;
   QTextBrowser* helpWindow() const { return help_; }
+  TableRecords* records() const { return records_.get(); }
 
   // Menu
   void enableMenuItem(int command, bool enabled) override;
@@ -74,8 +76,10 @@ class GameWindow final : public QMainWindow,
   std::unique_ptr<UiClock> clock_;
   platform::Sound* sound_;
   std::map<int, QAction*> actions_;
+  QMenu* helpMenu_ = nullptr;
   QPointer<QTextBrowser> help_;
   Game game_;
+  std::unique_ptr<TableRecords> records_;  // watches game_, so it goes first
 };
 
 }  // namespace zolba::ui
