@@ -175,6 +175,34 @@ TEST_P(TableLogBesideTrace, PeopleKeepTheirHoleCardsAndTotalsUntilTheShowdown) {
   EXPECT_GT(folds, 0);
 }
 
+TEST(TableLogRound, KeepsTheCurrentDealingRoundOnly) {
+  std::unique_ptr<TableLog> log;
+  int afresh = 0;
+  const auto folder = testing::scratchFolder("zolba-log");
+  const auto played =
+      testing::playHands(ZOLBA_DATA_DIR, folder, 8, "", [&](Game& g, EventFanOut& all) {
+        log = std::make_unique<TableLog>(g);
+        log->onChange = [&afresh](const std::string* line) { afresh += line == nullptr; };
+        all.add(log.get());
+      });
+  std::filesystem::remove_all(folder);
+  // Six deals make a round: the seventh deal starts the log again.
+  EXPECT_EQ(afresh, 1);
+  ASSERT_FALSE(log->lines().empty());
+  EXPECT_EQ(log->lines().front(), "Hand 7, dealt by " + played.names[0] + ".");
+  int deals = 0;
+  std::string joined;
+  for (const std::string& l : log->lines()) {
+    deals += l.rfind("Hand ", 0) == 0;
+    joined += l + "\n";
+  }
+  EXPECT_EQ(deals, 2);
+  EXPECT_EQ(log->text(), joined);
+  // The eighth hand ended at its showdown: the totals, then the shares.
+  ASSERT_GE(log->lines().size(), 2u);
+  EXPECT_EQ(log->lines()[log->lines().size() - 2].rfind("Showdown: ", 0), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(DataSets, TableLogBesideTrace, ::testing::Values("shipped", "quirky"));
 
 // Each line of a small hand, told the way the table shows it.

@@ -18,18 +18,22 @@ HandRecord::HandRecord(const Game& game, HandHistoryFolder& folder)
       folder_(folder),
       lines_(game, [this](const std::string& line) { pending_ += line + "\n"; }) {}
 
+void HandRecord::start() {
+  if (started_) return;
+  started_ = true;
+  lines_.start();
+}
+
 void HandRecord::flush() {
-  if (pending_.empty()) return;
+  if (pending_.empty() || !dealtOnce_) return;
   folder_.append(today ? today() : localDate(), pending_);
   pending_.clear();
 }
 
 void HandRecord::dealt(std::uint32_t seededFromMs) {
   flush();  // a hand dealt again before its showdown is kept as far as it went
-  if (!started_) {
-    started_ = true;
-    lines_.start();
-  }
+  start();
+  dealtOnce_ = true;
   lines_.dealt(seededFromMs);
 }
 

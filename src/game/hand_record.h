@@ -18,6 +18,8 @@ class HandRecord final : public GameEvents {
 
   // The day a hand is filed under, "YYYY-MM-DD"; the local date unless a test sets another.
   std::function<std::string()> today;
+  // The start of the session, at the end of start-up; it goes to the file with the first hand.
+  void start();
   // Adds what is gathered to the day's file at once (the window calls it when it closes).
   void flush();
 
@@ -43,6 +45,7 @@ class HandRecord final : public GameEvents {
   HandHistoryFolder& folder_;
   std::string pending_;
   bool started_ = false;
+  bool dealtOnce_ = false;  // nothing is filed for a session without a hand
   TraceWriter lines_;
 };
 

@@ -90,6 +90,7 @@ void TableRecords::start() {
       preferences().value(QString::fromLatin1(kHistoryLimitKey), kDefaultLimitMB).toInt();
   logView_->historyLimit()->setValue(mb > 0 ? mb : kDefaultLimitMB);
   history_.setLimit(megabytes(logView_->historyLimit()->value()));
+  record_.start();
   LoadedStatistics loaded = loadStatistics(statisticsPath_);
   stats_ = std::move(loaded.stats);
   if (!loaded.problem.empty()) {
