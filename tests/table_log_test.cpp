@@ -164,7 +164,9 @@ TEST_P(TableLogBesideTrace, PeopleKeepTheirHoleCardsAndTotalsUntilTheShowdown) {
           !person.empty() && l.rfind(person + " ", 0) == 0 && l.rfind(g.played.names[1], 0) != 0 &&
           l.rfind(g.played.names[2], 0) != 0 && l.rfind(g.played.names[4], 0) != 0 &&
           l.rfind(g.played.names[5], 0) != 0;
-      if (aboutPerson) EXPECT_FALSE(contains(l, " holds ") || contains(l, "plays for")) << l;
+      if (aboutPerson) {
+        EXPECT_FALSE(contains(l, " holds ") || contains(l, "plays for")) << l;
+      }
     }
     for (const std::string& hole : holes[static_cast<std::size_t>(hand)]) {
       EXPECT_FALSE(contains(l, hole)) << "hand " << hand + 1 << ": " << l;
