@@ -177,6 +177,60 @@ TEST_P(TableLogBesideTrace, PeopleKeepTheirHoleCardsAndTotalsUntilTheShowdown) {
   EXPECT_GT(folds, 0);
 }
 
+// The reasons the trace gives each decision, against the table the trace itself shows: the
+// seat's own points and side from its latest card, the best rival from the others still in.
+TEST_P(TableLogBesideTrace, TheTracesReasonsAgreeWithTheCardsDealt) {
+  const std::string set = GetParam();
+  const LoggedGame g =
+      playLogged(std::string(ZOLBA_GOLDEN_DIR) + "/" + set,
+                 std::string(ZOLBA_GOLDEN_DIR) + "/people-" + set + "-fast.txt", 60);
+  struct Seen {
+    double visible = 0, total = 0;
+    int target = 7;
+    bool out = false;
+  };
+  std::array<Seen, 7> seats{};
+  int checked = 0, fallbacks = 0;
+  for (const std::string& text : g.played.trace) {
+    const json e = json::parse(text);
+    const std::string ev = e["ev"];
+    if (ev == "deal") seats.fill(Seen{});
+    if (ev == "faceUp") {
+      Seen& s = seats[e["seat"].get<std::size_t>()];
+      s.visible = e["visiblePoints"], s.total = e["totalPoints"], s.target = e["target"];
+    }
+    if (ev == "dropOut") seats[e["seat"].get<std::size_t>()].out = true;
+    if (ev != "bet" && ev != "cardDecision") continue;
+    SCOPED_TRACE(text);
+    const auto self = e["seat"].get<std::size_t>();
+    const Seen& me = seats[self];
+    if (ev == "bet" && e["outcome"] == "drop") {
+      // Told after the seat has left: its points are those it decided on, not the zero of an
+      // empty hand.
+      EXPECT_GT(e["totalPoints"].get<double>(), 0.0);
+    } else {
+      ASSERT_FALSE(me.out);
+    }
+    EXPECT_EQ(e["side"].get<int>(), me.target);
+    EXPECT_EQ(e["visiblePoints"].get<double>(), me.visible);
+    EXPECT_EQ(e["totalPoints"].get<double>(), me.total);
+    double best = 0;
+    for (std::size_t o = 1; o <= 6; ++o) {
+      if (o != self && !seats[o].out && seats[o].target == me.target)
+        best = std::max(best, seats[o].visible);
+    }
+    EXPECT_EQ(e["rivalBest"].get<double>(), best);
+    if (e["standRow"].is_null()) {
+      ++fallbacks;
+      EXPECT_EQ(e["standLimit"].get<double>(), me.target == 7 ? 1.0 : best + 4.0);
+    }
+    EXPECT_LE(e["helpful"].get<int>(), e["pileCount"].get<int>());
+    ++checked;
+  }
+  EXPECT_GT(checked, 200);
+  EXPECT_GT(fallbacks, 0);
+}
+
 TEST(TableLogRound, KeepsTheCurrentDealingRoundOnly) {
   std::unique_ptr<TableLog> log;
   int afresh = 0;

@@ -121,7 +121,7 @@ StatisticsView::StatisticsView(QWidget* parent, std::function<void()> reset)
     if (answer == QMessageBox::Yes && reset_) reset_();
   });
   column->addWidget(buttons);
-  resize(900, 520);
+  resize(1140, 560);
 }
 
 void StatisticsView::setFigures(const Statistics& stats) {
