@@ -36,6 +36,9 @@ bool isRival(const TableSight& sight, SeatNo other) {
 
 Assessment assess(const TableSight& sight, const PointsTable& points) {
   Assessment a;
+  a.side = sight.me().target;
+  a.visiblePoints = sight.me().visiblePoints;
+  a.totalPoints = sight.me().totalPoints;
   a.helpLimit = helpLimitFor(sight.me().totalPoints);
   if (a.helpLimit != 0) {
     for (int rank = 1; rank <= 13; ++rank) {

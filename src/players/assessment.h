@@ -38,6 +38,10 @@ struct Assessment {
   Points rivalBest = 0.0f;  // the best showing of a rival on the seat's side
   Points standLimit = 1.0f;
   int row = -1;  // the points table row the limit came from, 0..12, or -1 for the fallback
+  // The seat's own hand as it was rated: its side and its points, shown and in all.
+  int side = kLowTarget;
+  Points visiblePoints = 0.0f;
+  Points totalPoints = 0.0f;
 };
 
 // The help limit when only jacks, queens and kings still fit.

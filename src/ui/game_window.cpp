@@ -25,6 +25,7 @@
 #include "ui/dialogs.h"
 #include "ui/panels.h"
 #include "ui/preferences.h"
+#include "ui/records.h"
 #include "ui/table_view.h"
 #include "ui/ui_clock.h"
 
@@ -78,6 +79,8 @@ GameWindow::GameWindow(platform::Sound* sound)
     if (game_.playsOnByItself()) step([this] { game_.onPileClick(); });
   });
   table_->onLeftPress = [this](int x, int y) { step([=, this] { game_.onLeftButtonDown(x, y); }); };
+  records_ = std::make_unique<TableRecords>(this, game_);
+  records_->addMenuItems(helpMenu_);
   // The space bar is a click on the pile.
   table_->onSpace = [this] {
     step([this] { game_.onLeftButtonDown(game_.layout.pileX, game_.layout.pileY); });
@@ -126,6 +129,7 @@ void GameWindow::buildMenu() {
   addCommand(utilities, platform::kCmdConfigure, "Configure");
   addCommand(bar, platform::kCmdShowWinners, "Show Winners");
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
+  helpMenu_ = help;
   addCommand(help, platform::kCmdHelp, "Ostrel General Help")
       ->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
@@ -186,6 +190,7 @@ bool GameWindow::start() {
   activateWindow();
   table_->setFocus();
   const bool ok = game_.startUp();
+  if (ok) records_->start();
   table_->QWidget::repaint();
   // The icon, a card back, is drawn once the table is up.
   QTimer::singleShot(0, this,
@@ -396,6 +401,7 @@ void GameWindow::runWinnersDialog(const std::string& text) {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
+  records_->flush();
   closeHelp();
   balloon_->hide();
   event->accept();

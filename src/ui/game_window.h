@@ -21,6 +21,7 @@ class TableView;
 class PanelsView;
 class BalloonView;
 class UiClock;
+class TableRecords;
 
 // Gives a message box room for its whole caption.
 void widenForCaption(QMessageBox& box);
@@ -52,6 +53,7 @@ class GameWindow final : public QMainWindow,
   void command(int command);
   // Brings the window to the front, for a second start of the game.
   void comeForward();
+  TableRecords* records() const { return records_.get(); }
 
   // Menu
   void enableMenuItem(int command, bool enabled) override;
@@ -96,11 +98,13 @@ class GameWindow final : public QMainWindow,
   std::unique_ptr<UiClock> clock_;
   platform::Sound* sound_;
   std::map<int, QAction*> actions_;
+  QMenu* helpMenu_ = nullptr;
   QPointer<QTextBrowser> help_;
   QLabel* status_ = nullptr;
   QTimer* playOn_ = nullptr;
   int busy_ = 0;  // game steps under way
   Game game_;
+  std::unique_ptr<TableRecords> records_;  // watches game_, so it goes first
 };
 
 }  // namespace zolba::ui

@@ -4,6 +4,14 @@
 # and scripted people, 600 hands each.
 # usage: check-traces.sh ZOLBA_SIM [NAME...]   (names like shipped-fast-steady; default: all)
 set -euo pipefail
+# The keys added to the trace since it was recorded: the reasons of each computer decision.
+# They are stripped before the comparison, so every other key and value must stay as it was.
+reason_keys='side|visiblePoints|totalPoints|rivalBest|standRow|helpLimit|helpful|pileCount|rule'
+classic() {
+  sed -E \
+    -e '/^\{"ev":"bet",/s/,"('"$reason_keys"')":[^,}]*//g' \
+    -e '/^\{"ev":"cardDecision",/s/,"('"$reason_keys"'|aggression)":[^,}]*//g' "$1"
+}
 sim=$1
 shift
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -24,7 +32,7 @@ for name in "${names[@]}"; do
       --humans "$humans" --trace "$work/$name.jsonl" 2>"$work/$name.err"; then
     echo "$name: the simulator failed"; cat "$work/$name.err"; failed=1; continue
   fi
-  if gzip -dc "$here/traces/$name.jsonl.gz" | cmp - "$work/$name.jsonl"; then
+  if gzip -dc "$here/traces/$name.jsonl.gz" | cmp - <(classic "$work/$name.jsonl"); then
     echo "$name: same trace"
   else
     echo "$name: the trace differs from the recorded one"; failed=1

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -27,7 +31,9 @@
 #include <memory>
 
 #include "files/history.h"
+#include "files/statistics.h"
 #include "game/game.h"
+#include "game/table_log.h"
 #include "platform/platform.h"
 #include "players/talk.h"
 #include "ui/balloon.h"
@@ -36,8 +42,11 @@
 #include "ui/desktop_sound.h"
 #include "ui/dialog_units.h"
 #include "ui/game_window.h"
+#include "ui/log_view.h"
 #include "ui/panels.h"
 #include "ui/preferences.h"
+#include "ui/records.h"
+#include "ui/statistics_view.h"
 #include "ui/table_view.h"
 
 using PanelId = zolba::platform::Panel;
@@ -249,7 +258,39 @@ class TableWindowTest : public QObject {
     };
   }
 
+  // One whole hand: the people bet and pass, every box is closed.
+  void playHand() {
+    STEP(deal());
+    playAlong(false);
+    for (int clicks = 0; clicks < 40 && game().table.gameOver == 0; ++clicks) clickPile();
+    QCOMPARE(game().table.gameOver, 1);
+  }
+
+  // A window of its own on the game folder as it is now, started like the program starts it.
+  void restartWindow() {
+    window_.reset();
+    shown = nullptr;
+    window_ = std::make_unique<ui::GameWindow>(sound_.get());
+    shown = window_.get();
+    QVERIFY(window_->start());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  static QByteArray readAll(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  std::unique_ptr<QTemporaryDir> preferences_;
+
  private Q_SLOTS:
+  void initTestCase() {
+    // The preferences of the tests are their own.
+    preferences_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(preferences_->isValid());
+    qputenv("XDG_CONFIG_HOME", preferences_->path().toLocal8Bit());
+  }
+
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
@@ -283,7 +324,8 @@ class TableWindowTest : public QObject {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Ostrel (Zolba) Card Game"));
     QVERIFY(window_->isMaximized());
     const QList<QAction*> bar = window_->menuBar()->actions();
-    QCOMPARE(texts(bar), QStringList({"File", "Deal", "Utilities", "Show Winners", "Help"}));
+    QCOMPARE(texts(bar),
+             QStringList({"File", "Deal", "Utilities", "Show Winners", "View", "Help"}));
     QCOMPARE(texts(bar[0]->menu()->actions()), QStringList({"Exit"}));
     QCOMPARE(window_->action(p::kCmdExit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(window_->action(p::kCmdHelp)->shortcut(), QKeySequence(Qt::Key_F1));
@@ -296,7 +338,8 @@ class TableWindowTest : public QObject {
              QStringList({"Fast", "Medium", "Slow "}));
     QVERIFY(bar[3]->menu() == nullptr);  // a command right on the bar
     QCOMPARE(bar[3], window_->action(p::kCmdShowWinners));
-    QCOMPARE(texts(bar[4]->menu()->actions()),
+    QCOMPARE(texts(bar[4]->menu()->actions()), QStringList({"Table Log", "Statistics"}));
+    QCOMPARE(texts(bar[5]->menu()->actions()),
              QStringList({"Ostrel General Help", "-", "About Tressik"}));
     QVERIFY(!window_->action(p::kCmdFast)->isChecked());
     QVERIFY(window_->action(p::kCmdMedium)->isChecked());
@@ -1367,6 +1410,180 @@ class TableWindowTest : public QObject {
     QVERIFY(game.waitForFinished(10000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
+  }
+
+  void tableLogOpensBesideTheTable() {
+    fast();
+    ui::TableRecords* r = window_->records();
+    ui::LogView* log = r->logView();
+    QVERIFY(!log->isVisible());
+    const int fullWidth = table()->width();
+    QCOMPARE(r->logAction()->shortcut(), QKeySequence(Qt::Key_L));
+    QTest::keyClick(window_.get(), Qt::Key_L);
+    QTRY_VERIFY(log->isVisible());
+    QVERIFY(r->logAction()->isChecked());
+    // The log takes its room from the table: the two never overlap.
+    QTRY_VERIFY(table()->width() < fullWidth);
+    const QRect tableArea(table()->mapTo(window_.get(), QPoint(0, 0)), table()->size());
+    const QRect logArea(log->mapTo(window_.get(), QPoint(0, 0)), log->size());
+    QVERIFY(!tableArea.intersects(logArea));
+    QVERIFY(table()->scale() < 1.0);
+
+    // The pile where the smaller table shows it.
+    const auto clickShownPile = [this] {
+      const qreal k = table()->scale();
+      QTest::mouseClick(table(), Qt::LeftButton, {},
+                        QPoint(qRound(pilePoint().x() * k), qRound(pilePoint().y() * k)));
+    };
+    STEP(deal());
+    playAlong(false);
+    clickShownPile();  // a betting cycle
+    const QString during = log->text();
+    QVERIFY2(during.startsWith(QStringLiteral("Hand 1, dealt by Player Bottom.")),
+             qPrintable(during));
+    QVERIFY2(during.contains(QStringLiteral(" and stands at ")), qPrintable(during));
+    QVERIFY(during.contains(QStringLiteral("Starting Card Cycle now...")));
+    // Both people read the log: their hole cards stay theirs.
+    for (zolba::SeatNo s : {1, 4}) {
+      const QString hole = QString::fromStdString(zolba::cardName(game().holeCard(s)));
+      QVERIFY2(!during.contains(hole), qPrintable(hole));
+    }
+    for (int clicks = 0; clicks < 40 && game().table.gameOver == 0; ++clicks) clickShownPile();
+    QCOMPARE(game().table.gameOver, 1);
+    const QString after = log->text();
+    QVERIFY(after.startsWith(during));
+    QVERIFY(after.contains(QStringLiteral("\nShowdown: Player Bottom ")));
+
+    // The whole log goes to the clipboard as text.
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(log->findChild<QPushButton*>(QStringLiteral("copyLog")), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), after);
+
+    // The L key again: the log goes and the table has its room back.
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_L);
+    QTRY_VERIFY(!log->isVisible());
+    QTRY_COMPARE(table()->width(), fullWidth);
+  }
+
+  void statisticsCountEveryHandAndReset() {
+    fast();
+    STEP(playHand());
+    ui::TableRecords* r = window_->records();
+    zolba::Statistics onDisk;
+    QVERIFY(
+        zolba::parseStatistics(readAll(QStringLiteral("statistics.json")).toStdString(), onDisk));
+    QVERIFY(onDisk == r->statistics());
+    QCOMPARE(onDisk.players.size(), std::size_t{6});
+    long long wins = 0;
+    for (zolba::SeatNo s = 1; s <= 6; ++s) {
+      const auto& p = onDisk.players.at(game().seat(s).name);
+      QCOMPARE(p.hands, 1LL);
+      wins += p.lowWins + p.highWins;
+    }
+    QVERIFY(wins >= 1);
+    // The hand in today's history file, in the simulator's form.
+    const QByteArray day = readAll(QStringLiteral("logs/") +
+                                   QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                                   QStringLiteral(".jsonl"));
+    QVERIFY(day.startsWith("{\"ev\":\"start\","));
+    QVERIFY(day.contains("\n{\"ev\":\"deal\",\"hand\":1,"));
+    QVERIFY(day.contains("\n{\"ev\":\"showdown\","));
+
+    r->statisticsAction()->trigger();
+    ui::StatisticsView* view = r->statisticsView();
+    QVERIFY(view && view->isVisible());
+    QTableWidget* t = view->table();
+    QCOMPARE(t->rowCount(), 6);
+    QCOMPARE(t->horizontalHeaderItem(8)->text(), QStringLiteral("Chips Won"));
+    // A click on a heading sorts by that column, by value.
+    QHeaderView* header = t->horizontalHeader();
+    for (int click = 0; click < 2; ++click) {
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                        QPoint(header->sectionViewportPosition(8) + 4, header->height() / 2));
+      const bool up = header->sortIndicatorOrder() == Qt::AscendingOrder;
+      QCOMPARE(header->sortIndicatorSection(), 8);
+      for (int row = 1; row < 6; ++row) {
+        const qlonglong a = t->item(row - 1, 8)->data(Qt::DisplayRole).toLongLong();
+        const qlonglong b = t->item(row, 8)->data(Qt::DisplayRole).toLongLong();
+        QVERIFY(up ? a <= b : a >= b);
+      }
+    }
+    // The chart: chips won per hand, one bar a player.
+    QCOMPARE(view->chart()->bars().size(), std::size_t{6});
+    for (const auto& [name, value] : view->chart()->bars()) {
+      QCOMPARE(value, static_cast<double>(onDisk.players.at(name.toStdString()).chipsWon));
+    }
+
+    // Reset asks first: No keeps everything, Yes forgets it, on disk as well.
+    auto* reset = view->findChild<QPushButton*>(QStringLiteral("resetStatistics"));
+    QString asked;
+    for (auto button : {QMessageBox::No, QMessageBox::Yes}) {
+      answer_->policy = [&asked, button](QWidget* m) {
+        if (auto* box = qobject_cast<QMessageBox*>(m)) {
+          asked = box->text();
+          QTest::mouseClick(box->button(button), Qt::LeftButton);
+        }
+      };
+      QTest::mouseClick(reset, Qt::LeftButton);
+      QVERIFY(asked.contains(QStringLiteral("statistics")));
+      if (button == QMessageBox::No) {
+        QCOMPARE(r->statistics().players.size(), std::size_t{6});
+        QCOMPARE(t->rowCount(), 6);
+      }
+    }
+    QVERIFY(r->statistics().players.empty());
+    QCOMPARE(t->rowCount(), 0);
+    zolba::Statistics cleared;
+    QVERIFY(
+        zolba::parseStatistics(readAll(QStringLiteral("statistics.json")).toStdString(), cleared));
+    QVERIFY(cleared.players.empty());
+  }
+
+  void damagedStatisticsAreSetAside() {
+    const QByteArray damaged = "{\"format\":1,\"players\":{\"Aunt Hetty\":{\"hands\":";
+    {
+      QFile f(QStringLiteral("statistics.json"));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(damaged);
+    }
+    QString seen;
+    answer_->policy = [&seen](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        seen = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      }
+    };
+    STEP(restartWindow());
+    QVERIFY2(seen.contains(QStringLiteral("damaged")), qPrintable(seen));
+    QVERIFY2(seen.contains(QStringLiteral("statistics.json.bad")), qPrintable(seen));
+    QCOMPARE(readAll(QStringLiteral("statistics.json.bad")), damaged);
+    QVERIFY(window_->records()->statistics().players.empty());
+    // Counting starts again, and the figures outlive the window.
+    fast();
+    STEP(playHand());
+    const zolba::Statistics counted = window_->records()->statistics();
+    QCOMPARE(counted.players.at("Aunt Hetty").hands, 1LL);
+    seen.clear();
+    STEP(restartWindow());
+    QVERIFY(seen.isEmpty());
+    QVERIFY(window_->records()->statistics() == counted);
+  }
+
+  void historyLimitIsAPreference() {
+    ui::TableRecords* r = window_->records();
+    QSpinBox* limit = r->logView()->historyLimit();
+    QCOMPARE(limit->value(), 20);
+    QCOMPARE(r->history().limit(), std::uintmax_t{20} * 1024 * 1024);
+    limit->setValue(3);
+    QCOMPARE(r->history().limit(), std::uintmax_t{3} * 1024 * 1024);
+    QCOMPARE(QSettings(QStringLiteral("ostrel-zolba"), QStringLiteral("ostrel-zolba"))
+                 .value(QString::fromLatin1(ui::kHistoryLimitKey))
+                 .toInt(),
+             3);
+    STEP(restartWindow());
+    QCOMPARE(window_->records()->logView()->historyLimit()->value(), 3);
+    QCOMPARE(window_->records()->history().limit(), std::uintmax_t{3} * 1024 * 1024);
   }
 };
 

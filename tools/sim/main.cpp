@@ -12,7 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "files/statistics.h"
+#include "game/event_fan_out.h"
 #include "game/game.h"
+#include "game/statistics_keeper.h"
 #include "humans.h"
 #include "platform/headless.h"
 #include "trace.h"
@@ -23,7 +26,8 @@ using namespace zolba;
 
 constexpr const char* kUsage =
     "usage: zolba-sim [--hands N] [--dir DIR] [--uptime-ms T] [--speed fast|medium|slow]\n"
-    "                 [--humans steady|FILE] [--computer-seats 1,4|1|4] [--trace FILE|-]\n";
+    "                 [--humans steady|FILE] [--computer-seats 1,4|1|4] [--trace FILE|-]\n"
+    "                 [--statistics FILE]\n";
 
 struct Options {
   long hands = 6;
@@ -33,6 +37,7 @@ struct Options {
   std::string humans = "steady";
   std::string trace;
   std::array<bool, kSeats + 1> byComputer{};  // seats 1 and 4 given to the computer
+  std::string statistics;                     // the players' statistics file kept across runs
 };
 
 [[noreturn]] void usage(const std::string& problem) {
@@ -69,7 +74,7 @@ Options parseOptions(int argc, char** argv) {
     }
     const bool known = name == "--hands" || name == "--dir" || name == "--uptime-ms" ||
                        name == "--speed" || name == "--humans" || name == "--trace" ||
-                       name == "--computer-seats";
+                       name == "--computer-seats" || name == "--statistics";
     if (!known) usage("unknown option: " + name);
     if (!hasValue) {
       if (i + 1 >= argc) usage(name + " needs a value");
@@ -107,6 +112,9 @@ Options parseOptions(int argc, char** argv) {
     } else if (name == "--humans") {
       if (value.empty()) usage("--humans needs steady or a script file");
       o.humans = value;
+    } else if (name == "--statistics") {
+      if (value.empty()) usage("--statistics needs a file");
+      o.statistics = value;
     } else {
       if (value.empty()) usage("--trace needs a file or -");
       o.trace = value;
@@ -152,6 +160,13 @@ int run(const Options& o) {
     traceFile = std::fopen(o.trace.c_str(), "w");
     if (traceFile == nullptr) usage("cannot write the trace file " + o.trace);
   }
+  // The statistics file is named from the starting folder like every other path.
+  std::string statisticsPath = o.statistics;
+  if (!statisticsPath.empty() && statisticsPath.front() != '/') {
+    char here[4096];
+    if (getcwd(here, sizeof here) != nullptr)
+      statisticsPath = std::string(here) + "/" + statisticsPath;
+  }
   if (!o.dir.empty() && chdir(o.dir.c_str()) != 0) usage("cannot enter the folder " + o.dir);
 
   platform::Headless os;
@@ -171,7 +186,17 @@ int run(const Options& o) {
   }
 
   sim::Watcher watcher(game, traceFile);
-  game.watch(&watcher);
+  EventFanOut watchers;
+  watchers.add(&watcher);
+  Statistics statistics;
+  StatisticsKeeper keeper(game, statistics);
+  if (!statisticsPath.empty()) {
+    LoadedStatistics loaded = loadStatistics(statisticsPath);
+    if (!loaded.problem.empty()) std::fprintf(stderr, "zolba-sim: %s\n", loaded.problem.c_str());
+    statistics = std::move(loaded.stats);
+    watchers.add(&keeper);
+  }
+  game.watch(&watchers);
   const bool settingsRead = game.startUp();
   game.onMenuCommand(o.speedCommand);
   watcher.start();
@@ -203,6 +228,9 @@ int run(const Options& o) {
     if (traceFile != stdout && std::fclose(traceFile) != 0 && traceError == 0) {
       traceError = errno != 0 ? errno : EIO;
     }
+  }
+  if (!statisticsPath.empty() && !saveStatistics(statistics, statisticsPath)) {
+    std::fprintf(stderr, "zolba-sim: cannot write the statistics file %s\n", o.statistics.c_str());
   }
   printSummary(game, watcher, seconds);
   if (traceError != 0) {

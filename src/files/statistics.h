@@ -1,0 +1,47 @@
+// The players' statistics, kept per name across runs in "statistics.json".
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/basics.h"
+
+namespace zolba {
+
+inline const char* const kStatisticsFile = "statistics.json";
+
+struct PlayerStatistics {
+  long long hands = 0;       // hands dealt with the player at the table
+  long long lowWins = 0;     // hands won nearest 7
+  long long highWins = 0;    // hands won nearest 27
+  long long bothHalves = 0;  // wins with nobody on the other side: the whole pot to one side
+  long long busts = 0, folds = 0, drops = 0;
+  long long chipsWon = 0;   // the sum of the hands the bank ended higher than it was dealt
+  long long chipsLost = 0;  // the sum of the hands it ended lower
+  long long roundsLed = 0;  // dealing rounds ended with the most chips
+  long long bestBank = 0;   // the most chips held after a showdown
+  bool operator==(const PlayerStatistics&) const = default;
+};
+
+struct Statistics {
+  std::map<std::string, PlayerStatistics> players;  // by name
+  bool operator==(const Statistics&) const = default;
+};
+
+std::string statisticsJson(const Statistics& stats);
+// The statistics a text holds; false when it is not a statistics file (then `out` is empty).
+bool parseStatistics(const std::string& text, Statistics& out);
+
+struct LoadedStatistics {
+  Statistics stats;
+  // A damaged file is set aside, never lost: the message says where it went.
+  std::string problem;
+};
+
+// A missing file gives empty statistics; a damaged one is renamed to "<path>.bad" (or .bad.2,
+// .bad.3, ... when that is taken) and counting starts again.
+LoadedStatistics loadStatistics(const std::string& path);
+// Written as a whole or not at all; false when it could not be written.
+bool saveStatistics(const Statistics& stats, const std::string& path);
+
+}  // namespace zolba

@@ -1,0 +1,66 @@
+#include "ui/log_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace zolba::ui {
+
+LogView::LogView(QWidget* parent)
+    : QDockWidget(QStringLiteral("Table Log"), parent),
+      text_(new QPlainTextEdit),
+      limit_(new QSpinBox) {
+  setObjectName(QStringLiteral("tableLogDock"));
+  // Docked only: a floating log would lie over the table.
+  setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+  setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+
+  auto* body = new QWidget;
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(4, 4, 4, 4);
+  text_->setObjectName(QStringLiteral("tableLog"));
+  text_->setReadOnly(true);
+  text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text_->setFocusPolicy(Qt::ClickFocus);
+  column->addWidget(text_, 1);
+
+  auto* row = new QHBoxLayout;
+  auto* copy = new QPushButton(QStringLiteral("Copy Log"));
+  copy->setObjectName(QStringLiteral("copyLog"));
+  copy->setFocusPolicy(Qt::NoFocus);
+  connect(copy, &QPushButton::clicked, this, [this] { copyAll(); });
+  row->addWidget(copy);
+  row->addStretch(1);
+  row->addWidget(new QLabel(QStringLiteral("Hand history up to")));
+  limit_->setObjectName(QStringLiteral("historyLimit"));
+  limit_->setRange(1, 10000);
+  limit_->setSuffix(QStringLiteral(" MB"));
+  row->addWidget(limit_);
+  column->addLayout(row);
+  setWidget(body);
+  setMinimumWidth(300);
+}
+
+void LogView::addLine(const std::string& line) {
+  text_->appendPlainText(QString::fromStdString(line));
+  text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
+  // The game's pauses hold the event loop: the line is shown before the game goes on.
+  if (isVisible()) text_->viewport()->repaint();
+}
+
+void LogView::setLines(const std::vector<std::string>& lines) {
+  QStringList all;
+  for (const std::string& l : lines) all << QString::fromStdString(l);
+  text_->setPlainText(all.join(QLatin1Char('\n')));
+  text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
+}
+
+void LogView::clear() { text_->clear(); }
+
+void LogView::copyAll() const { QApplication::clipboard()->setText(text_->toPlainText()); }
+
+}  // namespace zolba::ui

@@ -1,0 +1,124 @@
+#include "ui/records.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+
+#include "game/game.h"
+#include "ui/log_view.h"
+#include "ui/statistics_view.h"
+
+namespace zolba::ui {
+
+namespace {
+
+QSettings preferences() {
+  return QSettings(QStringLiteral("ostrel-zolba"), QStringLiteral("ostrel-zolba"));
+}
+
+constexpr int kDefaultLimitMB = static_cast<int>(kHandHistoryDefaultBytes / (1024 * 1024));
+
+std::uintmax_t megabytes(int mb) { return static_cast<std::uintmax_t>(mb) * 1024 * 1024; }
+
+}  // namespace
+
+TableRecords::TableRecords(QMainWindow* window, Game& game)
+    : window_(window),
+      game_(game),
+      log_(game),
+      keeper_(game, stats_),
+      history_(kHandHistoryFolder, kHandHistoryDefaultBytes),
+      record_(game, history_),
+      logView_(new LogView(window)) {
+  fanOut_.add(&log_);
+  fanOut_.add(&keeper_);
+  fanOut_.add(&record_);
+  game_.watch(&fanOut_);
+  log_.onChange = [this](const std::string* line) {
+    if (line == nullptr) {
+      logView_->clear();
+    } else {
+      logView_->addLine(*line);
+    }
+  };
+  keeper_.onCounted = [this] {
+    saveStatistics();
+    if (statisticsView_ && statisticsView_->isVisible()) statisticsView_->setFigures(stats_);
+  };
+  window_->addDockWidget(Qt::RightDockWidgetArea, logView_);
+  logView_->hide();
+  connect(logView_->historyLimit(), &QSpinBox::valueChanged, this, [this](int mb) {
+    history_.setLimit(megabytes(mb));
+    preferences().setValue(QString::fromLatin1(kHistoryLimitKey), mb);
+  });
+}
+
+TableRecords::~TableRecords() {
+  if (&game_.events() == &fanOut_) game_.watch(nullptr);
+}
+
+void TableRecords::addMenuItems(QMenu* before) {
+  QMenuBar* bar = window_->menuBar();
+  // The View menu may hold other items already.
+  QMenu* view = nullptr;
+  for (QAction* a : bar->actions()) {
+    if (a->menu() && a->text().remove(QLatin1Char('&')) == QStringLiteral("View")) view = a->menu();
+  }
+  if (view == nullptr) {
+    view = new QMenu(QStringLiteral("View"), bar);
+    bar->insertMenu(before ? before->menuAction() : nullptr, view);
+  }
+  logAction_ = logView_->toggleViewAction();
+  logAction_->setText(QStringLiteral("Table Log"));
+  logAction_->setShortcut(QKeySequence(Qt::Key_L));
+  logAction_->setShortcutContext(Qt::WindowShortcut);
+  window_->addAction(logAction_);
+  view->addAction(logAction_);
+  statisticsAction_ = view->addAction(QStringLiteral("Statistics"));
+  connect(statisticsAction_, &QAction::triggered, this, [this] { showStatistics(); });
+}
+
+void TableRecords::start() {
+  const QDir folder = QDir::current();
+  statisticsPath_ = folder.absoluteFilePath(QString::fromLatin1(kStatisticsFile)).toStdString();
+  history_ = HandHistoryFolder(
+      folder.absoluteFilePath(QString::fromLatin1(kHandHistoryFolder)).toStdString(),
+      history_.limit());
+  const int mb =
+      preferences().value(QString::fromLatin1(kHistoryLimitKey), kDefaultLimitMB).toInt();
+  logView_->historyLimit()->setValue(mb > 0 ? mb : kDefaultLimitMB);
+  history_.setLimit(megabytes(logView_->historyLimit()->value()));
+  record_.start();
+  LoadedStatistics loaded = loadStatistics(statisticsPath_);
+  stats_ = std::move(loaded.stats);
+  if (!loaded.problem.empty()) {
+    game_.os.boxes->messageBox(loaded.problem, "Statistics", platform::Icon::Information);
+  }
+}
+
+void TableRecords::saveStatistics() {
+  if (!zolba::saveStatistics(stats_, statisticsPath_)) {
+    game_.os.boxes->messageBox("The statistics could not be written to " + statisticsPath_ + ".",
+                               "File Error", platform::Icon::Stop);
+  }
+}
+
+void TableRecords::showStatistics() {
+  if (!statisticsView_) {
+    statisticsView_ = new StatisticsView(window_, [this] { resetStatistics(); });
+  }
+  statisticsView_->setFigures(stats_);
+  statisticsView_->show();
+  statisticsView_->raise();
+  statisticsView_->activateWindow();
+}
+
+void TableRecords::resetStatistics() {
+  stats_ = {};
+  saveStatistics();
+  if (statisticsView_) statisticsView_->setFigures(stats_);
+}
+
+}  // namespace zolba::ui

@@ -1,0 +1,141 @@
+#include "ui/statistics_view.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace zolba::ui {
+
+namespace {
+
+struct Column {
+  const char* title;
+  long long PlayerStatistics::*value;
+};
+constexpr Column kColumns[] = {
+    {"Hands", &PlayerStatistics::hands},          {"Low Wins", &PlayerStatistics::lowWins},
+    {"High Wins", &PlayerStatistics::highWins},   {"Both Halves", &PlayerStatistics::bothHalves},
+    {"Busts", &PlayerStatistics::busts},          {"Folds", &PlayerStatistics::folds},
+    {"Drops", &PlayerStatistics::drops},          {"Chips Won", &PlayerStatistics::chipsWon},
+    {"Chips Lost", &PlayerStatistics::chipsLost}, {"Rounds Led", &PlayerStatistics::roundsLed},
+    {"Best Bank", &PlayerStatistics::bestBank}};
+
+QTableWidgetItem* numberItem(long long value) {
+  auto* item = new QTableWidgetItem;
+  // A number, so that the column sorts by value.
+  item->setData(Qt::DisplayRole, QVariant::fromValue<qlonglong>(value));
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+}  // namespace
+
+ChipsChart::ChipsChart(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("chipsChart"));
+  setMinimumHeight(180);
+}
+
+void ChipsChart::setFigures(const Statistics& stats) {
+  bars_.clear();
+  for (const auto& [name, p] : stats.players) {
+    const double perHand =
+        p.hands > 0 ? static_cast<double>(p.chipsWon) / static_cast<double>(p.hands) : 0.0;
+    bars_.emplace_back(StatisticsView::playerName(name), perHand);
+  }
+  update();
+}
+
+void ChipsChart::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().base());
+  const QFontMetrics fm = fontMetrics();
+  const int line = fm.height();
+  p.setPen(palette().text().color());
+  p.drawText(QRect(0, 2, width(), line), Qt::AlignHCenter,
+             QStringLiteral("Chips won per hand played"));
+  if (bars_.empty()) {
+    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No hands counted yet"));
+    return;
+  }
+  double top = 0.0;
+  for (const auto& [name, v] : bars_) top = std::max(top, v);
+  if (top <= 0.0) top = 1.0;
+  const int left = 8, right = width() - 8;
+  const int chartTop = line + 6 + line;      // room for the value above the tallest bar
+  const int baseline = height() - line - 6;  // room for the names below
+  const int count = static_cast<int>(bars_.size());
+  const int slot = std::max(1, (right - left) / count);
+  const int barWidth = std::max(2, slot * 2 / 3);
+  p.drawLine(left, baseline, right, baseline);
+  for (int i = 0; i < count; ++i) {
+    const auto& [name, v] = bars_[static_cast<std::size_t>(i)];
+    const int h = static_cast<int>(std::lround((baseline - chartTop) * (v / top)));
+    const int x = left + i * slot + (slot - barWidth) / 2;
+    const QRect bar(x, baseline - h, barWidth, h);
+    p.fillRect(bar, QColor(0, 128, 0));
+    p.drawText(QRect(left + i * slot, baseline - h - line - 2, slot, line), Qt::AlignHCenter,
+               QString::number(v, 'f', 2));
+    p.drawText(QRect(left + i * slot, baseline + 3, slot, line), Qt::AlignHCenter,
+               fm.elidedText(name, Qt::ElideRight, slot - 2));
+  }
+}
+
+QString StatisticsView::playerName(const std::string& name) {
+  return name.empty() ? QStringLiteral("(no name)") : QString::fromStdString(name);
+}
+
+StatisticsView::StatisticsView(QWidget* parent, std::function<void()> reset)
+    : QDialog(parent),
+      table_(new QTableWidget(this)),
+      chart_(new ChipsChart(this)),
+      reset_(std::move(reset)) {
+  setObjectName(QStringLiteral("statisticsView"));
+  setWindowTitle(QStringLiteral("Statistics"));
+  auto* column = new QVBoxLayout(this);
+  table_->setObjectName(QStringLiteral("statisticsTable"));
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->verticalHeader()->hide();
+  QStringList titles{QStringLiteral("Player")};
+  for (const Column& c : kColumns) titles << QString::fromUtf8(c.title);
+  table_->setColumnCount(static_cast<int>(titles.size()));
+  table_->setHorizontalHeaderLabels(titles);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  column->addWidget(table_, 1);
+  column->addWidget(chart_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  QPushButton* resetButton =
+      buttons->addButton(QStringLiteral("Reset Statistics"), QDialogButtonBox::ResetRole);
+  resetButton->setObjectName(QStringLiteral("resetStatistics"));
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
+  connect(resetButton, &QPushButton::clicked, this, [this] {
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Reset Statistics"),
+        QStringLiteral("Forget every player's statistics and start counting again?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes && reset_) reset_();
+  });
+  column->addWidget(buttons);
+  resize(1140, 560);
+}
+
+void StatisticsView::setFigures(const Statistics& stats) {
+  table_->setSortingEnabled(false);
+  table_->setRowCount(static_cast<int>(stats.players.size()));
+  int row = 0;
+  for (const auto& [name, p] : stats.players) {
+    table_->setItem(row, 0, new QTableWidgetItem(playerName(name)));
+    int col = 1;
+    for (const Column& c : kColumns) table_->setItem(row, col++, numberItem(p.*c.value));
+    ++row;
+  }
+  table_->setSortingEnabled(true);
+  chart_->setFigures(stats);
+}
+
+}  // namespace zolba::ui
