@@ -95,12 +95,13 @@ TEST_P(TableLogBesideTrace, NamesEveryDecisionInOrderWithItsReason) {
     const std::string& l = decisions[next++];
     SCOPED_TRACE(text + "\n" + l);
     const std::string name = g.played.names[e["seat"].get<std::size_t>() - 1];
-    EXPECT_EQ(
-        l.rfind(name + " plays for " + std::to_string(e["side"].get<int>()) + ", shows " +
-                    oneDecimal(e["visiblePoints"]) + ", holds " + oneDecimal(e["totalPoints"]) +
-                    " and stands at " + oneDecimal(e["standLimit"]),
-                0),
-        0u);
+    // A computer player's total is not told before the showdown either.
+    EXPECT_FALSE(contains(l, ", holds " + oneDecimal(e["totalPoints"]))) << l;
+    EXPECT_EQ(l.rfind(name + " plays for " + std::to_string(e["side"].get<int>()) + ", shows " +
+                          oneDecimal(e["visiblePoints"]) + " and stands at " +
+                          oneDecimal(e["standLimit"]),
+                      0),
+              0u);
     if (e["standRow"].is_null()) {
       EXPECT_TRUE(contains(l, "(no points row for " + oneDecimal(e["rivalBest"]) + ")"));
     } else {

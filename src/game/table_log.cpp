@@ -30,11 +30,11 @@ std::string betDeed(BetOutcome outcome, Chips level) {
   return "";
 }
 
-// The seat's side, what it shows and holds and where it stands, as the decision saw them.
+// The seat's side, what it shows and where it stands, as the decision saw them. Its total stays
+// hidden: the people at the screen play against it, and learn it at the showdown.
 std::string standing(const std::string& name, const Assessment& why) {
   std::string text = name + " plays for " + sideText(why.side) + ", shows " +
-                     logPoints(why.visiblePoints) + ", holds " + logPoints(why.totalPoints) +
-                     " and stands at " + logPoints(why.standLimit);
+                     logPoints(why.visiblePoints) + " and stands at " + logPoints(why.standLimit);
   if (why.row < 0) {
     text += " (no points row for " + logPoints(why.rivalBest) + ")";
   } else {
