@@ -18,7 +18,7 @@ struct SettingsData {
   std::array<std::optional<std::string>, kSeats> names{};  // seats 1 to 6, from their last lines
 };
 
-// Reads the lines by their columns (Part 3.1), 27 characters a read. A name is valid UTF-8 of at
+// Reads the lines by their columns, 27 characters a read. A name is valid UTF-8 of at
 // most kNameMax bytes, never cut inside a character, without a line end; a Windows-1252 file's
 // names are converted.
 SettingsData parseSettings(std::string_view bytes);

@@ -8,8 +8,8 @@
 
 namespace zolba {
 
-// The six betting lists (call, open, raise to 2 and 3, drop, bust) as "bets.txt" fills them
-// (Part 3.2); the other lists stay empty. Every entry is valid UTF-8 of at most kPhraseMax bytes,
+// The six betting lists (call, open, raise to 2 and 3, drop, bust) as "bets.txt" fills them;
+// the other lists stay empty. Every entry is valid UTF-8 of at most kPhraseMax bytes,
 // never cut inside a character, without a line end; a Windows-1252 file's phrases are converted.
 PhraseBook parseBets(std::string_view bytes);
 
