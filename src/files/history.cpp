@@ -31,6 +31,7 @@ std::string championLine(const std::string& name, Chips bank) {
 }
 
 void recordChampion(WinnersStore& winners, const std::string& name, Chips bank) {
+  if (!winners.kept) return;
   auto& store = winners.lines;
   std::size_t position = 0;
   {

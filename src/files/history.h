@@ -18,6 +18,9 @@ std::string championLine(const std::string& name, Chips bank);
 // each round refills it from the file and writes it back.
 struct WinnersStore {
   std::array<std::string, kHistorySlots> lines;
+  // False for a game that keeps no history (many games played side by side on one folder):
+  // round leaders are then not recorded, and no file is read or written.
+  bool kept = true;
 };
 
 // Adds the leader of the round just ended and rewrites the file.

@@ -189,7 +189,16 @@ void readPoints(Lines& in, PointsTable& pointsTable) {
 
 }  // namespace
 
-void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes) {
+bool readPointsFile(const char* path, PointsTable& points) {
+  TextReader file(path);
+  if (!file.isOpen()) return false;
+  Lines in(file);
+  readPoints(in, points);
+  return true;
+}
+
+void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes,
+                       const char* pointsFile) {
   const auto reportMissing = [&boxes](const char* text) {
     boxes.messageBox(text, "File Error", platform::Icon::Stop);
   };
@@ -211,13 +220,7 @@ void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::Messa
     Lines in(cards);
     readCards(in, phrases);
   }
-  TextReader pointsFile("points.txt");
-  if (!pointsFile.isOpen()) {
-    reportMissing("Error Opening POINTS.TXT");
-    return;
-  }
-  Lines in(pointsFile);
-  readPoints(in, points);
+  if (!readPointsFile(pointsFile, points)) reportMissing("Error Opening POINTS.TXT");
 }
 
 }  // namespace zolba

@@ -10,6 +10,7 @@
 #include "game/deck.h"
 #include "game/events.h"
 #include "game/layout.h"
+#include "game/shuffle_book.h"
 #include "game/table.h"
 #include "platform/platform.h"
 #include "players/decisions.h"
@@ -38,6 +39,9 @@ class Game final : private Chance {
   TableTalk talk;
   WinnersStore winners;
   platform::Services os;
+  // Shuffles and one-in-five answers worked out ahead, shared by games played side by side;
+  // nullptr (or a seed the book has not worked out) draws them.
+  const ShuffleBook* shuffleBook = nullptr;
 
   // --- who watches, and who plays each seat ---
   void watch(GameEvents* watcher) { watcher_ = watcher != nullptr ? watcher : &nobody_; }
