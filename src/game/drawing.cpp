@@ -12,10 +12,10 @@ void Game::drawPile() {
 }
 
 void Game::drawInstructions() {
-  os.drawing->drawText(layout.pileX - 60, layout.pileY - layout.textHeight - 3,
-                       "Click on pile with left button to");
-  os.drawing->drawText(layout.pileX - 60, layout.pileY + 101,
-                       "start bets or start asking for cards.");
+  static const std::string above = "Click on pile with left button to";
+  static const std::string below = "start bets or start asking for cards.";
+  os.drawing->drawText(layout.pileX - 60, layout.pileY - layout.textHeight - 3, above);
+  os.drawing->drawText(layout.pileX - 60, layout.pileY + 101, below);
 }
 
 void Game::drawNameLabel(SeatNo s) {

@@ -82,10 +82,18 @@ void Game::showdown() {
   repaint(Panel::Bank);
   repaint(Panel::Points);
   playShowdownSound();
-  os.boxes->messageBox("The Low Winner(s):   " + lowWinners +
-                           "\nThe High Winner(s):  " + highWinners + "\nThe Low Share is " +
-                           std::to_string(lowShare) + ",  High is " + std::to_string(highShare),
-                       "Game Over - Here are the Winners", platform::Icon::None);
+  static const std::string caption = "Game Over - Here are the Winners";
+  std::string message;
+  message.reserve(96 + lowWinners.size() + highWinners.size());
+  message += "The Low Winner(s):   ";
+  message += lowWinners;
+  message += "\nThe High Winner(s):  ";
+  message += highWinners;
+  message += "\nThe Low Share is ";
+  message += std::to_string(lowShare);
+  message += ",  High is ";
+  message += std::to_string(highShare);
+  os.boxes->messageBox(message, caption, platform::Icon::None);
   table.pot = 0;
   table.cardCycleNext = false;
   table.gameOver = true;
