@@ -61,26 +61,26 @@ std::string scratchFolder() {
 }
 
 TEST(LabMatch, TheSameTableAgainstItselfFindsNoDifference) {
-  const MatchSums m = play({shipped("A"), shipped("B")}, 0, 1200, 4);
-  ASSERT_EQ(m.deals, 1200);
-  ASSERT_EQ(m.hands, 2400);
+  const MatchSums m = play({shipped("A"), shipped("B")}, 0, 1000, 4);
+  ASSERT_EQ(m.deals, 1000);
+  ASSERT_EQ(m.hands, 2000);
   const Estimate e = edge(m, 0, 1);
   EXPECT_LE(e.mean - e.half, 0.0);
   EXPECT_GE(e.mean + e.half, 0.0);
   // On the same deals both rotations play alike, so the two win exactly the same.
   EXPECT_EQ(m.sums[0].chips, m.sums[1].chips);
-  EXPECT_EQ(m.sums[0].seatHands, 6 * 1200);
+  EXPECT_EQ(m.sums[0].seatHands, 6 * 1000);
   EXPECT_NE(verdict(m, 0, 1).find("no difference found"), std::string::npos) << verdict(m, 0, 1);
 }
 
 TEST(LabMatch, AWeakenedTableLosesByAClearMargin) {
-  const MatchSums m = play({shipped("A"), weakened()}, 0, 1200, 4);
+  const MatchSums m = play({shipped("A"), weakened()}, 0, 1000, 4);
   const Estimate e = edge(m, 0, 1);
   EXPECT_GT(e.mean - e.half, 0.2) << e.mean << " +- " << e.half;
   EXPECT_EQ(verdict(m, 0, 1).rfind("A beats W by ", 0), 0u) << verdict(m, 0, 1);
   // Every table sits in every seat equally often.
   for (const TableSums& s : m.sums) {
-    for (const std::int64_t n : s.handsBySeat) EXPECT_EQ(n, 1200);
+    for (const std::int64_t n : s.handsBySeat) EXPECT_EQ(n, 1000);
   }
   // A low seat with limit 1 never takes a card, so it busts less often and never drops.
   EXPECT_LT(m.sums[1].busts, m.sums[0].busts);
@@ -106,8 +106,9 @@ TEST(LabMatch, ThreeTablesSitInEverySeatAndTheChipsAddUp) {
 
 TEST(LabMatch, ReportsAreByteIdenticalOnOneAndOnEightJobs) {
   const std::vector<Contender> tables = {shipped("A"), weakened()};
-  const MatchSums one = play(tables, 0, 2048, 1);
-  const MatchSums eight = play(tables, 0, 2048, 8);
+  // Twelve blocks of deals, so that the eight threads share them unevenly.
+  const MatchSums one = play(tables, 0, 768, 1);
+  const MatchSums eight = play(tables, 0, 768, 8);
   EXPECT_EQ(textReport(one), textReport(eight));
   EXPECT_EQ(sumsText(one), sumsText(eight));
   const std::string a = scratchFolder(), b = scratchFolder();
@@ -124,17 +125,17 @@ TEST(LabMatch, ReportsAreByteIdenticalOnOneAndOnEightJobs) {
   rmdir(a.c_str());
   rmdir(b.c_str());
   // Another seed plays other deals.
-  EXPECT_NE(sumsText(play(tables, 0, 256, 2, 12)), sumsText(play(tables, 0, 256, 2, 11)));
+  EXPECT_NE(sumsText(play(tables, 0, 128, 2, 12)), sumsText(play(tables, 0, 128, 2, 11)));
 }
 
 TEST(LabMatch, TwoMergedSlicesEqualOneWholeRun) {
   const std::vector<Contender> tables = {shipped("A"), weakened()};
-  const MatchSums whole = play(tables, 0, 1500, 4);
+  const MatchSums whole = play(tables, 0, 800, 4);
   // The slices go through their saved form, as merge reads them, and come in either order.
   MatchSums first, second;
   std::string why;
-  ASSERT_TRUE(parseSums(sumsText(play(tables, 700, 1500, 3)), second, why)) << why;
-  ASSERT_TRUE(parseSums(sumsText(play(tables, 0, 700, 2)), first, why)) << why;
+  ASSERT_TRUE(parseSums(sumsText(play(tables, 333, 800, 3)), second, why)) << why;
+  ASSERT_TRUE(parseSums(sumsText(play(tables, 0, 333, 2)), first, why)) << why;
   MatchSums merged = second;
   ASSERT_TRUE(merged.add(first, why)) << why;
   EXPECT_EQ(sumsText(merged), sumsText(whole));

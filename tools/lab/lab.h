@@ -116,6 +116,8 @@ struct TuneOptions {
   std::uint64_t hands = 20000000;     // budget for the search, hands played
   std::uint64_t dealsPerTrial = 0;    // 0: chosen from the budget
   std::uint64_t checkDeals = 200000;  // the held-out check
+  const PointsTable* from =
+      nullptr;  // where the search starts (a table tuned before); nullptr: the start
   int jobs = 0;
   int pauseMs = 1200;
   bool progress = false;

@@ -22,7 +22,7 @@ constexpr const char* kUsage =
     "                 [--report DIR]\n"
     "       zolba-lab merge FILE... [--report DIR]\n"
     "       zolba-lab tune START.txt [--hands N] [--trial-deals N] [--check-deals N] [--seed S]\n"
-    "                 [--jobs J] [--speed fast|medium|slow] [--out FILE]\n";
+    "                 [--from TABLE.txt] [--jobs J] [--speed fast|medium|slow] [--out FILE]\n";
 
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr, "zolba-lab: %s\n%s", problem.c_str(), kUsage);
@@ -46,7 +46,7 @@ struct Args {
   std::uint64_t seed = 1;
   int jobs = 0;
   int pauseMs = kPauseMediumMs;
-  std::string save, report, out;
+  std::string save, report, out, from;
 };
 
 Args parse(int argc, char** argv, int first) {
@@ -97,6 +97,8 @@ Args parse(int argc, char** argv, int first) {
       a.save = v;
     } else if (arg == "--report") {
       a.report = v;
+    } else if (arg == "--from") {
+      a.from = v;
     } else if (arg == "--out") {
       a.out = v;
     } else {
@@ -201,6 +203,14 @@ int tuneCommand(const Args& a) {
   if (a.hands) o.hands = *a.hands;
   if (a.trialDeals) o.dealsPerTrial = *a.trialDeals;
   if (a.checkDeals) o.checkDeals = *a.checkDeals;
+  Contender from;
+  if (!a.from.empty()) {
+    if (!readContender(a.from, "F", from)) {
+      std::fprintf(stderr, "zolba-lab: cannot read %s\n", a.from.c_str());
+      return 1;
+    }
+    o.from = &from.points;
+  }
   const auto began = std::chrono::steady_clock::now();
   o.log = [began](const std::string& line) {
     std::fprintf(stderr, "[%6.0f s] %s\n", secondsSince(began), line.c_str());
@@ -219,7 +229,7 @@ int tuneCommand(const Args& a) {
   const Estimate e = edge(check, 0, 1);
   char heading[128];
   std::snprintf(heading, sizeof heading,
-                "Stand limits tuned against %s: %+.3f +- %.3f chips a hand, %lld fresh deals",
+                "Tuned against %s: %+.3f +- %.3f chips a hand on %lld fresh deals",
                 a.files[0].substr(a.files[0].find_last_of('/') + 1).c_str(), e.mean, e.half,
                 static_cast<long long>(check.deals));
   const std::string out = a.out.empty() ? "points-tuned.txt" : a.out;

@@ -25,7 +25,7 @@ std::uint64_t mix(std::uint64_t x) {
 }
 
 // Deals are handed out in blocks of this many; a block's sums are the same whoever plays it.
-constexpr std::uint64_t kBlockDeals = 256;
+constexpr std::uint64_t kBlockDeals = 64;
 
 // Watches one game and keeps what each seat did in the hand under way.
 class HandWatcher final : public GameEvents {

@@ -74,6 +74,13 @@ TuneResult tune(const Contender& start, const TuneOptions& o) {
 
   // The start against itself wins nothing on the same deals: every rotation plays alike.
   double bestEdge = 0.0;
+  if (o.from != nullptr) {
+    result.best = *o.from;
+    bestEdge = trial(result.best);
+    char line[96];
+    std::snprintf(line, sizeof line, "from the table given: %+.4f chips a hand", bestEdge);
+    say(line);
+  }
   bool improved = true;
   for (int pass = 1; improved; ++pass) {
     improved = false;
