@@ -92,6 +92,12 @@ std::string escapeXml(const std::string& text) {
 const char* const kColours[] = {"#2f6f3e", "#b5482f", "#3d5a99", "#c49a2c", "#7a4f9a", "#4a9a9a"};
 const char* colour(int t) { return kColours[t % 6]; }
 
+// A table's label in a chart: its letter and the name of its file without the folders.
+std::string label(const MatchSums& m, int t) {
+  const Contender& c = m.tables[static_cast<std::size_t>(t)];
+  return escapeXml(c.name + ": " + c.file.substr(c.file.find_last_of('/') + 1));
+}
+
 // Chips a hand per table, each with its 95 % interval as an error bar.
 std::string chipsChart(const MatchSums& m) {
   const int k = m.tableCount();
@@ -117,14 +123,19 @@ std::string chipsChart(const MatchSums& m) {
   s += "<text x=\"" + std::to_string(kWidth / 2) +
        "\" y=\"22\" text-anchor=\"middle\" font-size=\"15\">Chips won a hand, 95 % interval (" +
        thousands(m.deals) + " deals)</text>\n";
-  // Axis with five ticks.
-  for (int i = 0; i <= 4; ++i) {
-    const double v = bottom + (top - bottom) * i / 4.0;
+  // Ticks at a round step: 1, 2 or 5 times a power of ten, some five of them.
+  const double raw = (top - bottom) / 5.0;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  const double step = raw / power < 2.0   ? 2.0 * power
+                      : raw / power < 5.0 ? 5.0 * power
+                                          : 10.0 * power;
+  for (double v = std::ceil(bottom / step) * step; v <= top; v += step) {
     const std::string yy = format("%.1f", y(v));
     s += "<line x1=\"" + std::to_string(kLeft) + "\" x2=\"" + std::to_string(kWidth - kRight) +
          "\" y1=\"" + yy + "\" y2=\"" + yy + "\" stroke=\"#dddddd\"/>\n";
     s += "<text x=\"" + std::to_string(kLeft - 6) + "\" y=\"" + yy +
-         "\" text-anchor=\"end\" dominant-baseline=\"middle\">" + signedChips(v) + "</text>\n";
+         "\" text-anchor=\"end\" dominant-baseline=\"middle\">" +
+         signedChips(std::fabs(v) < step / 2 ? 0.0 : v) + "</text>\n";
   }
   const std::string zero = format("%.1f", y(0.0));
   s += "<line x1=\"" + std::to_string(kLeft) + "\" x2=\"" + std::to_string(kWidth - kRight) +
@@ -147,8 +158,7 @@ std::string chipsChart(const MatchSums& m) {
            "\" y1=\"" + yy + "\" y2=\"" + yy + "\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
     }
     s += "<text x=\"" + xs + "\" y=\"" + std::to_string(kHeight - kBottom + 18) +
-         "\" text-anchor=\"middle\">" + escapeXml(m.tables[static_cast<std::size_t>(t)].name) +
-         ": " + escapeXml(m.tables[static_cast<std::size_t>(t)].file) + "</text>\n";
+         "\" text-anchor=\"middle\">" + label(m, t) + "</text>\n";
     s += "<text x=\"" + xs + "\" y=\"" + std::to_string(kHeight - kBottom + 36) +
          "\" text-anchor=\"middle\">" + signedChips(e.mean) + " &#177; " + format("%.4f", e.half) +
          "</text>\n";
@@ -210,12 +220,11 @@ std::string seatsChart(const MatchSums& m) {
          std::to_string(i + 1) + "</text>\n";
   }
   for (int t = 0; t < k; ++t) {
-    const int lx = kLeft + t * 150;
+    const int lx = kLeft + t * ((kWidth - kLeft) / std::max(1, k));
     s += "<rect x=\"" + std::to_string(lx) + "\" y=\"" + std::to_string(kHeight - 28) +
          "\" width=\"12\" height=\"12\" fill=\"" + colour(t) + "\"/>\n";
     s += "<text x=\"" + std::to_string(lx + 18) + "\" y=\"" + std::to_string(kHeight - 18) + "\">" +
-         escapeXml(m.tables[static_cast<std::size_t>(t)].name) + ": " +
-         escapeXml(m.tables[static_cast<std::size_t>(t)].file) + "</text>\n";
+         label(m, t) + "</text>\n";
   }
   s += "</svg>\n";
   return s;
