@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
   for (const int j : jobs) {
     MatchOptions o;
     o.seed = 3;
-    // One core plays a tenth of the deals: long enough to be steady, short enough to wait for.
-    o.range = DealRange{0, j == 1 ? deals / 10 : deals};
+    // One core plays a quarter of the deals: long enough to be steady, short enough to wait for.
+    o.range = DealRange{0, j == 1 ? deals / 4 : deals};
     o.jobs = j;
     o.book = book.get();
     began = std::chrono::steady_clock::now();
