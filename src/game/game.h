@@ -163,6 +163,9 @@ class Game final : private Chance {
   ComputerInput computer_{&points};
   DialogPerson person_{&os};
   std::array<SeatInput*, kSeats + 1> inputs_{};
+  // Kept from one showdown to the next, so that paying out reuses their room.
+  ShowdownResult paid_;
+  std::string lowNames_, highNames_, message_;
 };
 
 // The leading whole number of at most the first three characters of an entry; 0 without digits.
