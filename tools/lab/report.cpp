@@ -284,7 +284,8 @@ std::string textReport(const MatchSums& m) {
                   " times, with its own dealer and clock\n"
             : "no deck comes twice\n");
   s += "chips a hand: what one seat playing the table wins in one hand; 95 % intervals are\n"
-       "paired over deals (every table plays every deal in every seat)\n\n";
+       "paired over deals (every table plays every deal in every seat); wins, splits (a side\n"
+       "shared with another winner), busts and folds (drops) in % of seat-hands\n\n";
   char line[256];
   std::snprintf(line, sizeof line, "%-3s %-24s %10s %9s %8s %8s %8s %8s %8s\n", "", "table",
                 "chips/hand", "95% CI", "low win", "high win", "split", "bust", "fold");
