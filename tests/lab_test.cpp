@@ -240,5 +240,39 @@ TEST(LabShuffles, WorkedOutAheadTheyMatchTheGameDrawingThem) {
   EXPECT_EQ(drawn.table.deck, fromBook.table.deck);
 }
 
+TEST(LabTune, TheSearchKeepsTheKeysAndItsBudgetAndChecksOnFreshDeals) {
+  const Contender start = weakened();
+  TuneOptions o;
+  o.seed = 5;
+  o.dealsPerTrial = 150;
+  o.hands = 150 * 2 * 6 + 10;  // six trials fit, a seventh does not
+  o.checkDeals = 200;
+  o.jobs = 4;
+  std::vector<std::string> said;
+  o.log = [&said](const std::string& line) { said.push_back(line); };
+  const TuneResult r = tune(start, o);
+  EXPECT_EQ(r.trials, 6);
+  EXPECT_EQ(r.handsPlayed, 6u * 150u * 2u);
+  EXPECT_LE(r.handsPlayed, o.hands);
+  int changed = 0;
+  for (std::size_t i = 0; i < kPointsRows; ++i) {
+    for (const auto& [tuned, was] : {std::pair{r.best.low[i], start.points.low[i]},
+                                     std::pair{r.best.high[i], start.points.high[i]}}) {
+      EXPECT_EQ(tuned.key, was.key) << i;
+      const float steps = (tuned.limit - was.limit) / 0.5f;
+      EXPECT_EQ(steps, static_cast<float>(static_cast<int>(steps))) << i;
+      changed += tuned.limit != was.limit;
+    }
+  }
+  // Every step the search kept was said, with what it won on the search deals.
+  EXPECT_EQ(said.size() > 0, changed > 0);
+  EXPECT_EQ(r.trialEdge > 0.0, changed > 0);
+  // The check plays the tuned table against the start on deals of the next seed.
+  EXPECT_EQ(r.check.seed, 6u);
+  EXPECT_EQ(r.check.deals, 200);
+  ASSERT_EQ(r.check.tableCount(), 2);
+  EXPECT_EQ(r.check.tables[1].points.low[0].limit, 1.0f);
+}
+
 }  // namespace
 }  // namespace zolba::lab

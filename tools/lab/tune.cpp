@@ -49,7 +49,10 @@ TuneResult tune(const Contender& start, const TuneOptions& o) {
   result.trialDeals = deals;
   const std::uint64_t trialHands = deals * kHandsPerDeal;
 
-  const std::unique_ptr<ShuffleBook> book = workOutBook(o.jobs);
+  // Every trial plays the same deals: with more than a few hundred thousand hands to play, the
+  // shuffles are worked out once for all of them.
+  const std::unique_ptr<ShuffleBook> book =
+      o.hands + 2 * o.checkDeals >= 4 * kDistinctDecks ? workOutBook(o.jobs) : nullptr;
   Contender rival = start;
   rival.name = "S";
   const auto trial = [&](const PointsTable& candidate) {
