@@ -422,6 +422,69 @@ TEST_F(HandFlowTest, HumanBetEntries) {
   }
 }
 
+// A refused entry is explained when the seat is asked again, once; the dialog always tells the
+// level to match.
+TEST_F(HandFlowTest, ARefusedEntryIsExplainedAtTheNextAsk) {
+  deal();
+  const struct {
+    const char* entry;
+    Chips oldBet;
+    const char* reason;
+  } cases[] = {{"0", 0, "0 is not a bet"},
+               {"abc", 2, "0 is not a bet"},
+               {"-5", 0, "-5 is not a bet"},
+               {"2", 3, "2 is below your bet of 3"},
+               {"1", 2, "1 is below your bet of 2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    table.currentSeat = 4;
+    table.currentBet = 3;
+    seat(4).bet = c.oldBet;
+    os.betRequests.clear();
+    betScript = {typed(c.entry), typed("3"), typed("3")};
+    humanBetTurn();
+    humanBetTurn();
+    humanBetTurn();
+    ASSERT_EQ(os.betRequests.size(), 3u);
+    EXPECT_EQ(os.betRequests[0].refusal, "");
+    EXPECT_EQ(os.betRequests[1].refusal, c.reason);
+    EXPECT_EQ(os.betRequests[2].refusal, "");
+    for (const auto& r : os.betRequests) {
+      EXPECT_EQ(r.seat, 4);
+      EXPECT_EQ(r.toStay, 3);
+    }
+  }
+}
+
+// Seats 1 and 4 given to the computer play every turn as the other computer players do: no
+// dialog, no box for the people, the hole cards face down and deaf to clicks, and a bust that
+// speaks.
+TEST_F(HandFlowTest, SeatsPlayedByTheComputerTakeEveryTurnAsComputers) {
+  for (const SeatNo s : {1, 4}) game.setPlayedByComputer(s, true);
+  std::vector<std::string> seen;
+  for (int hand = 0; hand < 12; ++hand) {
+    os.now += 7'919u * 1000u;
+    os.clearLog();
+    events.lines.clear();
+    deal();
+    EXPECT_EQ(count(kHumansBox), 0);
+    for (const SeatNo s : {1, 4}) {
+      EXPECT_FALSE(os.card(holeCard(s)).faceUp);
+      EXPECT_EQ(os.hitTest(layout.homeX[i(s)] + 5, layout.homeY[i(s)] + 5), 0);
+    }
+    playToTheEnd();
+    EXPECT_TRUE(os.calls("dialog").empty());
+    seen.insert(seen.end(), events.lines.begin(), events.lines.end());
+  }
+  for (const char* kind : {"bet 1 ", "bet 4 ", "card 1 ", "card 4 "}) {
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const std::string& l) {
+      return l.rfind(kind, 0) == 0;
+    })) << kind;
+  }
+  EXPECT_TRUE(std::none_of(seen.begin(), seen.end(),
+                           [](const std::string& l) { return l.rfind("human", 0) == 0; }));
+}
+
 TEST_F(HandFlowTest, FoldKeepsTheChipsInThePotAndTheBetShown) {
   for (const bool device : {false, true}) {
     SCOPED_TRACE(device);

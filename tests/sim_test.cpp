@@ -248,6 +248,9 @@ TEST_F(SimTest, BadCommandLines) {
                                "--uptime-ms 4294967296",
                                "--uptime-ms 12ms",
                                "--humans missing-script.txt --dir d",
+                               "--computer-seats 2",
+                               "--computer-seats 1,4,6",
+                               "--computer-seats",
                                "extra"};
   for (const char* args : cases) {
     const SimRun r = sim(args);
@@ -256,6 +259,39 @@ TEST_F(SimTest, BadCommandLines) {
   }
   const SimRun top = sim("--uptime-ms 4294967295 --hands 1 --dir d");
   EXPECT_EQ(top.status, 0) << top.err;
+}
+
+// Seats 1 and 4 given to the computer: ten thousand hands in which every seat decides by the
+// stand-limit rules, so the trace holds the computer's events for seats 1 and 4 and no person's.
+TEST_F(SimTest, ComputerSeatsPlayAllTheirTurnsByTheRules) {
+  dataFolder("d");
+  const fs::path trace = root_ / "big.jsonl";
+  const SimRun r = sim("--hands 10000 --dir d --uptime-ms 5000000 --computer-seats 1,4 --trace " +
+                       trace.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("hands played: 10000"), std::string::npos) << r.err;
+  std::ifstream in(trace);
+  std::map<std::string, long> counts;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("{\"ev\":\"human", 0) == 0) ++counts["human"];
+    for (const char* ev : {"bet", "cardDecision"}) {
+      for (const char* seat : {"1", "4"}) {
+        const std::string head = std::string("{\"ev\":\"") + ev + "\",\"seat\":" + seat + ",";
+        if (line.rfind(head, 0) != 0) continue;
+        ++counts[std::string(ev) + seat];
+        ASSERT_NE(line.find("\"standLimit\":"), std::string::npos) << line;
+        ASSERT_NE(line.find("\"talkText\":"), std::string::npos) << line;
+      }
+    }
+  }
+  EXPECT_EQ(counts["human"], 0);
+  for (const char* key : {"bet1", "bet4", "cardDecision1", "cardDecision4"})
+    EXPECT_GT(counts[key], 1000) << key;
+  // One seat only: the other is still the script's or the steady person's.
+  const SimRun one = sim("--hands 6 --dir d --computer-seats 4 --trace t.jsonl");
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_FALSE(one.all("humanBet").empty());
+  for (const auto& e : one.all("humanBet")) EXPECT_EQ(e.at("seat"), "1");
 }
 
 TEST_F(SimTest, ScriptLines) {

@@ -3,8 +3,11 @@
 # run every test as well. Only what is missing is installed; as root, or through sudo.
 set -euo pipefail
 
-game=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-dev fonts-dejavu-core)
-tests=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+game=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-dev
+  fonts-dejavu-core librsvg2-bin)
+# The tests, and the package check: the .deb built, validated, installed and started.
+tests=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  dpkg-dev desktop-file-utils appstream xvfb x11-utils clang libclang-rt-14-dev)
 
 case "${1:-game}" in
   game) wanted=("${game[@]}") ;;

@@ -23,8 +23,10 @@ struct WinnersStore {
   bool kept = true;
 };
 
-// Adds the leader of the round just ended and rewrites the file.
-void recordChampion(WinnersStore& store, const std::string& name, Chips bank);
+// Adds the leader of the round just ended and rewrites the file, all or nothing. False when the
+// file was not written whole (or was left alone: one that is there but cannot be read is never
+// replaced by a shorter one). A store that is not kept records nothing and answers true.
+bool recordChampion(WinnersStore& store, const std::string& name, Chips bank);
 
 // The text the "Past Champions" dialog shows: the file's lines, oldest first, at most 755 bytes.
 std::string winnersText();

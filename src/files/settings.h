@@ -20,7 +20,8 @@ struct Settings {
 // False when the file could not be opened.
 bool loadSettings(Settings& settings);
 
-// Rewrites "zolba.cfg". False when it could not be written.
+// Rewrites "zolba.cfg", all or nothing. False when it could not be written; the old file is
+// then as it was.
 bool saveSettings(const Settings& settings);
 
 }  // namespace zolba

@@ -27,7 +27,9 @@ enum PhraseList : int {
 };
 
 struct PhraseBook {
-  std::array<std::array<std::string, kPhraseEntries>, kPhraseLists> lists{};
+  // Every entry starts empty. (No "{}" here: clang 14, which builds the fuzz targets, crashes on
+  // a nested array of strings with a default member initializer.)
+  std::array<std::array<std::string, kPhraseEntries>, kPhraseLists> lists;
   std::array<std::string, kPhraseEntries>& operator[](PhraseList list) {
     return lists[static_cast<std::size_t>(list)];
   }
@@ -54,8 +56,8 @@ struct PointsTable {
 void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes,
                        const char* pointsFile = "points.txt");
 
-// Reads a points table from the named file, the way the game reads "points.txt": rows the file
-// does not reach stay as they were. False when the file cannot be opened.
+// Reads a points table from the named file, the way the game reads "points.txt" (rows the file
+// does not reach are 0.0). False, and the table untouched, when the file cannot be opened.
 bool readPointsFile(const char* path, PointsTable& points);
 
 }  // namespace zolba

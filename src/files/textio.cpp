@@ -43,31 +43,24 @@ std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
   return std::string(text.substr(0, kept));
 }
 
-TextReader::TextReader(const char* path) : file_(std::fopen(path, "rb")) {}
-
-TextReader::~TextReader() {
-  if (file_ != nullptr) std::fclose(file_);
-}
-
-bool TextReader::failed() const { return file_ == nullptr || std::ferror(file_) != 0; }
-
-int TextReader::next() {
-  const int c = std::getc(file_);
+int ChunkReader::next() {
+  if (pos_ >= bytes_.size()) return -1;
+  const auto c = static_cast<unsigned char>(bytes_[pos_++]);
   if (c != '\r') return c;
-  const int following = std::getc(file_);
-  if (following == '\n') return '\n';
-  if (following != EOF) std::ungetc(following, file_);
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\n') {
+    ++pos_;
+    return '\n';
+  }
   return '\r';  // a carriage return on its own is an ordinary character
 }
 
-bool TextReader::readChunk(std::string& out, std::size_t maxChars, bool dropRest) {
+bool ChunkReader::readChunk(std::string& out, std::size_t maxChars, bool dropRest) {
   out.clear();
   atEnd_ = false;
-  if (file_ == nullptr) return false;
   while (out.size() < maxChars) {
     const int c = next();
-    if (c == EOF) {
-      atEnd_ = std::feof(file_) != 0;
+    if (c < 0) {
+      atEnd_ = true;
       break;
     }
     out.push_back(static_cast<char>(c));
@@ -77,16 +70,17 @@ bool TextReader::readChunk(std::string& out, std::size_t maxChars, bool dropRest
     // The rest of an overlong line goes, its line end with it.
     for (;;) {
       const int c = next();
-      if (c == EOF) {
-        atEnd_ = std::feof(file_) != 0;
+      if (c < 0) {
+        atEnd_ = true;
         break;
       }
       if (c == '\n') break;
     }
   }
-  if (std::ferror(file_) != 0) return false;
   return !out.empty();
 }
+
+TextReader::TextReader(const char* path) : file_(readDataFile(path)), chunks_(file_.bytes) {}
 
 std::string withoutLineEnd(std::string line) {
   if (!line.empty() && line.back() == '\n') line.pop_back();

@@ -62,6 +62,11 @@ bool Game::onMenuCommand(int command) {
     case platform::kCmdSounds:
       toggleSounds(*this);
       return true;
+    case platform::kCmdPlayOn:
+      playOnWhenOut = !playOnWhenOut;
+      os.menu->checkMenuItem(platform::kCmdPlayOn, playOnWhenOut);
+      showNextStep();
+      return true;
     default:
       return false;
   }

@@ -22,7 +22,7 @@ void Game::drawNameLabel(SeatNo s) {
   // Seat 4 writes its name below its cards, every other seat above them.
   const int x = layout.homeX[at(s)];
   const int y = s == 4 ? layout.homeY[at(s)] + 101 : layout.homeY[at(s)] - layout.textHeight - 2;
-  os.drawing->drawText(x, y, seat(s).name);
+  os.drawing->drawSeatName(s, x, y, seat(s).name, s == table.dealer);
 }
 
 void Game::writePoints(SeatNo s, const std::string& text) { os.panels->showPoints(s, text); }
@@ -37,6 +37,27 @@ void Game::showWords(const std::string& text, SeatNo speaker, bool beep) {
   if (beep) messageBeep();
   pauseFor(table.pauseMs);
   os.balloon->hideBalloon();
+}
+
+void Game::showStatus(const std::string& next) {
+  if (os.status == nullptr) return;
+  platform::TableStatus status;
+  status.hand = table.dealer;
+  status.dealer = seat(table.dealer).name;
+  status.pot = table.pot;
+  status.next = next;
+  os.status->showStatus(status);
+}
+
+void Game::showNextStep() {
+  if (os.status == nullptr) return;
+  if (table.gameOver) {
+    showStatus("Deal a new game (F2)");
+    return;
+  }
+  const char* cycle = table.cardCycleNext ? "card cycle" : "betting cycle";
+  showStatus((playsOnByItself() ? std::string("Playing on: ") : std::string("Click the pile: ")) +
+             cycle);
 }
 
 }  // namespace zolba

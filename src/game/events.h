@@ -42,6 +42,8 @@ class GameEvents {
   virtual void announce(const std::string& text) { (void)text; }
   virtual void showdownPaid(const ShowdownResult& result) { (void)result; }
   virtual void roundEnded(SeatNo leader, Chips bank) { (void)leader, (void)bank; }
+  // After the round's leader has been recorded: whether "winners.hst" was written whole.
+  virtual void historyWritten(bool whole) { (void)whole; }
 };
 
 }  // namespace zolba

@@ -13,4 +13,11 @@ void Game::setInput(SeatNo s, SeatInput* input) {
   inputs_[at(s)] = input;
 }
 
+bool Game::personInHand() const {
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    if (playedByPerson(s) && !seat(s).out) return true;
+  }
+  return false;
+}
+
 }  // namespace zolba

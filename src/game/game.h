@@ -50,6 +50,16 @@ class Game final : private Chance {
   void setInput(SeatNo s, SeatInput* input);
   SeatInput& input(SeatNo s) { return *inputs_[at(s)]; }
   bool playedByPerson(SeatNo s) const { return inputs_[at(s)]->isPerson(); }
+  // Seats 1 and 4 may be given to the computer: it then plays them as it plays the others.
+  void setPlayedByComputer(SeatNo s, bool byComputer) {
+    setInput(s, byComputer ? &computer_ : nullptr);
+  }
+  // Whether a person still plays in the hand under way.
+  bool personInHand() const;
+  // When no person is in the hand any more, the cycles run by themselves to the showdown, one
+  // each pause (the window times them): true when the next one is due.
+  bool playOnWhenOut = true;
+  bool playsOnByItself() const { return playOnWhenOut && !table.gameOver && !personInHand(); }
   ComputerInput& computer() { return computer_; }
 
   SeatState& seat(SeatNo s) { return table.seats[at(s)]; }
@@ -145,6 +155,9 @@ class Game final : private Chance {
   // Shows the words in the balloon at the speaker's place (0: over the pile) for the pause of
   // the current speed, beeping first when asked, then hides it.
   void showWords(const std::string& text, SeatNo speaker, bool beep = false);
+  // The status line: the hand, the dealer, the pot and what happens next.
+  void showStatus(const std::string& next);
+  void showNextStep();  // what the pile does next, or the deal
 
   // --- pauses and sounds (sounds.cpp) ---
   void pauseFor(std::int32_t ms);
@@ -158,6 +171,8 @@ class Game final : private Chance {
   void messageBeep();        // always sounds
 
  private:
+  // Why a person's last entry was refused, told when the seat is asked again.
+  std::array<std::string, kSeats + 1> refusals_{};
   GameEvents nobody_;
   GameEvents* watcher_ = &nobody_;
   ComputerInput computer_{&points};

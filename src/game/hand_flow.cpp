@@ -106,6 +106,8 @@ void Game::dealHand() {
                          "Hi There", platform::Icon::None);
   }
   table.humansFaceUp = false;
+  refusals_.fill(std::string());
+  showNextStep();
 }
 
 void Game::onPileClick() {
@@ -135,6 +137,7 @@ void Game::runBettingCycle() {
   events().announce(text);
   showWords(text, 0);
   table.cardCycleNext = true;
+  showNextStep();
 }
 
 void Game::runCardCycle() {
@@ -149,6 +152,7 @@ void Game::runCardCycle() {
     showWords(text, 0);
   }
   table.cardCycleNext = false;
+  showNextStep();
 }
 
 bool Game::handHasEnded() {

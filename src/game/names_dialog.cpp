@@ -8,9 +8,15 @@ void Game::runNamesDialog() {
   platform::NamesRequest request;
   for (SeatNo s = 1; s <= kSeats; ++s) request.names[at(s) - 1] = seat(s).name;
   request.design = table.cardBack;
+  for (const SeatNo s : {1, 4}) request.byComputer[at(s)] = !playedByPerson(s);
   request.changeCards = [this](int designOnShow) { return configureChangeCards(designOnShow); };
+  request.previewBack = [this](int design) {
+    os.cards->paintBack(design, layout.pileX, layout.pileY);
+  };
   const platform::NamesReply reply = os.window->runNamesDialog(request);
-  if (reply.accepted) configureAccept(reply.names, reply.design);
+  if (!reply.accepted) return;
+  for (const SeatNo s : {1, 4}) setPlayedByComputer(s, reply.byComputer[at(s)]);
+  configureAccept(reply.names, reply.design);
 }
 
 int Game::configureChangeCards(int designOnShow) {
@@ -28,7 +34,10 @@ void Game::configureAccept(const std::array<std::string, kSeats>& names, int des
   os.window->focusMainWindow();
   table.cardBack = designOnShow;
   os.cards->selectBack(table.cardBack);
-  writeSettings();
+  // The names and the card back stay as chosen for this run; the file keeps what it held.
+  if (!writeSettings()) {
+    os.boxes->messageBox("Error Writing ZOLBA.CFG", "File Error", platform::Icon::Stop);
+  }
 }
 
 }  // namespace zolba

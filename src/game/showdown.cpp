@@ -114,6 +114,7 @@ void Game::showdown() {
   os.menu->enableMenuItem(platform::kCmdHelp, true);
   wipeTable();
   advanceDealer();
+  showNextStep();
 }
 
 void Game::advanceDealer() {
@@ -135,7 +136,7 @@ void Game::endDealingRound() {
     if (seat(s).bank > seat(leader).bank) leader = s;
   }
   events().roundEnded(leader, seat(leader).bank);
-  recordChampion(winners, seat(leader).name, seat(leader).bank);
+  events().historyWritten(recordChampion(winners, seat(leader).name, seat(leader).bank));
   for (SeatNo s = 1; s <= kSeats; ++s) seat(s).bank = kStartingBank;
   // The bank panel shows the fresh banks at once.
   for (SeatNo s = 1; s <= kSeats; ++s) writeBank(s);

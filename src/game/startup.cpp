@@ -29,6 +29,8 @@ bool Game::startUp() {
   os.cards->attach();
   os.cards->selectBack(table.cardBack);
   os.menu->checkMenuItem(platform::kCmdMedium, true);
+  os.menu->checkMenuItem(platform::kCmdPlayOn, playOnWhenOut);
+  showNextStep();
   return settingsRead;
 }
 

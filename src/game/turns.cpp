@@ -37,7 +37,13 @@ void Game::bettingTurn() {
   q.name = st.name;
   q.currentBet = table.currentBet;
   if (in.isPerson()) {
-    applyPersonBet(in.bet(q));
+    q.refusal = std::move(refusals_[at(s)]);
+    refusals_[at(s)].clear();
+    showStatus(st.name + " is betting");
+    if (os.status != nullptr) os.status->showDeciding(s);
+    const BetAnswer answer = in.bet(q);
+    if (os.status != nullptr) os.status->showDeciding(0);
+    applyPersonBet(answer);
     return;
   }
   // A computer player that has matched the level sits the round out.
@@ -64,6 +70,10 @@ void Game::applyPersonBet(const BetAnswer& answer) {
   const Chips n = betEntryValue(answer.entry);
   const Chips old = st.bet;
   const bool accepted = n > 0 && n >= old;
+  if (!accepted) {
+    refusals_[at(s)] = n <= 0 ? std::to_string(n) + " is not a bet"
+                              : std::to_string(n) + " is below your bet of " + std::to_string(old);
+  }
   if (accepted) {
     st.bet = n;
     st.bank -= n - old;
@@ -149,7 +159,11 @@ void Game::cardTurn() {
   q.name = st.name;
   if (in.isPerson()) {
     if (st.out || st.passCount >= kPassesWhenStood) return;
-    applyPersonCard(in.card(q));
+    showStatus(st.name + " is asked for a card");
+    if (os.status != nullptr) os.status->showDeciding(s);
+    const CardAnswer answer = in.card(q);
+    if (os.status != nullptr) os.status->showDeciding(0);
+    applyPersonCard(answer);
     return;
   }
   if (st.out || st.passCount > kMaxPassesAsked) return;

@@ -20,6 +20,8 @@ struct TableItem {
   CardId card = 0;     // a card
   bool faceUp = true;  // a card
   std::string text;    // a text
+  SeatNo seat = 0;     // a text that is this seat's name
+  bool dealer = false;  // the dealer's name, with the dealer's button beside it
 };
 
 class CardTable : public CardLibrary {
@@ -39,7 +41,8 @@ class CardTable : public CardLibrary {
   // The table green again; the cards keep their places.
   void wipe();
   // A text painted at rect (its size measured by whoever paints it).
-  void addText(const TableRect& rect, const std::string& text);
+  void addText(const TableRect& rect, const std::string& text, SeatNo seat = 0,
+               bool dealer = false);
 
   void attach() override {}
   void selectBack(int design) override { selectedBack_ = design; }

@@ -53,6 +53,7 @@ Services Headless::services() {
   s.menu = this;
   s.humans = this;
   s.window = this;
+  s.status = this;
   return s;
 }
 
@@ -224,11 +225,14 @@ void Headless::drawMenuBar() {
 
 // --- HumanDialogs ---
 BetReply Headless::runBetDialog(const BetRequest& request) {
-  if (recording) note("dialog bet [" + request.seatName + "] " + request.preset);
+  if (recording) {
+    note("dialog bet [" + request.seatName + "] " + request.preset);
+    betRequests.push_back(request);
+  }
   if (betAnswer) return betAnswer(request);
   return BetReply{false, request.preset};
 }
-bool Headless::runCardDialog(const std::string& seatName) {
+bool Headless::runCardDialog(SeatNo, const std::string& seatName) {
   if (recording) note("dialog card [" + seatName + "]");
   return cardAnswer ? cardAnswer(seatName) : false;
 }

@@ -23,7 +23,8 @@ class Headless final : public CardTable,
                        public TableDrawing,
                        public Menu,
                        public HumanDialogs,
-                       public WindowControl {
+                       public WindowControl,
+                       public StatusLine {
  public:
   Headless();
   Services services();  // this object as every service of a game
@@ -37,6 +38,7 @@ class Headless final : public CardTable,
   std::uint64_t tickReads = 0;  // how often the tick count was read
   std::function<BetReply(const BetRequest& request)> betAnswer;
   std::function<bool(const std::string& seatName)> cardAnswer;
+  std::vector<BetRequest> betRequests;  // every bet dialog asked, in order
   std::function<NamesReply(const NamesRequest& request)> namesDialog;
 
   // --- what was asked ---
@@ -47,6 +49,8 @@ class Headless final : public CardTable,
   std::string balloonText;
   SeatNo balloonSpeaker = 0;
   TableRect balloonRect;
+  TableStatus status;                   // the status line as last shown
+  SeatNo deciding = 0;                  // the seat whose name is lit
   std::vector<std::string> tableTexts;  // texts drawn since the last wipe
 
   struct PanelTexts {
@@ -108,7 +112,7 @@ class Headless final : public CardTable,
   void drawMenuBar() override;
   // HumanDialogs
   BetReply runBetDialog(const BetRequest& request) override;
-  bool runCardDialog(const std::string& seatName) override;
+  bool runCardDialog(SeatNo seat, const std::string& seatName) override;
   // WindowControl
   void postClose() override;
   void postCommand(int command) override;
@@ -118,6 +122,9 @@ class Headless final : public CardTable,
   void runAboutDialog() override;
   NamesReply runNamesDialog(const NamesRequest& request) override;
   void runWinnersDialog(const std::string& text) override;
+  // StatusLine: kept, not logged
+  void showStatus(const TableStatus& s) override { status = s; }
+  void showDeciding(SeatNo s) override { deciding = s; }
 
  private:
   void note(std::string line);

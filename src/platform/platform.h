@@ -114,6 +114,29 @@ class TableDrawing {
   virtual void wipeTable() = 0;
   // White text on green cells, top left at x, y.
   virtual void drawText(int x, int y, const std::string& text) = 0;
+  // A seat's name, drawn like any text; the window can light it while the seat decides, and
+  // puts the dealer's button beside the dealer's name.
+  virtual void drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
+    (void)s, (void)dealer;
+    drawText(x, y, name);
+  }
+};
+
+// What the players see of the hand beside the table: the status line and whose turn it is.
+struct TableStatus {
+  int hand = 0;  // in the dealing round, 1..6; 0 before the first deal
+  int handsInRound = kSeats;
+  std::string dealer;
+  Chips pot = 0;
+  std::string next;  // what happens next, in a few words
+};
+
+class StatusLine {
+ public:
+  virtual ~StatusLine() = default;
+  virtual void showStatus(const TableStatus& status) = 0;
+  // A person's seat that is deciding now (0: nobody); its name is lit on the table.
+  virtual void showDeciding(SeatNo s) = 0;
 };
 
 // Menu command numbers.
@@ -130,6 +153,7 @@ enum Command : int {
   kCmdClearTable = 40016,
   kCmdShowWinners = 40017,
   kCmdSounds = 40018,
+  kCmdPlayOn = 40019,  // "Play On When Out"
 };
 
 class Menu {
@@ -143,8 +167,11 @@ class Menu {
 
 // What a person's bet dialog is told, and what it answers.
 struct BetRequest {
+  SeatNo seat = 0;
   std::string seatName;  // the dialog's caption
   std::string preset;    // what the field holds when the dialog opens
+  Chips toStay = 0;      // the level to match
+  std::string refusal;   // why the entry before was refused; empty the first time
 };
 struct BetReply {
   bool fold = false;  // "Fold/Quit"; otherwise "Make Bet" with the field's text
@@ -156,20 +183,24 @@ class HumanDialogs {
   virtual ~HumanDialogs() = default;
   virtual BetReply runBetDialog(const BetRequest& request) = 0;
   // "Do You Want another Card?": true for "Yes".
-  virtual bool runCardDialog(const std::string& seatName) = 0;
+  virtual bool runCardDialog(SeatNo seat, const std::string& seatName) = 0;
 };
 
 // The names dialog: the six names and the card back design on show, and what OK gives back.
 struct NamesRequest {
   std::array<std::string, kSeats> names;
   int design = 0;
+  std::array<bool, kSeats + 1> byComputer{};  // seats 1 and 4: played by the computer
   // "Change Cards": the design on show goes in, the next one comes back (and is previewed).
   std::function<int(int)> changeCards;
+  // A back shown on the pile for a moment, as the design is chosen.
+  std::function<void(int)> previewBack;
 };
 struct NamesReply {
   bool accepted = false;
   std::array<std::string, kSeats> names;
   int design = 0;
+  std::array<bool, kSeats + 1> byComputer{};
 };
 
 // The rest of what the game asks of its window.
@@ -198,6 +229,7 @@ struct Services {
   Menu* menu = nullptr;
   HumanDialogs* humans = nullptr;
   WindowControl* window = nullptr;
+  StatusLine* status = nullptr;  // may stay unset: nobody looks
 };
 
 }  // namespace zolba::platform

@@ -4,8 +4,13 @@ namespace zolba {
 
 BetAnswer DialogPerson::bet(const BetQuestion& q) {
   // The field opens with the level to match.
-  const platform::BetReply reply = services_->humans->runBetDialog(
-      platform::BetRequest{std::string(q.name), std::to_string(q.currentBet)});
+  platform::BetRequest request;
+  request.seat = q.seat;
+  request.seatName = std::string(q.name);
+  request.preset = std::to_string(q.currentBet);
+  request.toStay = q.currentBet;
+  request.refusal = q.refusal;
+  const platform::BetReply reply = services_->humans->runBetDialog(request);
   BetAnswer a;
   a.kind = reply.fold ? BetAnswer::Kind::Fold : BetAnswer::Kind::Entry;
   a.entry = reply.text;
@@ -14,7 +19,7 @@ BetAnswer DialogPerson::bet(const BetQuestion& q) {
 
 CardAnswer DialogPerson::card(const CardQuestion& q) {
   CardAnswer a;
-  a.take = services_->humans->runCardDialog(std::string(q.name));
+  a.take = services_->humans->runCardDialog(q.seat, std::string(q.name));
   return a;
 }
 

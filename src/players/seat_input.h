@@ -15,6 +15,7 @@ struct BetQuestion {
   SeatNo seat = 0;
   std::string_view name;
   Chips currentBet = 0;
+  std::string refusal;                // for a person: why the entry before was refused, if it was
   const TableSight* sight = nullptr;  // for a computer player
   Chance* chance = nullptr;           // for a computer player
 };

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QThread>
@@ -13,9 +15,12 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include "ui/desktop_sound.h"
+#include "ui/game_folder.h"
 #include "ui/game_window.h"
+#include "ui/instance_lock.h"
 #include "ui/table_view.h"
 
 namespace {
@@ -27,11 +32,30 @@ void onEndSignal(int) {
   [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &c, 1);
 }
 
-QString lockPath() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir(runtime).exists())
-    return runtime + QStringLiteral("/ostrel-zolba.lock");
-  return QDir::tempPath() + QStringLiteral("/ostrel-zolba-%1.lock").arg(::getuid());
+// Where a running game listens for a second start, beside its lock.
+QString forwardPath() {
+  QString problem;
+  const QString runtime = zolba::ui::prepareRuntimeFolder(problem);
+  return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/ostrel-zolba.sock");
+}
+
+// A second start: the running game is asked to bring its window to the front.
+int askRunningGameForward() {
+  if (forwardPath().isEmpty()) {
+    std::fprintf(stderr, "Ostrel Zolba is already running.\n");
+    return 0;
+  }
+  QLocalSocket socket;
+  socket.connectToServer(forwardPath());
+  if (socket.waitForConnected(1000)) {
+    socket.write("forward\n");
+    socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    std::fprintf(stderr, "Ostrel Zolba is already running: its window was brought to the front.\n");
+  } else {
+    std::fprintf(stderr, "Ostrel Zolba is already running.\n");
+  }
+  return 0;
 }
 
 // The end of the session: the table closes. Inside a human's dialog or a message box the game is
@@ -55,16 +79,30 @@ double monotonicMs() {
 namespace zolba::ui {
 
 int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& started) {
-  // A second start while the game runs opens nothing and ends quietly.
-  QLockFile lock(lockPath());
-  if (!lock.tryLock(0)) return 0;
+  // A second start while the game runs opens no table: it brings the running one forward.
+  bool otherRunning = false;
+  const std::unique_ptr<QLockFile> lock = lockOneTable(otherRunning);
+  if (otherRunning) return askRunningGameForward();
 
   QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("ostrel-zolba"));
   QApplication::setApplicationName(QStringLiteral("ostrel-zolba"));
   QApplication::setDesktopFileName(QStringLiteral("ostrel-zolba"));
+  enterGameFolder();
 
   DesktopSound sound;
   GameWindow window(&sound);
+  QLocalServer forward;
+  const QString forwardAt = forwardPath();
+  if (!forwardAt.isEmpty()) QLocalServer::removeServer(forwardAt);
+  if (!forwardAt.isEmpty() && forward.listen(forwardAt)) {
+    QObject::connect(&forward, &QLocalServer::newConnection, &window, [&forward, &window] {
+      while (QLocalSocket* s = forward.nextPendingConnection()) {
+        QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        window.comeForward();
+      }
+    });
+  }
   const bool report = qEnvironmentVariableIntValue("ZOLBA_REPORT_FIRST_PAINT") == 1;
   if (report) {
     window.table()->onFirstPaint = [] {

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include "game/layout.h"
+#include "game/table.h"
+#include "ui/balloon_shape.h"
 #include "ui/dialog_units.h"
 #include "ui/table_view.h"
 
@@ -23,6 +26,9 @@ void BalloonView::showWords(const std::string& text, SeatNo speaker,
                             const platform::TableRect& at) {
   text_ = QString::fromStdString(text);
   speaker_ = speaker;
+  // The tail points to the speaker's name: above the cards, below them for the top seat; an
+  // announcement over the pile has none.
+  tail_ = speaker == 0 ? BalloonTail::None : speaker == 4 ? BalloonTail::Down : BalloonTail::Up;
   resize(at.width, at.height);
   table_->placeChild(this, QPoint(at.x, at.y));
   show();
@@ -39,11 +45,11 @@ void BalloonView::hideBalloon() {
 
 void BalloonView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(255, 253, 231));
-  p.setPen(QColor(40, 40, 40));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
-  p.setPen(Qt::black);
-  p.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, text_);
+  // The table shows round the balloon: the part of it beneath is painted first.
+  const QImage& under = table_->surface();
+  const qreal s = table_->scale(), dpr = under.devicePixelRatio();
+  p.drawImage(QRectF(rect()), under, QRectF(QPointF(pos()) / s * dpr, QSizeF(size()) / s * dpr));
+  ui::paintBalloon(p, QRectF(rect()), tail_, text_);
 }
 
 }  // namespace zolba::ui

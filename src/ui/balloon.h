@@ -1,10 +1,12 @@
-// The speech balloon: a small bordered box inside the table with its text centred and wrapped.
+// The speech balloon: a rounded box with a tail towards the speaker, inside the table, with its
+// text centred and wrapped. Where the shape leaves room the table beneath shows.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 
 #include "platform/platform.h"
+#include "ui/balloon_shape.h"
 
 namespace zolba::ui {
 
@@ -28,6 +30,7 @@ class BalloonView final : public QWidget, public platform::Balloon {
   TableView* table_;
   QString text_;
   SeatNo speaker_ = 0;
+  BalloonTail tail_ = BalloonTail::None;
 };
 
 }  // namespace zolba::ui

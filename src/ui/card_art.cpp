@@ -3,19 +3,34 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
+#include <vector>
 
 namespace zolba::ui {
 
 namespace {
 
+// Every picture is drawn in card units: the card is 71 x 96 of them whatever its size.
+constexpr qreal W = kCardW;
+constexpr qreal H = kCardH;
+// Corner indices are never drawn smaller than this many logical pixels high.
+constexpr qreal kMinIndexPx = 9.0;
+
 const QColor kRed(196, 20, 28);
 const QColor kBlack(20, 20, 20);
 const QColor kEdge(90, 90, 90);
 
+// The court cards' palette.
+const QColor kCourtRed(200, 32, 40);
+const QColor kCourtBlue(32, 64, 160);
+const QColor kCourtYellow(244, 192, 40);
+const QColor kSkin(252, 222, 186);
+const QColor kInk(24, 24, 24);
+
 QColor suitColour(Suit s) { return (s == Suit::Diamonds || s == Suit::Hearts) ? kRed : kBlack; }
+bool isRed(Suit s) { return s == Suit::Diamonds || s == Suit::Hearts; }
 
 QPainterPath heartUnit() {
   QPainterPath p;
@@ -48,9 +63,10 @@ QPainterPath suitUnit(Suit s) {
       break;
     case Suit::Diamonds:
       p.moveTo(0.5, 0.0);
-      p.lineTo(0.88, 0.5);
-      p.lineTo(0.5, 1.0);
-      p.lineTo(0.12, 0.5);
+      p.quadTo(0.7, 0.28, 0.9, 0.5);
+      p.quadTo(0.7, 0.72, 0.5, 1.0);
+      p.quadTo(0.3, 0.72, 0.1, 0.5);
+      p.quadTo(0.3, 0.28, 0.5, 0.0);
       p.closeSubpath();
       break;
     case Suit::Spades: {
@@ -73,13 +89,14 @@ QPainterPath suitUnit(Suit s) {
 }
 
 // A pip of the given size centred on c; pips on the lower half stand upside down.
-void pip(QPainter& p, Suit s, QPointF c, qreal w, qreal h, bool flipped) {
+void pip(QPainter& p, Suit s, QPointF c, qreal w, qreal h, bool flipped,
+         const QColor& colour = QColor()) {
   QTransform t;
   t.translate(c.x(), c.y());
   if (flipped) t.rotate(180);
   t.translate(-w / 2, -h / 2);
   t.scale(w, h);
-  p.fillPath(t.map(suitUnit(s)), suitColour(s));
+  p.fillPath(t.map(suitUnit(s)), colour.isValid() ? colour : suitColour(s));
 }
 
 QString rankText(int rank) {
@@ -89,68 +106,317 @@ QString rankText(int rank) {
 }
 
 void cardOutline(QPainter& p, const QColor& fill) {
-  p.setPen(QPen(kEdge, 1));
+  QPen edge(kEdge, 1);
+  edge.setCosmetic(true);
+  p.setPen(edge);
   p.setBrush(fill);
-  p.drawRoundedRect(QRectF(0.5, 0.5, kCardW - 1, kCardH - 1), 4, 4);
+  p.drawRoundedRect(QRectF(0.5, 0.5, W - 1, H - 1), 4.5, 4.5);
 }
 
-// Rank and small suit in the top left corner; the painter is turned for the other corner.
-void cornerIndex(QPainter& p, int rank, Suit s) {
+// Rank and small suit in the top left corner; the painter is turned for the other corner. The
+// index grows beyond the card's scale when the card is shown so small that it would be unreadable.
+void cornerIndex(QPainter& p, int rank, Suit s, qreal unitPx) {
+  p.save();
+  const qreal grow = std::max(1.0, kMinIndexPx / (12.0 * unitPx));
+  p.translate(1, 2);
+  p.scale(grow, grow);
   QFont f(QStringLiteral("DejaVu Sans"));
   f.setPixelSize(rank == 10 ? 11 : 12);
   f.setBold(true);
-  if (rank == 10) f.setLetterSpacing(QFont::AbsoluteSpacing, -1.0);
+  if (rank == 10) f.setLetterSpacing(QFont::AbsoluteSpacing, -1.2);
   p.setFont(f);
   p.setPen(suitColour(s));
-  p.drawText(QRectF(1, 2, 14, 13), Qt::AlignHCenter | Qt::AlignVCenter, rankText(rank));
-  pip(p, s, QPointF(8, 20.5), 8, 9, false);
+  p.drawText(QRectF(0, 0, 14, 13), Qt::AlignHCenter | Qt::AlignVCenter, rankText(rank));
+  pip(p, s, QPointF(7, 18.5), 8, 9, false);
+  p.restore();
+}
+
+// --- court cards ---
+
+// The frame the figure stands in, and the line through its centre that parts the two halves.
+const QRectF kFrame(13.5, 11.5, 44, 73);
+const QPointF kCentre(W / 2, H / 2);
+
+struct CourtColours {
+  QColor robe, trim, collar, hair;
+};
+
+CourtColours courtColours(int rank, Suit s) {
+  // Each figure has its own robe; the suits swap the robe and its trim.
+  const bool red = isRed(s);
+  switch (rank) {
+    case 13:
+      return {red ? kCourtRed : kCourtBlue, red ? kCourtBlue : kCourtRed, kCourtYellow,
+              QColor(230, 230, 225)};
+    case 12:
+      return {red ? kCourtBlue : kCourtRed, kCourtYellow, QColor(250, 250, 250), kCourtYellow};
+    default:
+      return {kCourtYellow, red ? kCourtRed : kCourtBlue, red ? kCourtBlue : kCourtRed,
+              QColor(150, 90, 30)};
+  }
+}
+
+QPen inkPen(qreal w = 0.6) {
+  QPen pen(kInk, w);
+  pen.setJoinStyle(Qt::RoundJoin);
+  pen.setCapStyle(Qt::RoundCap);
+  return pen;
+}
+
+void crown(QPainter& p, int rank) {
+  p.setPen(inkPen(0.5));
+  p.setBrush(kCourtYellow);
+  if (rank == 13) {
+    QPolygonF c;
+    c << QPointF(29.5, 20.5) << QPointF(29, 14.5) << QPointF(32.3, 17.5) << QPointF(35.5, 12.5)
+      << QPointF(38.7, 17.5) << QPointF(42, 14.5) << QPointF(41.5, 20.5);
+    p.drawPolygon(c);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCourtRed);
+    p.drawEllipse(QPointF(35.5, 18.6), 1.1, 1.1);
+    p.setBrush(kCourtBlue);
+    p.drawEllipse(QPointF(31.8, 19.0), 0.8, 0.8);
+    p.drawEllipse(QPointF(39.2, 19.0), 0.8, 0.8);
+  } else if (rank == 12) {
+    QPolygonF c;
+    c << QPointF(31, 20) << QPointF(30.5, 16) << QPointF(33, 17.8) << QPointF(35.5, 15)
+      << QPointF(38, 17.8) << QPointF(40.5, 16) << QPointF(40, 20);
+    p.drawPolygon(c);
+    p.setBrush(kCourtRed);
+    for (const QPointF& tip : {QPointF(30.5, 15.6), QPointF(35.5, 14.4), QPointF(40.5, 15.6)})
+      p.drawEllipse(tip, 0.9, 0.9);
+  } else {
+    // The jack's cap with its band and a feather.
+    QPainterPath feather;
+    feather.moveTo(39, 18);
+    feather.cubicTo(42, 12, 46, 11, 50, 12.5);
+    feather.cubicTo(46, 13.5, 43, 15.5, 40.5, 19);
+    feather.closeSubpath();
+    p.setBrush(Qt::white);
+    p.drawPath(feather);
+    QPainterPath cap;
+    cap.moveTo(28, 20.5);
+    cap.cubicTo(28, 14, 43, 14, 43, 20.5);
+    cap.closeSubpath();
+    p.setBrush(kCourtRed);
+    p.drawPath(cap);
+    p.setBrush(kCourtYellow);
+    p.drawRect(QRectF(28, 19, 15, 2));
+  }
+}
+
+void head(QPainter& p, int rank, const CourtColours& c) {
+  // Hair behind the face.
+  p.setPen(inkPen(0.5));
+  p.setBrush(c.hair);
+  if (rank == 12) {
+    p.drawEllipse(QRectF(28.5, 19, 14, 16));
+  } else {
+    p.drawEllipse(QRectF(29, 19, 13, 12));
+  }
+  // Neck and face.
+  p.setBrush(kSkin);
+  p.drawRect(QRectF(33.5, 30, 4, 5));
+  p.drawEllipse(QRectF(30.5, 19.5, 10, 12.5));
+  if (rank == 13) {
+    QPainterPath beard;
+    beard.moveTo(30.8, 26.5);
+    beard.cubicTo(31, 33, 34, 36, 35.5, 36.5);
+    beard.cubicTo(37, 36, 40, 33, 40.2, 26.5);
+    beard.cubicTo(38.5, 29.5, 32.5, 29.5, 30.8, 26.5);
+    p.setBrush(c.hair);
+    p.drawPath(beard);
+  }
+  // Eyes, brows, nose and mouth.
+  p.setPen(Qt::NoPen);
+  p.setBrush(kInk);
+  p.drawEllipse(QPointF(33.6, 24.6), 0.55, 0.55);
+  p.drawEllipse(QPointF(37.4, 24.6), 0.55, 0.55);
+  p.setPen(inkPen(0.4));
+  p.drawLine(QPointF(32.6, 23.2), QPointF(34.6, 23.0));
+  p.drawLine(QPointF(36.4, 23.0), QPointF(38.4, 23.2));
+  p.drawLine(QPointF(35.5, 25.0), QPointF(35.0, 27.3));
+  p.drawLine(QPointF(35.0, 27.3), QPointF(35.8, 27.5));
+  p.setPen(QPen(kCourtRed, 0.7));
+  p.drawLine(QPointF(34.5, 29.0), QPointF(36.5, 29.0));
+}
+
+void robe(QPainter& p, const CourtColours& c) {
+  QPainterPath body;
+  body.moveTo(14, 52);
+  body.lineTo(15, 42);
+  body.cubicTo(17, 37, 24, 34.5, 31, 34);
+  body.lineTo(40, 34);
+  body.cubicTo(47, 34.5, 54, 37, 56, 42);
+  body.lineTo(57, 52);
+  body.closeSubpath();
+  p.setPen(inkPen());
+  p.setBrush(c.robe);
+  p.drawPath(body);
+  // A small pattern woven into the robe.
+  p.save();
+  p.setClipPath(body, Qt::IntersectClip);
+  p.setPen(Qt::NoPen);
+  p.setBrush(c.robe == kCourtYellow ? kCourtRed : kCourtYellow);
+  for (qreal y = 40; y < 54; y += 3.4)
+    for (qreal x = 16 + std::fmod(y, 6.8) * 0.5; x < 56; x += 3.4) {
+      QPolygonF d;
+      d << QPointF(x, y - 0.8) << QPointF(x + 0.8, y) << QPointF(x, y + 0.8) << QPointF(x - 0.8, y);
+      p.drawPolygon(d);
+    }
+  p.restore();
+  // A band down the front and the hems of the shoulders.
+  p.setBrush(c.trim);
+  p.drawRect(QRectF(32.5, 35, 6, 20));
+  p.setPen(QPen(kCourtYellow, 1.2));
+  p.drawLine(QPointF(32.5, 35), QPointF(32.5, 55));
+  p.drawLine(QPointF(38.5, 35), QPointF(38.5, 55));
+  // Ermine: white with black spots along the shoulders.
+  QPainterPath ermine;
+  ermine.moveTo(16, 43);
+  ermine.cubicTo(18, 38.5, 24, 36.5, 30, 36.5);
+  ermine.lineTo(30, 40);
+  ermine.cubicTo(25, 40.5, 20, 42, 17, 46);
+  ermine.closeSubpath();
+  QTransform mirror(-1, 0, 0, 1, W, 0);
+  p.setPen(inkPen(0.4));
+  p.setBrush(Qt::white);
+  p.drawPath(ermine);
+  p.drawPath(mirror.map(ermine));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kInk);
+  for (const QPointF& d : {QPointF(20, 41.5), QPointF(24, 39.5), QPointF(28, 38.5)}) {
+    p.drawEllipse(d, 0.45, 0.7);
+    p.drawEllipse(QPointF(W - d.x(), d.y()), 0.45, 0.7);
+  }
+  // The collar round the neck.
+  p.setPen(inkPen(0.5));
+  p.setBrush(c.collar);
+  QPainterPath collar;
+  collar.moveTo(29, 34.5);
+  collar.quadTo(35.5, 31.5, 42, 34.5);
+  collar.lineTo(38.5, 39);
+  collar.lineTo(35.5, 36.5);
+  collar.lineTo(32.5, 39);
+  collar.closeSubpath();
+  p.drawPath(collar);
+}
+
+// What the figure holds: the king a sword, the queen a flower, the jack a halberd.
+void held(QPainter& p, int rank) {
+  if (rank == 13) {
+    p.setPen(inkPen(0.5));
+    p.setBrush(QColor(225, 228, 235));
+    QPolygonF blade;
+    blade << QPointF(21.3, 52) << QPointF(21.3, 18) << QPointF(22.5, 15.5) << QPointF(23.7, 18)
+          << QPointF(23.7, 52);
+    p.drawPolygon(blade);
+    p.setBrush(kCourtYellow);
+    p.drawRoundedRect(QRectF(18, 39, 9, 2), 1, 1);
+    p.drawRect(QRectF(21.6, 41, 1.8, 4));
+    p.setBrush(kSkin);
+    p.drawEllipse(QRectF(20, 42, 5, 4));
+  } else if (rank == 12) {
+    p.setPen(QPen(QColor(30, 120, 50), 0.9));
+    p.drawLine(QPointF(44, 44), QPointF(48, 29));
+    p.setPen(inkPen(0.4));
+    p.setBrush(QColor(40, 140, 60));
+    p.drawEllipse(QRectF(45.5, 34, 4.5, 2));
+    p.setBrush(kCourtRed);
+    for (int i = 0; i < 5; ++i) {
+      const qreal a = i * 2 * 3.14159265 / 5;
+      p.drawEllipse(QPointF(48 + 2.0 * std::cos(a), 28 + 2.0 * std::sin(a)), 1.5, 1.5);
+    }
+    p.setBrush(kCourtYellow);
+    p.drawEllipse(QPointF(48, 28), 1.2, 1.2);
+    p.setBrush(kSkin);
+    p.drawEllipse(QRectF(42, 41, 5, 4));
+  } else {
+    p.setPen(inkPen(0.5));
+    p.setBrush(QColor(120, 70, 30));
+    p.drawRect(QRectF(49.2, 17, 1.6, 36));
+    p.setBrush(QColor(225, 228, 235));
+    QPainterPath axe;
+    axe.moveTo(50.8, 19);
+    axe.cubicTo(55, 19, 56, 23, 55.5, 26);
+    axe.cubicTo(54, 24.5, 52, 24.5, 50.8, 25);
+    axe.closeSubpath();
+    p.drawPath(axe);
+    QPolygonF spike;
+    spike << QPointF(49.2, 17) << QPointF(50, 13) << QPointF(50.8, 17);
+    p.drawPolygon(spike);
+    p.setBrush(kSkin);
+    p.drawEllipse(QRectF(47.5, 40, 5, 4));
+  }
+}
+
+void courtHalf(QPainter& p, int rank, Suit s) {
+  const CourtColours c = courtColours(rank, s);
+  robe(p, c);
+  if (rank != 12) held(p, rank);  // the sword and the halberd stand behind the arm
+  head(p, rank, c);
+  crown(p, rank);
+  if (rank == 12) held(p, rank);
+  // The suit beside the head, away from what the figure holds.
+  const qreal x = rank == 11 ? 19.5 : 51.5;
+  pip(p, s, QPointF(x, 18), 7, 7.5, false);
 }
 
 void courtPicture(QPainter& p, int rank, Suit s) {
-  const QRectF frame(15.5, 13.5, 40, 69);
-  const QColor colour = suitColour(s);
-  p.setPen(QPen(colour, 1));
-  p.setBrush(QColor(252, 240, 200));
-  p.drawRect(frame);
-  // A band of the suit's colour across the middle, the letter on it.
-  const QColor band =
-      s == Suit::Diamonds || s == Suit::Hearts ? QColor(250, 205, 205) : QColor(205, 215, 240);
-  p.fillRect(QRectF(16, 34, 39, 28), band);
-  p.setPen(QPen(QColor(212, 170, 40), 1));
-  p.drawLine(QPointF(16, 34), QPointF(55, 34));
-  p.drawLine(QPointF(16, 62), QPointF(55, 62));
-  QFont f(QStringLiteral("DejaVu Serif"));
-  f.setPixelSize(26);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(colour);
-  p.drawText(QRectF(15, 33, 41, 30), Qt::AlignCenter, rankText(rank));
-  pip(p, s, QPointF(35.5, 23.5), 13, 14, false);
-  pip(p, s, QPointF(35.5, 72.5), 13, 14, true);
-  // Small crowns for king and queen, a feather for the jack.
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(212, 170, 40));
-  if (rank != 11) {
-    QPolygonF crown;
-    crown << QPointF(19, 20) << QPointF(21, 15) << QPointF(23, 18) << QPointF(25, 15)
-          << QPointF(27, 18) << QPointF(29, 15) << QPointF(31, 20);
-    if (rank == 12) crown = QTransform().translate(0, 0).map(crown);
-    p.drawPolygon(crown);
-    p.drawPolygon(QTransform(-1, 0, 0, -1, 71, 96).map(crown));
-  } else {
-    p.drawEllipse(QRectF(19, 15, 6, 9));
-    p.drawEllipse(QRectF(46, 72, 6, 9));
+  p.setBrush(QColor(255, 252, 240));
+  p.drawRect(kFrame);
+  // The upper half lies above a slanting line through the centre; the lower half is the same
+  // figure turned round the centre.
+  QPainterPath half;
+  half.moveTo(kFrame.topLeft());
+  half.lineTo(kFrame.topRight());
+  half.lineTo(kFrame.right(), kCentre.y() - 6);
+  half.lineTo(kFrame.left(), kCentre.y() + 6);
+  half.closeSubpath();
+  for (int turn = 0; turn < 2; ++turn) {
+    p.save();
+    if (turn == 1) {
+      p.translate(kCentre);
+      p.rotate(180);
+      p.translate(-kCentre);
+    }
+    p.setClipPath(half, Qt::IntersectClip);
+    courtHalf(p, rank, s);
+    p.restore();
   }
+  // The parting line: gold between two thin black lines.
+  const QLineF parting(QPointF(kFrame.left(), kCentre.y() + 6),
+                       QPointF(kFrame.right(), kCentre.y() - 6));
+  p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(parting);
+  p.setPen(QPen(kCourtYellow, 0.8, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(parting);
+  QPen frame(suitColour(s), 0.8);
+  p.setPen(frame);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(kFrame);
 }
+
+// --- pips ---
 
 void pipPicture(QPainter& p, int rank, Suit s) {
   if (rank == 1) {
-    pip(p, s, QPointF(35.5, 48), 30, 32, false);
+    // The ace: one large pip; the ace of spades a little larger still, with a ring round it.
+    if (s == Suit::Spades) {
+      p.setPen(QPen(kBlack, 0.8));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(kCentre, 20, 20);
+      pip(p, s, kCentre, 30, 32, false);
+    } else {
+      pip(p, s, kCentre, 26, 28, false);
+    }
     return;
   }
-  const qreal L = 22.5, M = 35.5, R = 48.5;
-  auto Y = [](qreal f) { return 12.0 + f * 72.0; };  // rows between the corner indices
-  std::vector<std::pair<qreal, qreal>> at;           // (x, row fraction)
+  const qreal L = 22.5, M = W / 2, R = W - 22.5;
+  const qreal top = 17, bottom = H - 17;
+  auto Y = [&](qreal f) { return top + f * (bottom - top); };
+  std::vector<std::pair<qreal, qreal>> at;  // (x, row fraction)
   auto pair = [&](qreal f) {
     at.push_back({L, f});
     at.push_back({R, f});
@@ -185,7 +451,7 @@ void pipPicture(QPainter& p, int rank, Suit s) {
           at.push_back({M, 5.0 / 6});
       break;
   }
-  for (const auto& [x, f] : at) pip(p, s, QPointF(x, Y(f)), 11, 12, f > 0.5);
+  for (const auto& [x, f] : at) pip(p, s, QPointF(x, Y(f)), 12, 13, f > 0.5);
 }
 
 // --- backs ---
@@ -301,28 +567,23 @@ void backPattern(QPainter& p, int design, const QRectF& r) {
   }
 }
 
-std::map<std::pair<int, int>, QImage>& cache() {
-  static std::map<std::pair<int, int>, QImage> images;
-  return images;
+// Paints in card units inside r.
+template <typename Paint>
+void inCard(QPainter& p, const QRectF& r, Paint paint) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.translate(r.topLeft());
+  p.scale(r.width() / W, r.height() / H);
+  paint();
+  p.restore();
 }
 
-template <typename Paint>
-const QImage& cached(int key, qreal dpr, Paint paint) {
-  const int ratioKey = static_cast<int>(std::lround(dpr * 100));
-  auto& images = cache();
-  auto it = images.find({key, ratioKey});
-  if (it != images.end()) return it->second;
-  QImage img(static_cast<int>(std::ceil(kCardW * dpr)), static_cast<int>(std::ceil(kCardH * dpr)),
-             QImage::Format_ARGB32_Premultiplied);
-  img.setDevicePixelRatio(dpr);
-  img.fill(Qt::transparent);
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    paint(p);
-  }
-  return images.emplace(std::make_pair(key, ratioKey), std::move(img)).first->second;
+// How many device-independent pixels one card unit is on this painter.
+qreal unitPixels(const QPainter& p, const QRectF& r) {
+  const QTransform& t = p.worldTransform();
+  const qreal world = std::sqrt(std::abs(t.determinant()));
+  return std::min(r.width() / W, r.height() / H) * (world > 0 ? world : 1.0);
 }
 
 }  // namespace
@@ -330,49 +591,40 @@ const QImage& cached(int key, qreal dpr, Paint paint) {
 Suit suitOf(int card) { return static_cast<Suit>(((card - 1) / 13) % 4); }
 int rankOf(int card) { return ((card - 1) % 13) + 1; }
 
-void paintFace(QPainter& p, int card) {
+void paintOwnFace(QPainter& p, const QRectF& r, int card) {
   if (card < 1 || card > 52) card = 1;
   const Suit s = suitOf(card);
   const int rank = rankOf(card);
-  p.save();
-  cardOutline(p, Qt::white);
-  cornerIndex(p, rank, s);
-  p.save();
-  p.translate(kCardW, kCardH);
-  p.rotate(180);
-  cornerIndex(p, rank, s);
-  p.restore();
-  if (rank > 10) {
-    courtPicture(p, rank, s);
-  } else {
-    pipPicture(p, rank, s);
-  }
-  p.restore();
+  const qreal unitPx = unitPixels(p, r);
+  inCard(p, r, [&] {
+    cardOutline(p, Qt::white);
+    if (rank > 10) {
+      courtPicture(p, rank, s);
+    } else {
+      pipPicture(p, rank, s);
+    }
+    cornerIndex(p, rank, s, unitPx);
+    p.translate(W, H);
+    p.rotate(180);
+    cornerIndex(p, rank, s, unitPx);
+  });
 }
 
-void paintBack(QPainter& p, int design) {
+void paintOwnBack(QPainter& p, const QRectF& r, int design) {
   design = ((design % kBackDesigns) + kBackDesigns) % kBackDesigns;
-  p.save();
-  cardOutline(p, Qt::white);
-  const QRectF inner(4, 4, kCardW - 8, kCardH - 8);
-  QPainterPath clip;
-  clip.addRoundedRect(inner, 2, 2);
-  p.setClipPath(clip);
-  backPattern(p, design, inner);
-  p.setClipping(false);
-  p.setPen(QPen(kBackStyles[design].base.darker(150), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(inner.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-  p.restore();
-}
-
-const QImage& faceImage(int card, qreal dpr) {
-  return cached(card, dpr, [card](QPainter& p) { paintFace(p, card); });
-}
-
-const QImage& backImage(int design, qreal dpr) {
-  design = ((design % kBackDesigns) + kBackDesigns) % kBackDesigns;
-  return cached(-1 - design, dpr, [design](QPainter& p) { paintBack(p, design); });
+  inCard(p, r, [&] {
+    cardOutline(p, Qt::white);
+    const QRectF inner(4, 4, W - 8, H - 8);
+    QPainterPath clip;
+    clip.addRoundedRect(inner, 2.5, 2.5);
+    p.save();
+    p.setClipPath(clip, Qt::IntersectClip);
+    backPattern(p, design, inner);
+    p.restore();
+    p.setPen(QPen(kBackStyles[design].base.darker(150), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(inner.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+  });
 }
 
 }  // namespace zolba::ui

@@ -3,8 +3,8 @@
 #include <dlfcn.h>
 
 #include <QApplication>
-#include <filesystem>
-#include <system_error>
+#include <QDir>
+#include <QFile>
 
 #include "ui/sdl_sound.h"
 
@@ -12,17 +12,18 @@ namespace zolba::ui {
 
 namespace {
 
-// The module next to the program first (the installed game, or its build folder), then in the
-// folder it was built in, for programs that live elsewhere, such as the tests.
+// The installed game keeps the module in lib/ostrel-zolba beside its bin folder; in the build
+// folder it lies next to the program. ZOLBA_SOUND_MODULE_DIR names another folder to look in
+// first, for programs that live elsewhere, such as the tests.
 void* loadModule() {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  for (const fs::path& folder :
-       {error ? fs::path() : program.parent_path(), fs::path(ZOLBA_SOUND_MODULE_DIR)}) {
-    if (folder.empty()) continue;
-    const fs::path file = folder / ZOLBA_SOUND_MODULE_FILE;
-    if (void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
+  const QDir program(QCoreApplication::applicationDirPath());
+  for (const QString& folder :
+       {qEnvironmentVariable("ZOLBA_SOUND_MODULE_DIR"),
+        program.absoluteFilePath(QStringLiteral("../lib/ostrel-zolba")), program.absolutePath()}) {
+    if (folder.isEmpty()) continue;
+    const QByteArray file =
+        QFile::encodeName(QDir(folder).absoluteFilePath(QStringLiteral(ZOLBA_SOUND_MODULE_FILE)));
+    if (void* module = ::dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL)) return module;
   }
   return nullptr;
 }

@@ -1,13 +1,18 @@
 #include "ui/dialogs.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <array>
 
+#include "ui/card_images.h"
 #include "ui/dialog_units.h"
 
 namespace zolba::ui {
@@ -61,7 +66,59 @@ class UnitDialog : public QDialog {
   bool cancellable_;
 };
 
-constexpr Qt::WindowFlags kNoCloseButton = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// A turn dialog draws its own title bar, which holds its caption and nothing else: no button of
+// the window manager's can close it, or minimise it and hide the table behind it.
+constexpr Qt::WindowFlags kTurnDialogFlags = Qt::FramelessWindowHint;
+
+// The caption of a turn dialog, in the desktop's highlight colours; it moves the dialog when
+// dragged.
+class CaptionBar final : public QWidget {
+ public:
+  explicit CaptionBar(QDialog* dialog) : QWidget(dialog), dialog_(dialog) {
+    setObjectName(QStringLiteral("caption"));
+    QFont f = dialog->font();
+    f.setBold(true);
+    setFont(f);
+  }
+  QString text() const { return dialog_->windowTitle(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Highlight));
+    p.setPen(palette().color(QPalette::HighlightedText));
+    p.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignCenter,
+               fontMetrics().elidedText(text(), Qt::ElideRight, width() - 12));
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    grab_ = e->globalPosition().toPoint() - dialog_->pos();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (e->buttons() & Qt::LeftButton) dialog_->move(e->globalPosition().toPoint() - grab_);
+  }
+
+ private:
+  QDialog* dialog_;
+  QPoint grab_;
+};
+
+// Puts the caption bar on top of a finished turn dialog and a thin frame around it.
+void addCaptionBar(QDialog& d) {
+  auto* bar = new CaptionBar(&d);
+  const int h = bar->fontMetrics().height() + 8;
+  for (QWidget* w : d.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w != bar) w->move(w->pos() + QPoint(0, h));
+  }
+  const QSize size(d.width(), d.height() + h);
+  d.setFixedSize(size);
+  bar->setGeometry(0, 0, size.width(), h);
+  auto* frame = new QFrame(&d);
+  frame->setObjectName(QStringLiteral("frame"));
+  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  frame->setGeometry(QRect(QPoint(0, 0), size));
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  frame->raise();
+}
 
 // Centred on the screen and 20 pixels below the centre.
 void centreLow(QDialog* d, QWidget* owner) {
@@ -78,13 +135,76 @@ void placeOnTable(UnitDialog* d, QWidget* table, int x, int y) {
 
 }  // namespace
 
+namespace {
+
+// The head of a turn dialog: whose turn it is, in bold, and a line or two more. The controls of
+// the classic dialog follow below it, shifted down by the head's height and centred in the
+// width, which grows to hold the head and the caption.
+struct TurnHead {
+  int height = 0;
+  int width = 0;
+};
+
+TurnHead addTurnHead(UnitDialog& d, const QString& name, const QStringList& lines,
+                     const QString& warning) {
+  const int margin = d.units.x(4);
+  QFont bold = d.font();
+  bold.setBold(true);
+  const QFontMetrics fm(d.font());
+  const QFontMetrics fb(bold);
+  // The caption keeps room for the title bar's own margins.
+  int width = fb.horizontalAdvance(name);
+  for (const QString& l : lines) width = std::max(width, fm.horizontalAdvance(l));
+  if (!warning.isEmpty()) width = std::max(width, fm.horizontalAdvance(warning));
+  width = std::max(width + 2 * margin, fm.horizontalAdvance(d.windowTitle()) + 80);
+  int y = margin;
+  QLabel* who = d.label("seatName", name, QRect(margin, y, width - 2 * margin, fb.height()),
+                        Qt::AlignHCenter | Qt::AlignTop);
+  who->setFont(bold);
+  who->setWordWrap(false);
+  y += fb.height() + 2;
+  for (const QString& l : lines) {
+    QLabel* line = d.label("turnLine", l, QRect(margin, y, width - 2 * margin, fm.height()),
+                           Qt::AlignHCenter | Qt::AlignTop);
+    line->setWordWrap(false);
+    y += fm.height() + 2;
+  }
+  if (!warning.isEmpty()) {
+    QLabel* why = d.label("refusal", warning, QRect(margin, y, width - 2 * margin, fm.height()),
+                          Qt::AlignHCenter | Qt::AlignTop);
+    why->setWordWrap(false);
+    QPalette pal = why->palette();
+    pal.setColor(QPalette::WindowText, QColor(170, 20, 20));
+    why->setPalette(pal);
+    y += fm.height() + 2;
+  }
+  return TurnHead{y + margin / 2, width};
+}
+
+// The classic controls, sized in dialog units, placed under the head and centred.
+void fitUnderHead(UnitDialog& d, const TurnHead& head, int wDu, int hDu) {
+  const int classicW = d.units.x(wDu);
+  const int width = std::max(classicW, head.width);
+  const int dx = (width - classicW) / 2;
+  for (QWidget* w : d.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w->objectName() == QStringLiteral("seatName") ||
+        w->objectName() == QStringLiteral("caption") ||
+        w->objectName() == QStringLiteral("turnLine") ||
+        w->objectName() == QStringLiteral("refusal"))
+      continue;
+    w->move(w->pos() + QPoint(dx, head.height));
+  }
+  d.setFixedSize(width, d.units.y(hDu) + head.height);
+}
+
+}  // namespace
+
 platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& request) {
   const QString caption = QString::fromStdString(request.seatName);
   const QString initial = QString::fromStdString(request.preset);
-  UnitDialog d(owner, false, kNoCloseButton);
+  UnitDialog d(owner, false, kTurnDialogFlags);
   d.setObjectName(QStringLiteral("betDialog"));
   d.setWindowTitle(caption);
-  d.sizeDu(46, 60);
   d.label("enterBet", QStringLiteral("Enter Bet:"), d.du(3, 5, 19, 15),
           Qt::AlignHCenter | Qt::AlignTop);
   auto* edit = new QLineEdit(initial, &d);
@@ -93,6 +213,10 @@ platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& requ
   edit->selectAll();
   QPushButton* make = d.button("makeBet", "Make Bet", d.du(6, 25, 37, 14), true);
   QPushButton* fold = d.button("foldQuit", "Fold/Quit", d.du(5, 42, 38, 14), false);
+  const QString toStay = QStringLiteral("To stay in: %1").arg(request.toStay);
+  const TurnHead head = addTurnHead(d, caption, {toStay}, QString::fromStdString(request.refusal));
+  fitUnderHead(d, head, 46, 60);
+  addCaptionBar(d);
   platform::BetReply answer;
   // Either button closes the dialog with its answer and what the field holds.
   const auto answerWith = [&](bool folds) {
@@ -111,14 +235,16 @@ platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& requ
 }
 
 bool runCardDialog(QWidget* owner, const QString& caption) {
-  UnitDialog d(owner, false, kNoCloseButton);
+  UnitDialog d(owner, false, kTurnDialogFlags);
   d.setObjectName(QStringLiteral("cardDialog"));
   d.setWindowTitle(caption);
-  d.sizeDu(49, 60);
   d.label("question", QStringLiteral("Do You Want another Card?"), d.du(0, 0, 47, 20),
           Qt::AlignLeft | Qt::AlignTop);
   QPushButton* yes = d.button("yes", "Yes", d.du(3, 25, 40, 14), false);
   QPushButton* no = d.button("no", "No", d.du(4, 42, 40, 14), false);
+  const TurnHead head = addTurnHead(d, caption, {}, QString());
+  fitUnderHead(d, head, 49, 60);
+  addCaptionBar(d);
   // A focused button answers Enter, as the first one has the focus when the dialog opens.
   yes->setAutoDefault(true);
   no->setAutoDefault(true);
@@ -142,8 +268,9 @@ platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
   UnitDialog d(owner, true);
   d.setObjectName(QStringLiteral("namesDialog"));
   d.setWindowTitle(QStringLiteral("Change Player's Names"));
-  d.sizeDu(106, 126);
+  d.sizeDu(180, 144);
   std::array<QLineEdit*, 6> edits{};
+  std::array<QComboBox*, 7> players{};
   for (int i = 0; i < 6; ++i) {
     const int y = i * 15;
     d.label("playerLabel", QStringLiteral("Player %1").arg(i + 1), d.du(0, y, 30, i == 0 ? 10 : 11),
@@ -152,24 +279,65 @@ platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
     e->setObjectName(QStringLiteral("name%1").arg(i + 1));
     e->setGeometry(d.du(35, y, 59, 12));
     edits[static_cast<std::size_t>(i)] = e;
+    // The bottom and top seats may be given to the computer.
+    if (i == 0 || i == 3) {
+      auto* c = new QComboBox(&d);
+      c->setObjectName(QStringLiteral("playedBy%1").arg(i + 1));
+      c->addItems({QStringLiteral("played by a person"), QStringLiteral("played by the computer")});
+      c->setCurrentIndex(request.byComputer[static_cast<std::size_t>(i + 1)] ? 1 : 0);
+      c->setGeometry(d.du(98, y - 1, 78, 13));
+      players[static_cast<std::size_t>(i + 1)] = c;
+    }
   }
   int designOnShow = request.design;
   platform::NamesReply reply;
   QPushButton* change = d.button("changeCards", "Change Cards", d.du(26, 90, 50, 14), false);
-  QPushButton* ok = d.button("ok", "OK", d.du(50, 110, 50, 14), true);
-  QPushButton* cancel = d.button("cancel", "Cancel", d.du(5, 110, 40, 14), false);
-  QObject::connect(change, &QPushButton::clicked, &d,
-                   [&] { designOnShow = request.changeCards(designOnShow); });
+  // The deck: our own or one of the desktop's. The table shows a deck as soon as it is chosen;
+  // Cancel goes back to the one before.
+  CardImages& pictures = CardImages::instance();
+  const QString deckBefore = pictures.deckId();
+  const bool deckBackBefore = pictures.deckBack();
+  d.label("deckLabel", QStringLiteral("Card deck:"), d.du(0, 110, 34, 12),
+          Qt::AlignLeft | Qt::AlignVCenter);
+  auto* decks = new QComboBox(&d);
+  decks->setObjectName(QStringLiteral("deck"));
+  decks->setGeometry(d.du(35, 109, 66, 14));
+  decks->addItem(QStringLiteral("Ostrel (our own)"), QString());
+  for (const DeckInfo& deck : installedDecks()) decks->addItem(deck.name, deck.id);
+  decks->setCurrentIndex(std::max(0, decks->findData(deckBefore)));
+  // After the five designs an installed deck offers its own back as one more.
+  bool deckBackOnShow = deckBackBefore && !deckBefore.isEmpty();
+  QObject::connect(decks, &QComboBox::currentIndexChanged, &d, [&] {
+    pictures.selectDeck(decks->currentData().toString());
+    if (pictures.deckId().isEmpty()) deckBackOnShow = false;
+  });
+  QObject::connect(change, &QPushButton::clicked, &d, [&] {
+    if (!deckBackOnShow && designOnShow == 5 && !pictures.deckId().isEmpty()) {
+      deckBackOnShow = true;
+      request.previewBack(kDeckOwnBack);
+      return;
+    }
+    deckBackOnShow = false;
+    designOnShow = request.changeCards(designOnShow);
+  });
+  QPushButton* ok = d.button("ok", "OK", d.du(124, 128, 50, 14), true);
+  QPushButton* cancel = d.button("cancel", "Cancel", d.du(79, 128, 40, 14), false);
   QObject::connect(ok, &QPushButton::clicked, &d, [&] {
     reply.accepted = true;
     for (std::size_t i = 0; i < 6; ++i) reply.names[i] = edits[i]->text().toStdString();
     reply.design = designOnShow;
+    for (const std::size_t s : {1u, 4u}) reply.byComputer[s] = players[s]->currentIndex() == 1;
+    pictures.setDeckBack(deckBackOnShow);
+    pictures.savePreferences();
     d.accept();
   });
   QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
   placeOnTable(&d, table, 53, 16);
   edits[0]->setFocus();
-  d.exec();
+  if (d.exec() != QDialog::Accepted) {
+    pictures.selectDeck(deckBefore);
+    pictures.setDeckBack(deckBackBefore);
+  }
   if (owner) owner->activateWindow();
   return reply;
 }

@@ -2,25 +2,44 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QSpacerItem>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 
 #include "ui/balloon.h"
 #include "ui/card_art.h"
+#include "ui/card_images.h"
 #include "ui/dialogs.h"
 #include "ui/panels.h"
+#include "ui/preferences.h"
 #include "ui/table_view.h"
 #include "ui/ui_clock.h"
 
 namespace zolba::ui {
+
+// Wide enough that the window manager shows the whole caption beside its buttons.
+void widenForCaption(QMessageBox& box) {
+  const int wanted = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                         .horizontalAdvance(box.windowTitle()) +
+                     140;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
 
 namespace {
 // Menu texts are shown as they stand: an ampersand is a letter, not a mnemonic.
@@ -44,9 +63,32 @@ GameWindow::GameWindow(platform::Sound* sound)
   setWindowTitle(QString::fromUtf8(kWindowTitle));
   setCentralWidget(table_);
   buildMenu();
-  table_->onLeftPress = [this](int x, int y) { game_.onLeftButtonDown(x, y); };
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("statusText"));
+  statusBar()->addWidget(status_, 1);
+  statusBar()->setSizeGripEnabled(false);
+  playOn_ = new QTimer(this);
+  playOn_->setSingleShot(true);
+  connect(playOn_, &QTimer::timeout, this, [this] {
+    // Never inside another step (a box of the game runs its own event loop).
+    if (busy_ > 0 || QApplication::activeModalWidget() != nullptr) {
+      schedulePlayOn();
+      return;
+    }
+    if (game_.playsOnByItself()) step([this] { game_.onPileClick(); });
+  });
+  table_->onLeftPress = [this](int x, int y) { step([=, this] { game_.onLeftButtonDown(x, y); }); };
   // The space bar is a click on the pile.
-  table_->onSpace = [this] { game_.onLeftButtonDown(game_.layout.pileX, game_.layout.pileY); };
+  table_->onSpace = [this] {
+    step([this] { game_.onLeftButtonDown(game_.layout.pileX, game_.layout.pileY); });
+  };
+  // The seats the computer plays and the playing on are the player's own preferences.
+  Preferences prefs;
+  for (const SeatNo seat : {1, 4}) {
+    game_.setPlayedByComputer(
+        seat, prefs.value(QStringLiteral("seats/%1/playedByComputer").arg(seat), false).toBool());
+  }
+  game_.playOnWhenOut = prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool();
 }
 
 GameWindow::~GameWindow() { closeHelp(); }
@@ -59,7 +101,7 @@ QAction* GameWindow::addCommand(QWidget* menu, int command, const char* text, bo
   connect(a, &QAction::triggered, this, [this, a, command, checkable](bool checked) {
     // The game sets the check marks itself; the click must not move one first.
     if (checkable) a->setChecked(!checked);
-    game_.onMenuCommand(command);
+    this->command(command);
   });
   return a;
 }
@@ -67,7 +109,7 @@ QAction* GameWindow::addCommand(QWidget* menu, int command, const char* text, bo
 void GameWindow::buildMenu() {
   QMenuBar* bar = menuBar();
   QMenu* file = bar->addMenu(QStringLiteral("File"));
-  addCommand(file, platform::kCmdExit, "Exit to Windows");
+  addCommand(file, platform::kCmdExit, "Exit")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   QMenu* deal = bar->addMenu(QStringLiteral("Deal"));
   addCommand(deal, platform::kCmdDeal, "Deal a New Game")->setShortcut(QKeySequence(Qt::Key_F2));
   addCommand(deal, platform::kCmdDealFaceUp, "Deal Humans Face Up");
@@ -80,10 +122,12 @@ void GameWindow::buildMenu() {
     addCommand(speed, command, text, true);
   }
   addCommand(utilities, platform::kCmdSounds, "Disable Sounds");
+  addCommand(utilities, platform::kCmdPlayOn, "Play On When Out", true);
   addCommand(utilities, platform::kCmdConfigure, "Configure");
   addCommand(bar, platform::kCmdShowWinners, "Show Winners");
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
-  addCommand(help, platform::kCmdHelp, "Ostrel General Help");
+  addCommand(help, platform::kCmdHelp, "Ostrel General Help")
+      ->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
   addCommand(help, platform::kCmdAbout, "About Tressik");
 }
@@ -96,12 +140,18 @@ QAction* GameWindow::action(int command) const {
 bool GameWindow::start() {
   // Without a window manager nothing maximises the window, so it is given the whole available
   // screen first; with one, the maximised state does the same.
+  QRect available;
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    setGeometry(screen->availableGeometry());
+    available = screen->availableGeometry();
+    // Restored from maximised, the window is centred and a little smaller than the screen.
+    const QSize normal = available.size() * 4 / 5;
+    setGeometry(
+        QRect(available.center() - QPoint(normal.width() / 2, normal.height() / 2), normal));
     // The table as it will most likely be, so that the window's first paint already shows it.
     table_->setTableSize(
-        QSize(screen->availableGeometry().width(),
-              screen->availableGeometry().height() - menuBar()->sizeHint().height()));
+        QSize(screen->availableGeometry().width(), screen->availableGeometry().height() -
+                                                       menuBar()->sizeHint().height() -
+                                                       statusBar()->sizeHint().height()));
   }
   showMaximized();
   QElapsedTimer waited;
@@ -110,6 +160,12 @@ bool GameWindow::start() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   QCoreApplication::processEvents();
+  // Without a window manager nothing maximises the window: it takes the whole screen itself.
+  if (!available.isEmpty() && frameGeometry().size() != available.size() &&
+      geometry().size() != available.size()) {
+    setGeometry(available);
+    QCoreApplication::processEvents();
+  }
   if (table_->size() != table_->tableSize()) table_->setTableSize(table_->size());
 
   platform::Services s;
@@ -123,8 +179,10 @@ bool GameWindow::start() {
   s.menu = this;
   s.humans = this;
   s.window = this;
+  s.status = this;
   game_.os = s;
 
+  watchCardPictures();
   activateWindow();
   table_->setFocus();
   const bool ok = game_.startUp();
@@ -133,6 +191,21 @@ bool GameWindow::start() {
   QTimer::singleShot(0, this,
                      [this] { setWindowIcon(QIcon(QPixmap::fromImage(backImage(9, 1.0)))); });
   return ok;
+}
+
+void GameWindow::watchCardPictures() {
+  CardImages& pictures = CardImages::instance();
+  pictures.onChanged = [this] { table_->redrawAll(); };
+  // Told once the game has come back to the window: the box must not open inside a pause.
+  pictures.onDeckFailed = [this](const QString& name) {
+    QTimer::singleShot(0, this, [this, name] {
+      QMessageBox::warning(this, QStringLiteral("Card Deck"),
+                           QStringLiteral("The card deck \"%1\" could not be read. The cards are "
+                                          "drawn with our own deck.")
+                               .arg(name));
+    });
+  };
+  pictures.loadPreferences();
 }
 
 // --- Menu ---
@@ -161,6 +234,7 @@ void GameWindow::messageBox(const std::string& text, const std::string& caption,
   QMessageBox box(qtIcon, QString::fromStdString(caption), QString::fromStdString(text),
                   QMessageBox::Ok, isVisible() ? this : nullptr);
   box.setTextFormat(Qt::PlainText);
+  widenForCaption(box);
   box.exec();
   // The table is the active window again, not only the focus, so keys like F2 reach it.
   focusMainWindow();
@@ -169,11 +243,104 @@ void GameWindow::messageBox(const std::string& text, const std::string& caption,
 // --- HumanDialogs ---
 
 platform::BetReply GameWindow::runBetDialog(const platform::BetRequest& request) {
+  askForAttention();
   return ui::runBetDialog(this, request);
 }
 
-bool GameWindow::runCardDialog(const std::string& seatName) {
+bool GameWindow::runCardDialog(SeatNo, const std::string& seatName) {
+  askForAttention();
   return ui::runCardDialog(this, QString::fromStdString(seatName));
+}
+
+// A person's turn while the table is behind another window: the desktop is asked to show it.
+void GameWindow::askForAttention() {
+  if (!isActiveWindow()) QApplication::alert(this);
+}
+
+// --- StatusLine ---
+
+void GameWindow::showStatus(const platform::TableStatus& st) {
+  QStringList parts;
+  if (st.hand > 0) parts << QStringLiteral("Hand %1 of %2").arg(st.hand).arg(st.handsInRound);
+  if (!st.dealer.empty())
+    parts << QStringLiteral("Dealer: %1").arg(QString::fromStdString(st.dealer));
+  parts << QStringLiteral("Pot: %1").arg(st.pot);
+  parts << QString::fromStdString(st.next);
+  status_->setText(parts.join(QStringLiteral("   \u00b7   ")));
+  // The game may pause right after this: the line is shown at once.
+  if (status_->isVisible()) status_->repaint();
+}
+
+void GameWindow::showDeciding(SeatNo s) { table_->lightSeat(s); }
+
+// --- the player's commands ---
+
+void GameWindow::step(const std::function<void()>& what) {
+  // A pause repaints the table, so a timer or a posted command may come due inside a step: it
+  // runs once the step is over, never in the middle of another turn.
+  if (busy_ > 0) {
+    QTimer::singleShot(10, this, [this, what] { step(what); });
+    return;
+  }
+  ++busy_;
+  what();
+  --busy_;
+  schedulePlayOn();
+}
+
+void GameWindow::schedulePlayOn() {
+  if (busy_ == 0 && game_.playsOnByItself() && !playOn_->isActive()) {
+    game_.showNextStep();
+    playOn_->start(game_.table.pauseMs);
+  }
+}
+
+bool GameWindow::confirmThrowAway() {
+  Preferences prefs;
+  const QString key = QStringLiteral("play/askBeforeThrowingHand");
+  if (!prefs.value(key, true).toBool()) return true;
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Deal a New Game"),
+                  QStringLiteral("Throw away this hand and its pot?"), QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("throwAwayBox"));
+  QPushButton* deal = box.addButton(QStringLiteral("Deal"), QMessageBox::AcceptRole);
+  QPushButton* keep = box.addButton(QStringLiteral("Keep Playing"), QMessageBox::RejectRole);
+  box.setDefaultButton(keep);
+  box.setEscapeButton(static_cast<QAbstractButton*>(keep));
+  auto* dontAsk = new QCheckBox(QStringLiteral("Don't ask again"), &box);
+  box.setCheckBox(dontAsk);
+  widenForCaption(box);
+  box.exec();
+  focusMainWindow();
+  const bool dealt = box.clickedButton() == static_cast<QAbstractButton*>(deal);
+  if (dealt && dontAsk->isChecked()) prefs.setValue(key, false);
+  return dealt;
+}
+
+void GameWindow::command(int command) {
+  // In the middle of a hand a new deal throws the pot away: the player is asked first.
+  if (busy_ > 0) {
+    QTimer::singleShot(10, this, [this, command] { this->command(command); });
+    return;
+  }
+  if (command == platform::kCmdDeal && !game_.table.gameOver && !confirmThrowAway()) return;
+  step([this, command] { game_.onMenuCommand(command); });
+  Preferences prefs;
+  if (command == platform::kCmdPlayOn) {
+    prefs.setValue(QStringLiteral("play/playOnWhenOut"), game_.playOnWhenOut);
+  }
+  if (command == platform::kCmdConfigure) {
+    for (const SeatNo seat : {1, 4}) {
+      prefs.setValue(QStringLiteral("seats/%1/playedByComputer").arg(seat),
+                     !game_.playedByPerson(seat));
+    }
+  }
+}
+
+void GameWindow::comeForward() {
+  if (isMinimized()) showMaximized();
+  raise();
+  activateWindow();
+  QApplication::alert(this);
 }
 
 // --- WindowControl ---
@@ -183,7 +350,7 @@ void GameWindow::postClose() {
 }
 
 void GameWindow::postCommand(int command) {
-  QTimer::singleShot(0, this, [this, command] { game_.onMenuCommand(command); });
+  QTimer::singleShot(0, this, [this, command] { this->command(command); });
 }
 
 void GameWindow::focusMainWindow() {

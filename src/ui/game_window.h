@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTextBrowser>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -19,11 +22,15 @@ class PanelsView;
 class BalloonView;
 class UiClock;
 
+// Gives a message box room for its whole caption.
+void widenForCaption(QMessageBox& box);
+
 class GameWindow final : public QMainWindow,
                          public platform::Menu,
                          public platform::MessageBoxes,
                          public platform::HumanDialogs,
-                         public platform::WindowControl {
+                         public platform::WindowControl,
+                         public platform::StatusLine {
  public:
   // The sound is the caller's and must outlive the window.
   explicit GameWindow(platform::Sound* sound);
@@ -39,6 +46,12 @@ class GameWindow final : public QMainWindow,
   BalloonView* balloon() const { return balloon_; }
   QAction* action(int command) const;
   QTextBrowser* helpWindow() const { return help_; }
+  QLabel* statusText() const { return status_; }
+
+  // A menu command as the player gives it: "Deal a New Game" in the middle of a hand asks first.
+  void command(int command);
+  // Brings the window to the front, for a second start of the game.
+  void comeForward();
 
   // Menu
   void enableMenuItem(int command, bool enabled) override;
@@ -50,7 +63,10 @@ class GameWindow final : public QMainWindow,
                   platform::Icon icon) override;
   // HumanDialogs
   platform::BetReply runBetDialog(const platform::BetRequest& request) override;
-  bool runCardDialog(const std::string& seatName) override;
+  bool runCardDialog(SeatNo seat, const std::string& seatName) override;
+  // StatusLine
+  void showStatus(const platform::TableStatus& status) override;
+  void showDeciding(SeatNo s) override;
   // WindowControl
   void postClose() override;
   void postCommand(int command) override;
@@ -65,7 +81,13 @@ class GameWindow final : public QMainWindow,
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void watchCardPictures();
   void buildMenu();
+  // Runs one of the game's steps, then times the next cycle when the hand plays on by itself.
+  void step(const std::function<void()>& what);
+  void schedulePlayOn();
+  bool confirmThrowAway();
+  void askForAttention();
   QAction* addCommand(QWidget* menu, int command, const char* text, bool checkable = false);
 
   TableView* table_;
@@ -75,6 +97,9 @@ class GameWindow final : public QMainWindow,
   platform::Sound* sound_;
   std::map<int, QAction*> actions_;
   QPointer<QTextBrowser> help_;
+  QLabel* status_ = nullptr;
+  QTimer* playOn_ = nullptr;
+  int busy_ = 0;  // game steps under way
   Game game_;
 };
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "platform/wave_check.h"
+
 namespace zolba::ui {
 
 namespace {
@@ -127,15 +129,22 @@ void SdlSound::messageBeep() {
 const SdlSound::Samples* SdlSound::loadWave(const std::string& file) {
   if (const auto found = waves_.find(file); found != waves_.end()) return &found->second;
 
-  // Unreadable files are not remembered: one put in place later is found on the next try.
+  // Unreadable files are not remembered: one put in place later is found on the next try. The
+  // file is read and looked over here, so SDL only ever sees samples of a shape it converts
+  // within bounds, all inside the bytes read.
+  const auto bytes = platform::readWaveFile(file);
+  if (!bytes) return nullptr;
+  const auto shape = platform::checkWave(*bytes);
+  if (!shape) return nullptr;
   SDL_AudioSpec waveFormat{};
-  Uint8* data = nullptr;
-  Uint32 size = 0;
-  if (SDL_LoadWAV(file.c_str(), &waveFormat, &data, &size) == nullptr) return nullptr;
+  waveFormat.freq = shape->rate;
+  waveFormat.format = shape->bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+  waveFormat.channels = static_cast<Uint8>(shape->channels);
 
   std::vector<Uint8> converted;
-  const bool ok = convertWave(waveFormat, data, size, channels_, frequency_, converted);
-  SDL_FreeWAV(data);
+  const bool ok =
+      convertWave(waveFormat, bytes->data() + shape->dataOffset,
+                  static_cast<Uint32>(shape->dataBytes()), channels_, frequency_, converted);
   if (!ok) return nullptr;
   return &waves_.emplace(file, std::move(converted)).first->second;
 }

@@ -9,22 +9,45 @@
 
 namespace {
 
+// ALSA prints its complaints to standard error: about every missing card and device while SDL
+// looks for one. Without a device the game is silent anyway, so they are kept quiet while the
+// module is in use; the library is held open for that time so the handler stays set.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void* alsa = nullptr;
+
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void setAlsaHandler(AlsaErrorHandler handler) {
+  if (alsa == nullptr) return;
+  if (const auto set =
+          reinterpret_cast<int (*)(AlsaErrorHandler)>(::dlsym(alsa, "snd_lib_error_set_handler")))
+    set(handler);
+}
+
+void silenceAlsa() {
+  if (alsa == nullptr) alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  setAlsaHandler(quietAlsa);
+}
+
 // SDL shut down before the module goes. ALSA keeps the configuration it has read in a global of
 // its own, which nothing would reach once the library is unloaded with the module: it is freed
-// here (and read again should the sound ever be opened anew).
+// here (and read again should the sound ever be opened anew). Its error handler, which lives in
+// this module, is taken back first.
 void endSdl() {
   SDL_Quit();
-  if (void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD)) {
-    if (const auto freeConfig =
-            reinterpret_cast<int (*)()>(::dlsym(alsa, "snd_config_update_free_global")))
-      freeConfig();
-    ::dlclose(alsa);
-  }
+  if (alsa == nullptr) return;
+  setAlsaHandler(nullptr);
+  if (const auto freeConfig =
+          reinterpret_cast<int (*)()>(::dlsym(alsa, "snd_config_update_free_global")))
+    freeConfig();
+  ::dlclose(alsa);
+  alsa = nullptr;
 }
 
 }  // namespace
 
 zolba::platform::Sound* zolba_open_sound() {
+  silenceAlsa();
   auto* sound = new (std::nothrow) zolba::ui::SdlSound();
   if (sound != nullptr && sound->available()) return sound;
   delete sound;

@@ -8,10 +8,13 @@
 #include <cmath>
 
 #include "ui/card_art.h"
+#include "ui/card_images.h"
+#include "ui/table_surface.h"
 
 namespace zolba::ui {
 
 namespace {
+constexpr int kDealerGap = 5;  // between the dealer's button and the name
 const char* const kTableX = "zolbaTableX";
 const char* const kTableY = "zolbaTableY";
 }  // namespace
@@ -44,6 +47,12 @@ void TableView::rebuildImage() {
                         static_cast<int>(std::ceil(tableSize_.height() * dpr))),
                   QImage::Format_RGB32);
   image_.setDevicePixelRatio(dpr);
+  felt_ = QImage(image_.size(), QImage::Format_RGB32);
+  felt_.setDevicePixelRatio(dpr);
+  {
+    QPainter p(&felt_);
+    paintFelt(p, QRectF(QPointF(0, 0), QSizeF(tableSize_)));
+  }
   recompose(QRect(QPoint(0, 0), tableSize_));
 }
 
@@ -86,20 +95,32 @@ QRect toQRect(const platform::TableRect& r) { return QRect(r.x, r.y, r.width, r.
 void TableView::drawItem(QPainter& p, const platform::TableItem& item) const {
   const qreal dpr = image_.devicePixelRatio();
   const QRect rect = toQRect(item.rect);
+  CardImages& pictures = CardImages::instance();
   switch (item.kind) {
     case platform::TableItem::Back:
-      p.drawImage(rect.topLeft(), backImage(item.design, dpr));
+      p.drawImage(rect.topLeft(), pictures.back(item.design, rect.size(), dpr));
       break;
     case platform::TableItem::Card:
-      p.drawImage(rect.topLeft(),
-                  item.faceUp ? faceImage(item.card, dpr) : backImage(item.design, dpr));
+      p.drawImage(rect.topLeft(), item.faceUp ? pictures.face(item.card, rect.size(), dpr)
+                                              : pictures.back(item.design, rect.size(), dpr));
       break;
     case platform::TableItem::Text: {
-      // White letters on cells of the table's own green.
-      p.fillRect(rect, kTableGreen);
+      // White letters on the bare felt (a text covers whatever lay beneath it); a deciding
+      // seat's name in gold.
+      drawFelt(p, rect);
       p.setFont(font_);
-      p.setPen(Qt::white);
-      p.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+      p.setPen(item.seat != 0 && item.seat == lit_ ? kLitName : QColor(Qt::white));
+      QRect letters = rect;
+      if (item.dealer) {
+        const int d = rect.height();
+        const bool before = rect.left() > tableSize_.width() / 2;  // towards the centre
+        const QRect disc = before ? QRect(rect.left(), rect.top(), d, d)
+                                  : QRect(rect.right() - d + 1, rect.top(), d, d);
+        paintDealerButton(p, QRectF(disc).center(), d - 2);
+        letters = before ? letters.adjusted(d + kDealerGap, 0, 0, 0)
+                         : letters.adjusted(0, 0, -d - kDealerGap, 0);
+      }
+      p.drawText(letters, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                  QString::fromStdString(item.text));
       break;
     }
@@ -111,12 +132,23 @@ void TableView::recompose(QRect r) {
   if (r.isEmpty() || image_.isNull()) return;
   QPainter p(&image_);
   p.setClipRect(r);
-  p.fillRect(r, kTableGreen);
+  drawFelt(p, r);
   p.setRenderHint(QPainter::TextAntialiasing);
   const platform::TableRect area{r.x(), r.y(), r.width(), r.height()};
   for (const platform::TableItem& item : items()) {
     if (item.rect.intersects(area)) drawItem(p, item);
   }
+}
+
+void TableView::drawFelt(QPainter& p, QRect r) const {
+  const qreal dpr = felt_.devicePixelRatio();
+  p.drawImage(QRectF(r), felt_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+}
+
+void TableView::redrawAll() {
+  const QRect all(QPoint(0, 0), tableSize_);
+  recompose(all);
+  QWidget::update();
 }
 
 void TableView::showNow(QRect r) {
@@ -193,13 +225,37 @@ void TableView::changed(const platform::TableRect& area) {
 void TableView::wipeTable() { CardTable::wipe(); }
 
 void TableView::drawText(int x, int y, const std::string& text) {
+  addTextAt(x, y, text, 0, false);
+}
+
+void TableView::drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
+  addTextAt(x, y, name, s, dealer);
+}
+
+void TableView::lightSeat(SeatNo s) {
+  if (s == lit_) return;
+  const SeatNo was = lit_;
+  lit_ = s;
+  for (const platform::TableItem& item : items()) {
+    if (item.seat != 0 && (item.seat == was || item.seat == s)) changed(item.rect);
+  }
+}
+
+void TableView::addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer) {
   const QString shown = QString::fromStdString(text);
   const QFontMetrics fm(font_);
   const int width = fm.horizontalAdvance(shown);
   // A name written at a right-hand seat's first card would run off the table: it is moved in
   // just far enough to be read whole.
   if (x + width > tableSize_.width()) x = std::max(0, tableSize_.width() - width - 2);
-  addText(platform::TableRect{x, y, width, fm.height()}, text);
+  QRect rect(x, y, width, fm.height());
+  // The dealer's name has the dealer's button beside it, on the side towards the table's centre.
+  if (dealer) {
+    rect.setWidth(width + fm.height() + kDealerGap);
+    if (rect.right() >= tableSize_.width()) rect.moveRight(tableSize_.width() - 2);
+  }
+  addText(platform::TableRect{rect.x(), rect.y(), rect.width(), rect.height()}, text, seat,
+          dealer);
 }
 
 }  // namespace zolba::ui

@@ -15,6 +15,7 @@
 namespace zolba::ui {
 
 inline const QColor kTableGreen(0, 128, 0);
+inline const QColor kLitName(255, 214, 64);  // a deciding seat's name
 
 class TableView final : public QWidget, public platform::CardTable, public platform::TableDrawing {
  public:
@@ -24,6 +25,9 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void setTableSize(QSize size);
   QSize tableSize() const { return tableSize_; }
   const QImage& surface() const { return image_; }
+  const QImage& felt() const { return felt_; }
+  // Everything drawn again, as when the card pictures change.
+  void redrawAll();
   QFont tableFont() const { return font_; }
 
   // The table is shown at this scale (1 unless the window is smaller than the table).
@@ -41,6 +45,11 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   platform::ScreenMetrics metrics() override;
   void wipeTable() override;
   void drawText(int x, int y, const std::string& text) override;
+  void drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) override;
+
+  // The seat whose name is lit while it decides (0: none).
+  void lightSeat(SeatNo s);
+  SeatNo litSeat() const { return lit_; }
 
   using platform::CardTable::move;
   using platform::CardTable::repaint;
@@ -66,6 +75,10 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   QImage image_;
   QFont font_;
   bool firstPaintDone_ = false;
+  SeatNo lit_ = 0;
+  void addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer);
+  void drawFelt(QPainter& p, QRect tableRect) const;
+  QImage felt_;
 };
 
 }  // namespace zolba::ui

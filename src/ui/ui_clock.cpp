@@ -1,5 +1,6 @@
 #include "ui/ui_clock.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -20,6 +21,10 @@ std::uint32_t UiClock::tickCount() {
 
 void UiClock::waitBriefly(std::uint32_t remainingMs) {
   if (remainingMs == 0) return;
+  // What the window system asks to repaint (a dialog just closed over the table) is painted;
+  // clicks and keys wait in the queue until the pause is over.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                  QEventLoop::ExcludeSocketNotifiers);
   std::this_thread::sleep_for(std::chrono::milliseconds(std::min(remainingMs, kLongestNapMs)));
 }
 

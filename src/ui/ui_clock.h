@@ -8,7 +8,8 @@ namespace zolba::ui {
 class UiClock final : public platform::Clock {
  public:
   std::uint32_t tickCount() override;
-  // Sleeps 10 ms at most and handles no input: the game's pauses hold everything.
+  // Sleeps 10 ms at most and handles no input: the game's pauses hold clicks and keys, but what
+  // needs repainting is repainted.
   void waitBriefly(std::uint32_t remainingMs) override;
 };
 

@@ -2,6 +2,8 @@
 // dialogs answered as they open, and what the table, the panels and the balloon show checked.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -16,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -29,10 +32,12 @@
 #include "players/talk.h"
 #include "ui/balloon.h"
 #include "ui/card_art.h"
+#include "ui/card_images.h"
 #include "ui/desktop_sound.h"
 #include "ui/dialog_units.h"
 #include "ui/game_window.h"
 #include "ui/panels.h"
+#include "ui/preferences.h"
 #include "ui/table_view.h"
 
 using PanelId = zolba::platform::Panel;
@@ -113,11 +118,12 @@ bool shows(const QImage& surface, QPoint at, const QImage& card, int from = 0, i
   return true;
 }
 
-bool allGreen(const QImage& surface, QRect r) {
+// True when nothing lies in r: the surface shows the bare felt there.
+bool bareFelt(const QImage& surface, QRect r, const QImage& felt) {
   r = r.intersected(surface.rect());
   for (int y = r.top(); y <= r.bottom(); ++y)
     for (int x = r.left(); x <= r.right(); ++x)
-      if (QColor(surface.pixel(x, y)) != ui::kTableGreen) return false;
+      if (surface.pixel(x, y) != felt.pixel(x, y)) return false;
   return true;
 }
 
@@ -149,6 +155,23 @@ void enterBet(QWidget* dialog) {
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// The test deck paints every card (and, as 0, the back) in a plain colour of its own.
+QColor deckColour(int card) { return QColor(40 + card * 4, 250 - card * 4, (card * 53) % 256); }
+
+QVariant preference(const char* key) {
+  return QSettings(QStringLiteral("ostrel-zolba"), QStringLiteral("ostrel-zolba"))
+      .value(QLatin1String(key));
+}
+
+// Picks a deck by its name in the names dialog.
+void chooseDeck(QWidget* dialog, const QString& name) {
+  auto* decks = dialog->findChild<QComboBox*>(QStringLiteral("deck"));
+  QVERIFY(decks);
+  const int i = decks->findText(name);
+  QVERIFY2(i >= 0, qPrintable(name));
+  decks->setCurrentIndex(i);
+}
+
 struct BalloonSeen {
   QString text;
   QRect where;
@@ -173,6 +196,21 @@ class TableWindowTest : public QObject {
   void trigger(int command) { window_->action(command)->trigger(); }
   void clickPile() { QTest::mouseClick(table(), Qt::LeftButton, {}, pilePoint()); }
 
+  // A new window after the preferences are set as given.
+  void restartWith(const std::function<void(ui::Preferences&)>& set) {
+    answer_.reset();
+    window_.reset();
+    {
+      ui::Preferences prefs;
+      set(prefs);
+    }
+    window_ = std::make_unique<ui::GameWindow>(sound_.get());
+    shown = window_.get();
+    QVERIFY(window_->start());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    answer_ = std::make_unique<ModalAnswerer>();
+  }
+
   // Fast from the menu, and shorter still so that whole hands take a moment.
   void fast() {
     trigger(p::kCmdFast);
@@ -189,7 +227,9 @@ class TableWindowTest : public QObject {
       }
     };
     // A box closed just before hands the activation back to the table only in a moment, and F2
-    // reaches an active window only.
+    // reaches an active window only. On a busy machine the offscreen platform at times leaves no
+    // window active after the last box of a hand; a player would click the table then.
+    if (!QTest::qWaitForWindowActive(window_.get(), 1000)) window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_F2);
     QVERIFY(boxSeen);
@@ -213,6 +253,11 @@ class TableWindowTest : public QObject {
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
+    // The preferences and the installed card decks are the test's own: the decks of the test
+    // folder only, and preferences that start empty.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/share")));
+    qputenv("XDG_DATA_DIRS", QByteArray(ZOLBA_TEST_DECKS));
     copyTree(QStringLiteral(ZOLBA_DATA_DIR), dir_->path());
     QVERIFY(QDir::setCurrent(dir_->path()));
     sound_ = std::make_unique<ui::DesktopSound>();
@@ -225,6 +270,7 @@ class TableWindowTest : public QObject {
   }
 
   void cleanup() {
+    ui::Preferences().clear();
     answer_.reset();
     window_.reset();
     shown = nullptr;
@@ -238,11 +284,14 @@ class TableWindowTest : public QObject {
     QVERIFY(window_->isMaximized());
     const QList<QAction*> bar = window_->menuBar()->actions();
     QCOMPARE(texts(bar), QStringList({"File", "Deal", "Utilities", "Show Winners", "Help"}));
-    QCOMPARE(texts(bar[0]->menu()->actions()), QStringList({"Exit to Windows"}));
+    QCOMPARE(texts(bar[0]->menu()->actions()), QStringList({"Exit"}));
+    QCOMPARE(window_->action(p::kCmdExit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(window_->action(p::kCmdHelp)->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(texts(bar[1]->menu()->actions()),
              QStringList({"Deal a New Game", "Deal Humans Face Up", "Clear Table"}));
     QCOMPARE(texts(bar[2]->menu()->actions()),
-             QStringList({"Program Speed", "Disable Sounds", "Configure"}));
+             QStringList({"Program Speed", "Disable Sounds", "Play On When Out", "Configure"}));
+    QVERIFY(window_->action(p::kCmdPlayOn)->isChecked());
     QCOMPARE(texts(bar[2]->menu()->actions()[0]->menu()->actions()),
              QStringList({"Fast", "Medium", "Slow "}));
     QVERIFY(bar[3]->menu() == nullptr);  // a command right on the bar
@@ -262,7 +311,7 @@ class TableWindowTest : public QObject {
     QCOMPARE(table()->metrics().height, t.height());
     QCOMPARE(game().layout.pileX, t.width() / 2 - 36);
     QCOMPARE(game().layout.pileY, t.height() / 2 - 58);
-    QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
+    QVERIFY(bareFelt(table()->surface(), table()->surface().rect(), table()->felt()));
     QVERIFY(!window_->balloon()->isVisible());
 
     struct Expect {
@@ -336,8 +385,10 @@ class TableWindowTest : public QObject {
       QVERIFY2(shows(seen, home(s) + QPoint(step, 0), up), qPrintable(QString::number(s)));
     }
     const int th = table()->metrics().textHeight;
-    QVERIFY(!allGreen(seen, QRect(home(1).x(), home(1).y() - th - 2, 60, th)));  // above
-    QVERIFY(!allGreen(seen, QRect(home(4).x(), home(4).y() + 101, 60, th)));     // below
+    QVERIFY(!bareFelt(seen, QRect(home(1).x(), home(1).y() - th - 2, 60, th),
+                      table()->felt()));  // above
+    QVERIFY(
+        !bareFelt(seen, QRect(home(4).x(), home(4).y() + 101, 60, th), table()->felt()));  // below
 
     // Only the humans' hole cards answer a click.
     QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), game().holeCard(1));
@@ -461,7 +512,7 @@ class TableWindowTest : public QObject {
     QVERIFY(folded);
     QCOMPARE(game().seat(1).out, 1);
     // Both of its cards are gone and the green shows where they lay.
-    QVERIFY(allGreen(table()->surface(), QRect(home(1), QSize(72 + 71, 96))));
+    QVERIFY(bareFelt(table()->surface(), QRect(home(1), QSize(72 + 71, 96)), table()->felt()));
     QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), 0);
     QCOMPARE(field(PanelId::Bets, 1006), QStringLiteral("0"));
   }
@@ -510,7 +561,8 @@ class TableWindowTest : public QObject {
             // Never folded, so it went bust: its row has left the table.
             bustSeen = true;
             const int width = 72 + 14 * (cardsHeld(s) - 2) + 71;
-            QVERIFY(allGreen(table()->surface(), QRect(home(s), QSize(width, 96))));
+            QVERIFY(
+                bareFelt(table()->surface(), QRect(home(s), QSize(width, 96)), table()->felt()));
             QCOMPARE(table()->hitTest(home(s).x() + 5, home(s).y() + 5), 0);
           }
         }
@@ -535,7 +587,7 @@ class TableWindowTest : public QObject {
     QCOMPARE(field(PanelId::Pot, 1022), QStringLiteral("0"));
     for (zolba::SeatNo s = 1; s <= 6; ++s)
       QCOMPARE(field(PanelId::Bank, 1022 + s), QString::number(game().seat(s).bank));
-    QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
+    QVERIFY(bareFelt(table()->surface(), table()->surface().rect(), table()->felt()));
     QVERIFY(window_->action(p::kCmdHelp)->isEnabled());
   }
 
@@ -573,7 +625,7 @@ class TableWindowTest : public QObject {
     for (int guard = 0; !game().table.gameOver && guard < 60; ++guard) clickPile();
     QVERIFY(game().table.gameOver);
     QVERIFY(!game().seat(1).out);
-    QVERIFY(allGreen(table()->surface(), QRect(home(1), QSize(71, 96))));
+    QVERIFY(bareFelt(table()->surface(), QRect(home(1), QSize(71, 96)), table()->felt()));
     const QImage& face = ui::faceImage(game().holeCard(1), 1.0);
     const QImage& back = ui::backImage(game().table.cardBack, 1.0);
     bool faceShown = false;
@@ -586,6 +638,212 @@ class TableWindowTest : public QObject {
     QVERIFY(faceShown);
     QVERIFY(shows(table()->surface(), home(1), back));
     QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), game().holeCard(1));
+  }
+
+  // With seat 4 given to the computer one person plays a whole dealing round: seat 4 bets,
+  // takes cards and talks at its own place like the other computer players, and only seat 1 is
+  // asked anything.
+  void aComputerPlayedSeatFourLeavesOnePerson() {
+    STEP(restartWith(
+        [](ui::Preferences& p) { p.setValue(QStringLiteral("seats/4/playedByComputer"), true); }));
+    QVERIFY(!game().playedByPerson(4));
+    QVERIFY(game().playedByPerson(1));
+    fast();
+    QStringList asked;
+    bool roundEnded = false;
+    answer_->policy = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        roundEnded = roundEnded || box->windowTitle() == QStringLiteral("Dealing Round Completed");
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return;
+      }
+      asked << m->windowTitle();
+      if (m->objectName() == QStringLiteral("betDialog")) enterBet(m);
+      if (m->objectName() == QStringLiteral("cardDialog")) click(m, "no");
+    };
+    QVector<QPoint> spokeAt;
+    PaintSpy spy(window_->balloon(), [&] { spokeAt << window_->balloon()->geometry().topLeft(); });
+    for (int hand = 0; hand < 6; ++hand) {
+      QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+      QTest::keyClick(window_.get(), Qt::Key_F2);
+      QVERIFY(!game().table.gameOver);
+      // Seat 4's hole card is a computer player's: face down and deaf to clicks.
+      QCOMPARE(table()->hitTest(home(4).x() + 5, home(4).y() + 5), 0);
+      for (int guard = 0; !game().table.gameOver && guard < 60; ++guard) clickPile();
+      QVERIFY(game().table.gameOver);
+    }
+    QVERIFY(roundEnded);
+    QVERIFY(!asked.isEmpty());
+    for (const QString& title : asked) QCOMPARE(title, QString::fromStdString(game().seat(1).name));
+    QVERIFY(spokeAt.contains(home(4)));
+  }
+
+  // The bet dialog says whose turn it is and the level to match; after a refused entry it says
+  // why; its title bar holds the caption and no button; the seat's name is lit meanwhile.
+  void betDialogTellsWhoseTurnAndWhy() {
+    fast();
+    STEP(deal());
+    QVERIFY2(window_->statusText()->text().contains(QStringLiteral("Hand 1 of 6")),
+             qPrintable(window_->statusText()->text()));
+    QVERIFY(
+        window_->statusText()->text().contains(QStringLiteral("Click the pile: betting cycle")));
+    struct Seen {
+      QString name, level, refusal, status, caption;
+      Qt::WindowFlags flags;
+      zolba::SeatNo lit;
+      zolba::Chips currentBet;
+    };
+    QVector<Seen> seen;
+    answer_->policy = [&](QWidget* m) {
+      if (m->objectName() != QStringLiteral("betDialog")) return;
+      auto* name = m->findChild<QLabel*>(QStringLiteral("seatName"));
+      auto* level = m->findChild<QLabel*>(QStringLiteral("turnLine"));
+      auto* why = m->findChild<QLabel*>(QStringLiteral("refusal"));
+      auto* bar = m->findChild<QWidget*>(QStringLiteral("caption"));
+      seen.push_back({name ? name->text() : QString(), level ? level->text() : QString(),
+                      why ? why->text() : QString(), window_->statusText()->text(),
+                      bar && bar->isVisible() ? m->windowTitle() : QString(), m->windowFlags(),
+                      table()->litSeat(), game().table.currentBet});
+      auto* edit = m->findChild<QLineEdit*>(QStringLiteral("betEdit"));
+      // Each person's first answer is refused: 0 from the top seat, letters from the bottom.
+      const bool first = std::count_if(seen.begin(), seen.end(), [&](const Seen& x) {
+                           return x.name == seen.back().name;
+                         }) == 1;
+      if (first) {
+        edit->selectAll();
+        QTest::keyClicks(edit, seen.back().lit == 4 ? QStringLiteral("0") : QStringLiteral("abc"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        return;
+      }
+      enterBet(m);
+    };
+    clickPile();
+    const QString top = QString::fromStdString(game().seat(4).name);
+    const QString bottom = QString::fromStdString(game().seat(1).name);
+    // The dealer is seat 1: the top seat is asked first.
+    QVERIFY(seen.size() >= 4);
+    QCOMPARE(seen[0].name, top);
+    QCOMPARE(seen[0].level, QStringLiteral("To stay in: %1").arg(seen[0].currentBet));
+    QCOMPARE(seen[0].refusal, QString());
+    QCOMPARE(seen[0].lit, 4);
+    QVERIFY2(seen[0].status.contains(top + QStringLiteral(" is betting")),
+             qPrintable(seen[0].status));
+    for (const QString& who : {top, bottom}) {
+      QVector<Seen> mine;
+      for (const Seen& x : seen)
+        if (x.name == who) mine << x;
+      QVERIFY2(mine.size() >= 2, qPrintable(who));
+      QCOMPARE(mine[0].refusal, QString());
+      // Asked again when the cycle comes round, with the reason.
+      QCOMPARE(mine[1].refusal, QStringLiteral("0 is not a bet"));
+      QCOMPARE(mine[1].level, QStringLiteral("To stay in: %1").arg(mine[1].currentBet));
+    }
+    // The dialog draws its own caption; the window manager adds no title bar and no button.
+    for (const Seen& x : seen) {
+      QVERIFY(x.flags & Qt::FramelessWindowHint);
+      QCOMPARE(x.caption, x.name);
+      QVERIFY(!(x.flags & Qt::WindowMinimizeButtonHint));
+      QVERIFY(!(x.flags & Qt::WindowMaximizeButtonHint));
+      QVERIFY(!(x.flags & Qt::WindowCloseButtonHint));
+      QVERIFY(!(x.flags & Qt::WindowSystemMenuHint));
+      QVERIFY(x.lit == 1 || x.lit == 4);
+    }
+    QCOMPARE(table()->litSeat(), 0);
+  }
+
+  // A computer player's pause paints what the window system asks to repaint (the table under a
+  // dialog that just closed), and still takes no input.
+  void aPauseRepaintsTheTable() {
+    fast();
+    game().table.pauseMs = 100;  // a long pause: shorter ones only read the clock
+    STEP(deal());
+    playAlong(false);
+    const QRect underDialog(table()->width() / 2 - 60, table()->height() / 2 - 60, 120, 120);
+    bool asked = false;
+    bool paintedInPause = false;
+    PaintSpy balloonSpy(window_->balloon(), [&] {
+      if (asked) return;
+      asked = true;
+      table()->update(underDialog);
+    });
+    PaintSpy tableSpy(table(), [&] {
+      paintedInPause = paintedInPause || (asked && window_->balloon()->isVisible());
+    });
+    const zolba::Chips potBefore = game().table.pot;
+    clickPile();
+    QVERIFY(asked);
+    QVERIFY(paintedInPause);
+    QVERIFY(game().table.pot > potBefore);
+  }
+
+  // Both people fold: the hand runs on by itself to the showdown, one cycle each pause.
+  void theHandPlaysOnWhenBothPeopleFold() {
+    fast();
+    STEP(deal());
+    bool showdown = false;
+    answer_->policy = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        showdown = showdown || box->windowTitle().startsWith(QStringLiteral("Game Over"));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else if (m->objectName() == QStringLiteral("betDialog")) {
+        click(m, "foldQuit");
+      }
+    };
+    clickPile();  // the one click: the betting cycle in which both fold
+    QVERIFY(game().seat(1).out && game().seat(4).out);
+    QTRY_VERIFY_WITH_TIMEOUT(game().table.gameOver, 30000);
+    QVERIFY(showdown);
+  }
+
+  // "Deal a New Game" in the middle of a hand asks first; Keep Playing keeps the pot, Deal with
+  // "Don't ask again" deals and asks no more.
+  void aNewDealMidHandAsksFirst() {
+    fast();
+    STEP(deal());
+    playAlong(false);
+    clickPile();
+    const zolba::Chips pot = game().table.pot;
+    QVERIFY(pot > 0);
+    QString question;
+    answer_->policy = [&](QWidget* m) {
+      auto* box = qobject_cast<QMessageBox*>(m);
+      if (!box || box->objectName() != QStringLiteral("throwAwayBox")) return;
+      question = box->text();
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == QStringLiteral("Keep Playing")) QTest::mouseClick(b, Qt::LeftButton);
+      }
+    };
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QCOMPARE(question, QStringLiteral("Throw away this hand and its pot?"));
+    QCOMPARE(game().table.pot, pot);
+    QVERIFY(!game().table.gameOver);
+    QCOMPARE(game().table.cardCycleNext, 1);
+
+    bool asked = false;
+    answer_->policy = [&](QWidget* m) {
+      auto* box = qobject_cast<QMessageBox*>(m);
+      if (!box) return;
+      if (box->objectName() == QStringLiteral("throwAwayBox")) {
+        asked = true;
+        box->checkBox()->setChecked(true);
+        for (QAbstractButton* b : box->buttons()) {
+          if (b->text() == QStringLiteral("Deal")) QTest::mouseClick(b, Qt::LeftButton);
+        }
+      } else {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      }
+    };
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QVERIFY(asked);
+    QCOMPARE(game().table.pot, 0);
+    QVERIFY(!game().table.gameOver);
+    asked = false;
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QVERIFY(!asked);
+    QVERIFY(!game().table.gameOver);
   }
 
   void speedAndSoundItems() {
@@ -707,7 +965,7 @@ class TableWindowTest : public QObject {
     STEP(deal());
     QVERIFY(!window_->action(p::kCmdHelp)->isEnabled());
     trigger(p::kCmdClearTable);
-    QVERIFY(allGreen(table()->surface(), table()->surface().rect()));
+    QVERIFY(bareFelt(table()->surface(), table()->surface().rect(), table()->felt()));
     QVERIFY(window_->action(p::kCmdHelp)->isEnabled());
     QVERIFY(window_->panels()->panel(PanelId::Bank)->isVisible());
     int asked = 0;
@@ -733,7 +991,12 @@ class TableWindowTest : public QObject {
     QCOMPARE(table()->tableSize(), full);  // the game's anchors stay
     const QPoint pileOnScreen(qRound(pilePoint().x() * s), qRound(pilePoint().y() * s));
     const QImage shown = table()->grab().toImage();
-    QVERIFY(QColor(shown.pixel(pileOnScreen)) != ui::kTableGreen);
+    // The pile shows there, not the felt (which the scaling shades only a little).
+    const QColor onScreen(shown.pixel(pileOnScreen));
+    const QColor felt(table()->felt().pixel(pilePoint()));
+    QVERIFY(std::abs(onScreen.red() - felt.red()) + std::abs(onScreen.green() - felt.green()) +
+                std::abs(onScreen.blue() - felt.blue()) >
+            60);
     ui::PanelWidget* bets = window_->panels()->panel(PanelId::Bets);
     QCOMPARE(bets->x(), qRound((full.width() - bets->width() - 1) * s));
     int asked = 0;
@@ -786,11 +1049,11 @@ class TableWindowTest : public QObject {
     // Erased: card 5 shows again under where 6 lay, and the green beyond it.
     view.erase(6);
     QVERIFY(shows(view.surface(), QPoint(40, 10), face(5)));
-    QVERIFY(allGreen(view.surface(), QRect(112, 10, 12, 96)));
+    QVERIFY(bareFelt(view.surface(), QRect(112, 10, 12, 96), view.felt()));
     // Moved: the back it covered is whole again.
     view.move(5, 150, 120);
     QVERIFY(shows(view.surface(), QPoint(10, 10), back3));
-    QVERIFY(allGreen(view.surface(), QRect(82, 10, 60, 96)));
+    QVERIFY(bareFelt(view.surface(), QRect(82, 10, 60, 96), view.felt()));
     QVERIFY(shows(view.surface(), QPoint(150, 120), face(5)));
 
     // The hit test finds the topmost card that is placed and not blocked.
@@ -817,10 +1080,10 @@ class TableWindowTest : public QObject {
     // After a wipe nothing from before it comes back, but the cards keep their places: a card
     // still answers a click where it lies until it is erased.
     view.wipeTable();
-    QVERIFY(allGreen(view.surface(), view.surface().rect()));
+    QVERIFY(bareFelt(view.surface(), view.surface().rect(), view.felt()));
     view.erase(9);
     view.move(7, 200, 10);
-    QVERIFY(allGreen(view.surface(), QRect(0, 0, 200, 240)));
+    QVERIFY(bareFelt(view.surface(), QRect(0, 0, 200, 240), view.felt()));
     QCOMPARE(view.hitTest(40, 140), 8);
     view.erase(8);
     QCOMPARE(view.hitTest(40, 140), 0);
@@ -830,10 +1093,233 @@ class TableWindowTest : public QObject {
     QVERIFY(shows(view.surface(), QPoint(100, 100), face(8)));
   }
 
-  void secondStartExitsQuietly() {
+  void feltAndTheDealersButton() {
+    // The felt: the table's green, lighter in the middle under a soft light, and never another
+    // colour.
+    const QImage& felt = table()->felt();
+    const QColor middle(felt.pixel(felt.width() / 2, felt.height() / 2));
+    const QColor corner(felt.pixel(0, 0));
+    QVERIFY2(middle.green() > corner.green() + 10, qPrintable(middle.name() + corner.name()));
+    QVERIFY(std::abs(corner.green() - 128) <= 20 && corner.red() < 10 && corner.blue() < 10);
+    for (int y = 0; y < felt.height(); y += 7)
+      for (int x = 0; x < felt.width(); x += 7) {
+        const QColor c(felt.pixel(x, y));
+        QVERIFY(c.green() > 100 && c.green() < 170 && c.red() < 40 && c.blue() < 40);
+      }
+
+    // After each deal only the dealer's name has the button beside it: its dark grey "D" is the
+    // one thing that is neither the white of the letters nor the green of the felt on that line.
+    const QFontMetrics fm(table()->tableFont());
+    const int tableWidth = table()->tableSize().width();
+    fast();
+    for (int hand = 0; hand < 2; ++hand) {
+      STEP(deal());
+      for (zolba::SeatNo s = 1; s <= 6; ++s) {
+        const int y = s == 4 ? home(s).y() + 101 : home(s).y() - fm.height() - 2;
+        // The line of the label, as far as the name and a button could reach (a name on the
+        // right-hand side is moved in to be read whole).
+        const int reach =
+            fm.horizontalAdvance(QString::fromStdString(game().seat(s).name)) + fm.height() + 12;
+        const bool right = home(s).x() > tableWidth / 2;
+        const int from = right ? std::max(0, home(s).x() - reach) : home(s).x();
+        const int to = right ? tableWidth : std::min(tableWidth, home(s).x() + reach);
+        bool button = false;
+        for (int dy = 0; dy < fm.height(); ++dy)
+          for (int x = from; x < to; ++x) {
+            const QColor c(table()->surface().pixel(x, y + dy));
+            const int hi = std::max({c.red(), c.green(), c.blue()});
+            const int lo = std::min({c.red(), c.green(), c.blue()});
+            button = button || (hi < 90 && hi - lo < 30);
+          }
+        QVERIFY2(button == (s == game().table.dealer),
+                 qPrintable(QStringLiteral("seat %1, dealer %2").arg(s).arg(game().table.dealer)));
+      }
+      // Played to its end, and the next seat deals.
+      const zolba::SeatNo dealer = game().table.dealer;
+      playAlong(false);
+      for (int clicks = 0; clicks < 40 && game().table.gameOver == 0; ++clicks) clickPile();
+      QCOMPARE(game().table.gameOver, 1);
+      QCOMPARE(game().table.dealer, dealer % 6 + 1);
+    }
+  }
+
+  void balloonHasItsTailTowardsTheSpeaker() {
+    fast();
+    STEP(deal());
+    ui::BalloonView* balloon = window_->balloon();
+    const QColor paper(255, 253, 231);
+    enum Shows { Table, Paper, Tail };  // the table beneath, the balloon's inside, its tail
+    struct Case {
+      const char* what;
+      zolba::SeatNo speaker;  // 0: the announcement over the pile
+      std::vector<std::pair<QPoint, Shows>> points;
+    };
+    const Case cases[] = {
+        // A seat's name stands above its cards: the tail goes up to the left.
+        {"seat 2",
+         2,
+         {{{60, 4}, Table},
+          {{14, 9}, Tail},
+          {{35, 20}, Paper},
+          {{35, 85}, Paper},
+          {{69, 92}, Table}}},
+        {"seat 6", 6, {{{60, 4}, Table}, {{14, 9}, Tail}, {{35, 85}, Paper}}},
+        // The top seat's name stands below its cards.
+        {"seat 4", 4, {{{60, 88}, Table}, {{14, 84}, Tail}, {{35, 10}, Paper}, {{69, 1}, Table}}},
+        // Over the pile: no tail, only the round corners let the table show.
+        {"pile", 0, {{{35, 4}, Paper}, {{35, 86}, Paper}, {{69, 1}, Table}, {{1, 92}, Table}}},
+    };
+    for (const Case& c : cases) {
+      const p::TableRect spot =
+          c.speaker == 0 ? game().layout.pileBalloon() : game().layout.seatBalloon(c.speaker);
+      balloon->showWords("Hello", c.speaker, spot);
+      QCOMPARE(balloon->geometry(), QRect(spot.x, spot.y, 70, 93));
+      const QImage seen = balloon->grab().toImage();
+      for (const auto& [at, expect] : c.points) {
+        const QColor colour(seen.pixel(at));
+        const QColor beneath(table()->surface().pixel(balloon->pos() + at));
+        const bool ok = expect == Table   ? colour == beneath
+                        : expect == Paper ? colour == paper
+                                          : colour != beneath;
+        QVERIFY2(ok, qPrintable(QStringLiteral("%1 at %2,%3 shows %4")
+                                    .arg(QLatin1String(c.what))
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(colour.name())));
+      }
+      // Shown without taking the focus from the table.
+      QVERIFY(!balloon->hasFocus());
+      QCOMPARE(window_->focusWidget(), table());
+      balloon->hideBalloon();
+    }
+  }
+
+  void installedDeckDrawsEveryCard() {
+    QStringList listed;
+    bool deckBackShown = false;
+    answer_->policy = [&](QWidget* m) {
+      auto* decks = m->findChild<QComboBox*>(QStringLiteral("deck"));
+      for (int i = 0; i < decks->count(); ++i) listed << decks->itemText(i);
+      chooseDeck(m, QStringLiteral("Test Colours"));
+      ui::CardImages::instance().waitUntilReady();
+      // From design 2: 3, 4 and 5, and then the deck's own back.
+      for (int i = 0; i < 4; ++i) click(m, "changeCards");
+      const QPoint pile(game().layout.pileX + 35, game().layout.pileY + 48);
+      deckBackShown = QColor(table()->surface().pixel(pile)) == deckColour(0);
+      click(m, "ok");
+    };
+    trigger(p::kCmdConfigure);
+    QCOMPARE(listed, QStringList({"Ostrel (our own)", "Damaged Deck", "Test Colours"}));
+    QVERIFY(deckBackShown);
+    QCOMPARE(game().table.cardBack, 5);  // the settings file keeps its own meaning
+    QCOMPARE(preference("cards/deck").toString(), QStringLiteral("svg-test-colours"));
+    QCOMPARE(preference("cards/deckBack").toBool(), true);
+
+    // Every card laid out on a table, and one face down: each shows its own colour all over.
+    ui::TableView view;
+    const QSize size(14 * 80, 5 * 100);
+    view.resize(size);
+    view.setTableSize(size);
+    view.show();
+    auto at = [](int i) { return QPoint(5 + (i % 14) * 80, 2 + (i / 14) * 100); };
+    for (int c = 1; c <= 52; ++c) view.place(c, at(c).x(), at(c).y());
+    view.paintBack(3, at(0).x(), at(0).y());
+    for (int c = 0; c <= 52; ++c) {
+      for (const QPoint inside : {QPoint(3, 3), QPoint(35, 48), QPoint(67, 92), QPoint(67, 3)}) {
+        const QColor seen(view.surface().pixel(at(c) + inside));
+        QVERIFY2(seen == deckColour(c), qPrintable(QStringLiteral("card %1 shows %2 at %3,%4")
+                                                       .arg(c)
+                                                       .arg(seen.name())
+                                                       .arg(inside.x())
+                                                       .arg(inside.y())));
+      }
+    }
+    // Another deck tried and cancelled: the deck chosen before is back, the preferences kept.
+    answer_->policy = [&](QWidget* m) {
+      chooseDeck(m, QStringLiteral("Ostrel (our own)"));
+      QTest::keyClick(m, Qt::Key_Escape);
+    };
+    trigger(p::kCmdConfigure);
+    QCOMPARE(ui::CardImages::instance().deckId(), QStringLiteral("svg-test-colours"));
+    QVERIFY(ui::CardImages::instance().deckBack());
+    QCOMPARE(preference("cards/deck").toString(), QStringLiteral("svg-test-colours"));
+    ui::CardImages::instance().waitUntilReady();
+    view.redrawAll();
+    QCOMPARE(QColor(view.surface().pixel(at(7) + QPoint(35, 48))), deckColour(7));
+
+    // Without the deck's back the numbered designs come back.
+    ui::CardImages::instance().setDeckBack(false);
+    view.redrawAll();
+    QCOMPARE(QColor(view.surface().pixel(at(0) + QPoint(35, 48))),
+             QColor(ui::backImage(3, 1.0).pixelColor(35, 48)));
+  }
+
+  void damagedDeckFallsBackToOurOwn() {
+    QString boxText;
+    answer_->policy = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        boxText = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return;
+      }
+      chooseDeck(m, QStringLiteral("Damaged Deck"));
+      click(m, "ok");
+    };
+    trigger(p::kCmdConfigure);
+    QTRY_VERIFY(boxText.contains(QStringLiteral("\"Damaged Deck\" could not be read")));
+    ui::CardImages& pictures = ui::CardImages::instance();
+    QVERIFY(pictures.ready());
+    QCOMPARE(pictures.deckId(), QString());
+    QCOMPARE(preference("cards/deck").toString(), QString());
+    // Our own faces are drawn.
+    QImage own(ui::kCardW, ui::kCardH, QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    {
+      QPainter p(&own);
+      ui::paintOwnFace(p, QRectF(0, 0, ui::kCardW, ui::kCardH), 27);
+    }
+    QCOMPARE(ui::faceImage(27, 1.0), own);
+  }
+
+  void ownDeckAtAnySize() {
+    // Our own deck at twice the size and at a ratio of 2 is the same picture, made as sharp:
+    // the large image holds more than the small one blown up.
+    struct Case {
+      int card;
+      int design;  // for a back, when card is 0
+    };
+    const Case cases[] = {{1, 0}, {10, 0}, {24, 0}, {38, 0}, {52, 0}, {0, 3}, {0, 8}};
+    for (const Case& c : cases) {
+      ui::CardImages& pictures = ui::CardImages::instance();
+      auto make = [&](QSize size, qreal dpr) -> QImage {
+        return c.card ? pictures.face(c.card, size, dpr) : pictures.back(c.design, size, dpr);
+      };
+      const QImage small = make(QSize(ui::kCardW, ui::kCardH), 1.0);
+      const QImage big = make(QSize(2 * ui::kCardW, 2 * ui::kCardH), 1.0);
+      const QImage sharp = make(QSize(ui::kCardW, ui::kCardH), 2.0);
+      QCOMPARE(big.size(), QSize(142, 192));
+      QCOMPARE(sharp.size(), QSize(142, 192));
+      QCOMPARE(sharp.devicePixelRatio(), 2.0);
+      // Made once: asked again, the very same image comes back.
+      QCOMPARE(make(QSize(ui::kCardW, ui::kCardH), 2.0).constBits(), sharp.constBits());
+      // The big picture matches the small one on the whole (the same drawing)...
+      const QImage down = big.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      qint64 diff = 0;
+      for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x)
+          diff += std::abs(qGray(down.pixel(x, y)) - qGray(small.pixel(x, y)));
+      QVERIFY2(diff / (small.width() * small.height()) < 24, qPrintable(QString::number(diff)));
+      // ...but is not the small one stretched: it has detail of its own.
+      const QImage blown = small.scaled(big.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      QVERIFY(blown != big.convertToFormat(blown.format()));
+    }
+  }
+
+  void secondStartBringsTheGameForward() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_->path());
+    env.insert(QStringLiteral("ZOLBA_GAME_DIR"), dir_->path());
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));  // no session bus is needed
     QProcess first, second;
     for (QProcess* proc : {&first, &second}) {
@@ -849,6 +1335,9 @@ class TableWindowTest : public QObject {
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+    // It says so, and the running game was reached.
+    QVERIFY2(second.readAllStandardError().contains("its window was brought to the front"),
+             "no word from the second start");
     QCOMPARE(first.state(), QProcess::Running);
     // The end of the session closes the table in order.
     first.terminate();
@@ -865,6 +1354,7 @@ class TableWindowTest : public QObject {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
+    env.insert(QStringLiteral("ZOLBA_GAME_DIR"), empty.path());
     QProcess game;
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(empty.path());

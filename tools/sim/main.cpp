@@ -1,6 +1,8 @@
 // zolba-sim: plays whole hands of the game with the real engine and no window.
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +23,7 @@ using namespace zolba;
 
 constexpr const char* kUsage =
     "usage: zolba-sim [--hands N] [--dir DIR] [--uptime-ms T] [--speed fast|medium|slow]\n"
-    "                 [--humans steady|FILE] [--trace FILE|-]\n";
+    "                 [--humans steady|FILE] [--computer-seats 1,4|1|4] [--trace FILE|-]\n";
 
 struct Options {
   long hands = 6;
@@ -30,6 +32,7 @@ struct Options {
   int speedCommand = platform::kCmdMedium;
   std::string humans = "steady";
   std::string trace;
+  std::array<bool, kSeats + 1> byComputer{};  // seats 1 and 4 given to the computer
 };
 
 [[noreturn]] void usage(const std::string& problem) {
@@ -65,7 +68,8 @@ Options parseOptions(int argc, char** argv) {
       std::exit(0);
     }
     const bool known = name == "--hands" || name == "--dir" || name == "--uptime-ms" ||
-                       name == "--speed" || name == "--humans" || name == "--trace";
+                       name == "--speed" || name == "--humans" || name == "--trace" ||
+                       name == "--computer-seats";
     if (!known) usage("unknown option: " + name);
     if (!hasValue) {
       if (i + 1 >= argc) usage(name + " needs a value");
@@ -91,6 +95,14 @@ Options parseOptions(int argc, char** argv) {
         o.speedCommand = platform::kCmdSlow;
       } else {
         usage("--speed is fast, medium or slow: " + value);
+      }
+    } else if (name == "--computer-seats") {
+      if (value == "1" || value == "4" || value == "1,4" || value == "4,1") {
+        for (const char c : value) {
+          if (c != ',') o.byComputer[at(c - '0')] = true;
+        }
+      } else {
+        usage("--computer-seats takes 1, 4 or 1,4: " + value);
       }
     } else if (name == "--humans") {
       if (value.empty()) usage("--humans needs steady or a script file");
@@ -150,8 +162,13 @@ int run(const Options& o) {
   os.now = o.uptimeMs ? *o.uptimeMs : systemUptimeMs();
   Game game(os.services());
   humans.lookAt(&game.table);
-  game.setInput(1, &humans);
-  game.setInput(4, &humans);
+  for (const SeatNo s : {1, 4}) {
+    if (o.byComputer[at(s)]) {
+      game.setPlayedByComputer(s, true);
+    } else {
+      game.setInput(s, &humans);
+    }
+  }
 
   sim::Watcher watcher(game, traceFile);
   game.watch(&watcher);
@@ -177,11 +194,26 @@ int run(const Options& o) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   game.watch(nullptr);
+  // Every write of the trace is checked: its lines, the flush and the close.
+  int traceError = watcher.traceError();
   if (traceFile != nullptr) {
-    std::fflush(traceFile);
-    if (traceFile != stdout) std::fclose(traceFile);
+    errno = 0;
+    if (std::fflush(traceFile) != 0 && traceError == 0) traceError = errno != 0 ? errno : EIO;
+    errno = 0;
+    if (traceFile != stdout && std::fclose(traceFile) != 0 && traceError == 0) {
+      traceError = errno != 0 ? errno : EIO;
+    }
   }
   printSummary(game, watcher, seconds);
+  if (traceError != 0) {
+    std::fprintf(stderr, "zolba-sim: the trace could not be written whole to %s: %s\n",
+                 o.trace == "-" ? "standard output" : o.trace.c_str(), std::strerror(traceError));
+  }
+  if (watcher.historyFailures() > 0) {
+    std::fprintf(stderr, "zolba-sim: winners.hst could not be written whole (%d of %d rounds)\n",
+                 watcher.historyFailures(), watcher.roundsPlayed());
+  }
+  if (status == 0 && (traceError != 0 || watcher.historyFailures() > 0)) status = 3;
   return status;
 }
 

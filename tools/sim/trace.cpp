@@ -1,5 +1,6 @@
 #include "trace.h"
 
+#include <cerrno>
 #include <cmath>
 
 namespace zolba::sim {
@@ -100,9 +101,11 @@ std::string jsonPoints(float value) {
 }
 
 void Watcher::line(const std::string& json) {
-  if (out_ == nullptr) return;
-  std::fputs(json.c_str(), out_);
-  std::fputc('\n', out_);
+  if (out_ == nullptr || traceError_ != 0) return;  // after a failed write the trace is lost
+  errno = 0;
+  if (std::fputs(json.c_str(), out_) == EOF || std::fputc('\n', out_) == EOF) {
+    traceError_ = errno != 0 ? errno : EIO;
+  }
 }
 
 void Watcher::start() {
@@ -204,6 +207,10 @@ void Watcher::showdownPaid(const ShowdownResult& result) {
        ",\"highWinners\":" + seatList(result.highWinners) +
        ",\"lowShare\":" + num(result.lowShare) + ",\"highShare\":" + num(result.highShare) +
        ",\"banks\":" + array6([this](SeatNo s) { return num(seat(s).bank); }) + "}");
+}
+
+void Watcher::historyWritten(bool whole) {
+  if (!whole) ++historyFailures_;
 }
 
 void Watcher::roundEnded(SeatNo leader, Chips bank) {

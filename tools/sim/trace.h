@@ -19,6 +19,11 @@ class Watcher final : public GameEvents {
   Watcher(const Game& game, std::FILE* trace) : game_(game), out_(trace) {}
 
   void start();  // the start event, at the end of start-up
+  // 0 while every line of the trace went out whole (fputs and fputc checked), else the error of
+  // the first that did not; the lines after it are not written.
+  int traceError() const { return traceError_; }
+  // How many times "winners.hst" could not be written whole.
+  int historyFailures() const { return historyFailures_; }
   int handsDealt() const { return hand_; }
   int roundsPlayed() const { return rounds_; }
   const std::array<SeatFigures, kSeats + 1>& figures() const { return figures_; }
@@ -34,12 +39,15 @@ class Watcher final : public GameEvents {
   void announce(const std::string& text) override;
   void showdownPaid(const ShowdownResult& result) override;
   void roundEnded(SeatNo leader, Chips bank) override;
+  void historyWritten(bool whole) override;
 
  private:
   void line(const std::string& json);
   const SeatState& seat(SeatNo s) const { return game_.seat(s); }
   const Game& game_;
   std::FILE* out_;
+  int traceError_ = 0;
+  int historyFailures_ = 0;
   int hand_ = 0;
   int rounds_ = 0;
   std::array<Chips, kSeats + 1> bankAtDeal_{};

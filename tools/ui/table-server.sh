@@ -24,7 +24,7 @@ start_table_server() {
   xvfb=$!
   pid=
   trap cleanup EXIT
-  export DISPLAY=$display XDG_RUNTIME_DIR=$game
+  export DISPLAY=$display XDG_RUNTIME_DIR=$game ZOLBA_GAME_DIR=$game
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   cd "$game"
 }

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
+# and runs every one of them for SECONDS, all at once, each from its seed corpus in corpus/NAME/.
+# Fails when a target crashes, leaks or breaks a promise; what it found is kept in
+# build-fuzz/findings/. The committed corpus is only read.
+# usage: fuzz/run.sh SECONDS [NAME...]     (names like settings, bets; default: all)
+# Environment: ZOLBA_FUZZ_BUILD (the build folder), CXX_FUZZ (the compiler, clang++).
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+seconds="${1:?usage: fuzz/run.sh SECONDS [NAME...]}"
+shift
+build="${ZOLBA_FUZZ_BUILD:-$here/../build-fuzz}"
+
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++}" >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
+
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+  for dir in "$here"/corpus/*/; do names+=("$(basename "$dir")"); done
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+findings="$build/findings"
+mkdir -p "$findings"
+pids=()
+for name in "${names[@]}"; do
+  mkdir -p "$work/$name"
+  # New inputs go to the scratch folder; the committed seeds come second and stay as they are.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$build/fuzz-$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$findings/$name-" \
+    "$work/$name" "$here/corpus/$name" >"$work/$name.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for i in "${!names[@]}"; do
+  name="${names[$i]}"
+  if wait "${pids[$i]}"; then
+    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name.log")"
+    echo "fuzz-$name: clean, ${runs:-?} runs in ${seconds} s"
+  else
+    echo "fuzz-$name: FAILED (findings in $findings)"
+    grep -E "broken promise|ERROR: |SUMMARY: |runtime error" "$work/$name.log" | head -20 || true
+    cp "$work/$name.log" "$findings/$name.log"
+    failed=1
+  fi
+done
+exit $failed

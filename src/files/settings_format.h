@@ -1,0 +1,29 @@
+// The contents of "zolba.cfg" read from its bytes and written to bytes, without touching the game.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/settings.h"
+#include "platform/basics.h"
+
+namespace zolba {
+
+// What a settings file sets. What it leaves unset keeps the game's values: cardBack 2 (loading
+// sets it first) and the names as they were.
+struct SettingsData {
+  std::optional<int> cardBack;                             // 0 to 9, from the last card back line
+  std::array<std::optional<std::string>, kSeats> names{};  // seats 1 to 6, from their last lines
+};
+
+// Reads the lines by their columns (Part 3.1), 27 characters a read. A name is valid UTF-8 of at
+// most kNameMax bytes, never cut inside a character, without a line end; a Windows-1252 file's
+// names are converted.
+SettingsData parseSettings(std::string_view bytes);
+
+// The eight lines saveSettings writes, LF line ends, each name byte for byte.
+std::string settingsText(bool soundOn, int cardBack, const std::array<std::string, kSeats>& names);
+
+}  // namespace zolba

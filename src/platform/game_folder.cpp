@@ -1,0 +1,166 @@
+#include "platform/game_folder.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace zolba::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a file holds, as far as telling copies apart goes: its size and a 64-bit FNV-1a hash.
+struct Print {
+  std::uint64_t hash = 0;
+  std::uintmax_t size = 0;
+  bool operator==(const Print&) const = default;
+};
+
+std::optional<Print> printOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  Print p{0xcbf29ce484222325ull, 0};
+  char block[8192];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    const auto n = static_cast<std::size_t>(in.gcount());
+    for (std::size_t i = 0; i < n; ++i) {
+      p.hash ^= static_cast<unsigned char>(block[i]);
+      p.hash *= 0x100000001b3ull;
+    }
+    p.size += n;
+  }
+  if (in.bad()) return std::nullopt;
+  return p;
+}
+
+using Manifest = std::map<std::string, Print>;
+
+Manifest readManifest(const fs::path& file) {
+  Manifest m;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    Print p;
+    std::string name;
+    fields >> std::hex >> p.hash >> std::dec >> p.size;
+    if (!fields || fields.get() != ' ' || !std::getline(fields, name) || name.empty()) continue;
+    m[name] = p;
+  }
+  return m;
+}
+
+bool writeManifest(const fs::path& file, const Manifest& m) {
+  const fs::path part = file.string() + ".part";
+  {
+    std::ofstream out(part, std::ios::trunc);
+    for (const auto& [name, p] : m) {
+      char hash[17];
+      std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(p.hash));
+      out << hash << ' ' << p.size << ' ' << name << '\n';
+    }
+    if (!out.flush()) return false;
+  }
+  std::error_code error;
+  fs::rename(part, file, error);
+  return !error;
+}
+
+// The shipped file put in place under its name, never leaving a half-written one there. The
+// copy is the player's to write even when the shipped file is read-only.
+bool install(const fs::path& from, const fs::path& to, std::error_code& error) {
+  fs::create_directories(to.parent_path(), error);
+  if (error) return false;
+  const fs::path part = to.string() + ".part";
+  fs::copy_file(from, part, fs::copy_options::overwrite_existing, error);
+  if (!error)
+    fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                    error);
+  if (!error) fs::rename(part, to, error);
+  if (error) fs::remove(part, error);
+  return !error;
+}
+
+}  // namespace
+
+bool followsTheGame(const fs::path& name) {
+  const std::string n = name.generic_string();
+  return n == "bets.txt" || n == "cards.txt" || n == "points.txt" || n.starts_with("help/");
+}
+
+FolderReport prepareGameFolder(const fs::path& shipped, const fs::path& game) {
+  FolderReport report;
+  std::error_code error;
+  fs::create_directories(game, error);
+  if (error || !fs::is_directory(game)) {
+    report.error = "cannot make the game folder " + game.string() + ": " +
+                   (error ? error.message() : "not a folder");
+    return report;
+  }
+  // Installed into the player's own data folder (a prefix of ~/.local), the shipped files would be
+  // the player's: the next install would overwrite the player's settings.
+  if (fs::equivalent(shipped, game, error)) {
+    report.error = "the game is installed into its own game folder " + game.string() +
+                   "; installing it again would overwrite your files";
+    return report;
+  }
+  error.clear();
+  const fs::path manifestFile = game / kShippedManifest;
+  const Manifest last = readManifest(manifestFile);
+  Manifest now = last;
+
+  fs::recursive_directory_iterator it(shipped, error), end;
+  if (error) {
+    report.error = "cannot read the shipped files in " + shipped.string() + ": " + error.message();
+    return report;
+  }
+  for (; it != end; it.increment(error)) {
+    if (error) break;
+    if (!it->is_regular_file(error)) continue;
+    const fs::path name = fs::relative(it->path(), shipped, error);
+    if (error) break;
+    const std::string key = name.generic_string();
+    const fs::path target = game / name;
+    const bool follows = followsTheGame(name);
+    const std::optional<Print> shippedPrint = follows ? printOf(it->path()) : std::nullopt;
+    std::error_code fileError;
+    if (!fs::exists(target, fileError)) {
+      if (!install(it->path(), target, fileError)) {
+        report.error = "cannot copy " + key + " into " + game.string() + ": " + fileError.message();
+        break;
+      }
+      report.copied.push_back(key);
+      if (shippedPrint) now[key] = *shippedPrint;
+      continue;
+    }
+    if (!follows || !shippedPrint) continue;
+    const std::optional<Print> present = printOf(target);
+    if (present && *present == *shippedPrint) {
+      now[key] = *shippedPrint;  // already the shipped copy
+      continue;
+    }
+    const auto installed = last.find(key);
+    if (!present || installed == last.end() || !(installed->second == *present)) {
+      report.kept.push_back(key);  // the player's own version
+      continue;
+    }
+    if (!install(it->path(), target, fileError)) {
+      report.error = "cannot refresh " + key + " in " + game.string() + ": " + fileError.message();
+      break;
+    }
+    report.refreshed.push_back(key);
+    now[key] = *shippedPrint;
+  }
+  if (error && report.error.empty())
+    report.error = "cannot read the shipped files in " + shipped.string() + ": " + error.message();
+  if (now != last && !writeManifest(manifestFile, now) && report.error.empty())
+    report.error = "cannot write " + manifestFile.string();
+  return report;
+}
+
+}  // namespace zolba::platform

@@ -1,0 +1,51 @@
+// The desktop's installed card decks: folders "carddecks/svg-*" under the system's data folders,
+// each with an "index.desktop" that names the deck and its SVG file, whose elements are named by
+// rank and suit ("1_club", "queen_heart", "back").
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QSvgRenderer>
+#include <memory>
+#include <vector>
+
+#include "ui/card_painter.h"
+
+namespace zolba::ui {
+
+struct DeckInfo {
+  QString id;    // the deck's folder name, e.g. "svg-standard"; what the preferences keep
+  QString name;  // as the deck's index names it
+  QString svgFile;
+};
+
+// Every deck found, sorted by name; a folder found twice counts where it is found first (the
+// user's own data folder before the system's).
+std::vector<DeckInfo> installedDecks();
+// The deck with that id, or an empty id when none is installed.
+DeckInfo findDeck(const QString& id);
+
+// The element of the deck's SVG that holds a card (1..52) or, for 0, the back.
+QString svgElement(int card);
+
+// A deck read from its SVG file. Not for sharing between threads: each thread reads its own.
+class SvgDeck final : public CardPainter {
+ public:
+  // False when the file cannot be read or lacks a card or the back.
+  bool load(const QString& svgFile);
+  void paintFace(QPainter& p, const QRectF& r, int card) override;
+  void paintBack(QPainter& p, const QRectF& r, int design) override;
+
+ private:
+  std::unique_ptr<QSvgRenderer> renderer_;
+};
+
+// The 52 faces (1..52) and the back (0), rendered at a size in logical pixels and a pixel ratio.
+struct DeckImages {
+  bool ok = false;
+  std::vector<QImage> cards;
+};
+DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr);
+
+}  // namespace zolba::ui

@@ -1,0 +1,80 @@
+#include "ui/instance_lock.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace zolba::ui {
+
+namespace {
+
+// A folder of ours that only we may enter.
+bool isPrivateFolder(const QByteArray& path) {
+  struct stat st {};
+  return !path.isEmpty() && path.startsWith('/') && ::stat(path.constData(), &st) == 0 &&
+         S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+QByteArray cacheFolder() {
+  const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+  if (cache.startsWith('/')) return cache;
+  const QByteArray home = qgetenv("HOME");
+  return home.isEmpty() ? QByteArray() : home + "/.cache";
+}
+
+}  // namespace
+
+QString prepareRuntimeFolder(QString& problem) {
+  const QByteArray given = qgetenv("XDG_RUNTIME_DIR");
+  if (isPrivateFolder(given)) return QString::fromLocal8Bit(given);
+
+  const QByteArray cache = cacheFolder();
+  if (cache.isEmpty()) {
+    problem = QStringLiteral("no runtime folder, and no home folder to make one in");
+    return {};
+  }
+  const QByteArray own = cache + "/ostrel-zolba/runtime";
+  QDir().mkpath(QString::fromLocal8Bit(cache + "/ostrel-zolba"));
+  if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST) {
+    problem = QStringLiteral("cannot make the runtime folder %1: %2")
+                  .arg(QString::fromLocal8Bit(own), QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
+  }
+  struct stat st {};
+  if (::lstat(own.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+    ::chmod(own.constData(), 0700);
+  if (!isPrivateFolder(own)) {
+    problem =
+        QStringLiteral("the runtime folder %1 is not ours alone").arg(QString::fromLocal8Bit(own));
+    return {};
+  }
+  ::setenv("XDG_RUNTIME_DIR", own.constData(), 1);
+  return QString::fromLocal8Bit(own);
+}
+
+std::unique_ptr<QLockFile> lockOneTable(bool& otherRunning) {
+  otherRunning = false;
+  QString problem;
+  const QString folder = prepareRuntimeFolder(problem);
+  if (folder.isEmpty()) {
+    std::fprintf(stderr, "ostrel-zolba: %s; starting without the one-table lock\n",
+                 qPrintable(problem));
+    return nullptr;
+  }
+  auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/ostrel-zolba.lock"));
+  if (lock->tryLock(0)) return lock;
+  if (lock->error() == QLockFile::LockFailedError) {
+    otherRunning = true;
+  } else {
+    std::fprintf(stderr, "ostrel-zolba: cannot use the lock %s; starting without it\n",
+                 qPrintable(lock->fileName()));
+  }
+  return nullptr;
+}
+
+}  // namespace zolba::ui

@@ -1,0 +1,187 @@
+// Wave files the player put in the game's folder that are no waves the game plays: they fail as
+// sounds, in the sound module and at the table, and the game goes on without them.
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cstdint>
+#include <memory>
+
+#include "game/game.h"
+#include "platform/platform.h"
+#include "ui/desktop_sound.h"
+#include "ui/game_window.h"
+#include "ui/table_view.h"
+
+namespace p = zolba::platform;
+namespace ui = zolba::ui;
+
+namespace {
+
+void put(QByteArray& b, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// A 16-bit mono PCM wave of the given file size whose header claims the given rate.
+QByteArray waveAt(std::uint32_t rate, std::uint32_t fileBytes) {
+  const std::uint32_t data = fileBytes - 44;
+  QByteArray b("RIFF");
+  put(b, fileBytes - 8, 4);
+  b.append("WAVEfmt ");
+  put(b, 16, 4);
+  put(b, 1, 2);         // PCM
+  put(b, 1, 2);         // mono
+  put(b, rate, 4);      // frames per second
+  put(b, rate * 2, 4);  // bytes per second
+  put(b, 2, 2);         // block align
+  put(b, 16, 2);        // bits
+  b.append("data");
+  put(b, data, 4);
+  for (std::uint32_t i = 0; i < data; ++i) b.append(static_cast<char>(i * 37));
+  return b;
+}
+
+struct Broken {
+  const char* what;
+  QByteArray bytes;
+};
+
+QList<Broken> brokenWaves() {
+  return {{"1 Hz, 50,044 bytes", waveAt(1, 50044)},
+          {"1 Hz, 4,140 bytes", waveAt(1, 4140)},
+          {"3 Hz, 8,044 bytes", waveAt(3, 8044)}};
+}
+
+long peakKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(f.write(bytes), bytes.size());
+}
+
+void copyTree(const QString& from, const QString& to) {
+  QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::copy(file, target);
+  }
+}
+
+// The most memory a broken wave may cost: far below the gigabytes an unchecked 1 Hz wave takes.
+constexpr long kPeakGrowthKiB = 256 * 1024;
+
+}  // namespace
+
+class BrokenWaveTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+
+ private Q_SLOTS:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    copyTree(QStringLiteral(ZOLBA_DATA_DIR), dir_->path());
+    QVERIFY(QDir::setCurrent(dir_->path()));
+  }
+  void cleanup() {
+    QDir::setCurrent(QDir::tempPath());
+    dir_.reset();
+  }
+
+  // Straight to the sound module: every broken wave is unplayable, the ding stands in where it
+  // may, and the good waves still play afterwards.
+  void soundModuleRefusesBrokenWaves() {
+    ui::DesktopSound sound;
+    sound.open();
+    QVERIFY2(sound.available(), "no playback device (SDL_AUDIODRIVER=dummy gives one)");
+    const long before = peakKiB();
+    for (const Broken& b : brokenWaves()) {
+      writeFile(QStringLiteral("broken.wav"), b.bytes);
+      QVERIFY2(!sound.playWave("broken.wav", false, false), b.what);
+      QVERIFY2(sound.playWave("broken.wav", false, true), b.what);  // the ding instead
+      QVERIFY2(peakKiB() - before < kPeakGrowthKiB, b.what);
+      QVERIFY2(sound.playWave("flip.wav", false, false), b.what);
+    }
+  }
+
+  // At the table: a broken shuffle sound turns the sounds off at the deal, and the hand is
+  // played on without them.
+  void brokenShuffleSilencesTheTable() {
+    writeFile(QStringLiteral("shuffle.wav"), waveAt(1, 50044));
+    writeFile(QStringLiteral("tada.wav"), waveAt(1, 4140));
+    ui::DesktopSound sound;
+    ui::GameWindow window(&sound);
+    QVERIFY(window.start());
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.action(p::kCmdFast)->trigger();
+    window.game().table.pauseMs = 30;
+
+    int boxes = 0;
+    QPointer<QWidget> last;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m || m == last || !m->isVisible()) return;
+      last = m;
+      if (auto* box = qobject_cast<QMessageBox*>(m); box && box->button(QMessageBox::Ok)) {
+        boxes += box->text().startsWith(QStringLiteral("HUMANS!"));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else if (box) {
+        // A new deal in the middle of the hand: throw this one away.
+        for (QAbstractButton* b : box->buttons()) {
+          if (b->text() == QStringLiteral("Deal")) QTest::mouseClick(b, Qt::LeftButton);
+        }
+      } else if (auto* edit = m->findChild<QLineEdit*>(QStringLiteral("betEdit"))) {
+        // The bet as it stands, or an open of 1.
+        if (edit->text() == QStringLiteral("0")) {
+          edit->selectAll();
+          QTest::keyClicks(edit, QStringLiteral("1"));
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+      }
+    });
+    answer.start(5);
+
+    const long before = peakKiB();
+    QTest::keyClick(&window, Qt::Key_F2);
+    QCOMPARE(boxes, 1);  // the deal went through to the humans' box
+    QCOMPARE(window.game().table.gameOver, 0);
+    QCOMPARE(window.game().table.soundOn, 0);
+    QCOMPARE(window.action(p::kCmdSounds)->text(), QStringLiteral("Enable Sounds"));
+
+    // A betting cycle runs as ever.
+    QTest::mouseClick(window.table(), Qt::LeftButton, {},
+                      QPoint(window.game().layout.pileX + 30, window.game().layout.pileY + 40));
+    QCOMPARE(window.game().table.cardCycleNext, 1);
+    QVERIFY(peakKiB() - before < kPeakGrowthKiB);
+
+    // Sounds back on: the next deal tries the shuffle again, fails again and goes on.
+    window.action(p::kCmdSounds)->trigger();
+    QCOMPARE(window.game().table.soundOn, 1);
+    window.action(p::kCmdDeal)->trigger();
+    QCOMPARE(boxes, 2);
+    QCOMPARE(window.game().table.soundOn, 0);
+  }
+};
+
+QTEST_MAIN(BrokenWaveTest)
+#include "broken_wave_test.moc"

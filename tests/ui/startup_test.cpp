@@ -1,0 +1,187 @@
+// The program started as a player starts it: where it plays, where its one-table lock lives,
+// and what it says when a folder it needs cannot be had.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QString readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The lines the game itself wrote to standard error (the offscreen platform adds its own).
+QStringList gameLines(const QByteArray& err) {
+  QStringList out;
+  for (const QString& line : QString::fromLocal8Bit(err).split(QLatin1Char('\n')))
+    if (line.startsWith(QStringLiteral("ostrel-zolba:"))) out << line;
+  return out;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString path(const QString& name) const { return dir_->path() + QLatin1Char('/') + name; }
+
+  // A clean environment: no runtime folder, home and cache in the test's folder.
+  QProcessEnvironment environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZOLBA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("cache")));
+    for (const char* name : {"XDG_RUNTIME_DIR", "ZOLBA_GAME_DIR", "DBUS_SESSION_BUS_ADDRESS"})
+      env.remove(QString::fromLatin1(name));
+    return env;
+  }
+
+  // Started from a folder with none of the game's files in it.
+  void start(QProcess& game, const QProcessEnvironment& env) {
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(path(QStringLiteral("elsewhere")));
+    game.setProgram(QStringLiteral(ZOLBA_PROGRAM));
+    game.start();
+    QVERIFY(game.waitForStarted());
+  }
+
+  void stop(QProcess& game) {
+    game.terminate();
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitCode(), 0);
+  }
+
+  // Waits for the table's first paint (the game reports it when asked to) while the game keeps
+  // running; what the game wrote to standard error until then is kept in `err`.
+  static void waitForTable(QProcess& game, QByteArray& err) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!err.contains("zolba first paint") && game.state() == QProcess::Running &&
+           waited.elapsed() < 30000) {
+      game.waitForReadyRead(100);
+      err += game.readAllStandardError();
+    }
+    QVERIFY2(game.state() == QProcess::Running && err.contains("zolba first paint"),
+             qPrintable(QStringLiteral("no table; ended with %1: %2")
+                            .arg(game.exitCode())
+                            .arg(QString::fromLocal8Bit(err))));
+  }
+
+  static QString cwdOf(const QProcess& game) {
+    return QFileInfo(QStringLiteral("/proc/%1/cwd").arg(game.processId())).symLinkTarget();
+  }
+
+ private Q_SLOTS:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    for (const char* sub : {"home", "elsewhere"}) QVERIFY(QDir(dir_->path()).mkpath(sub));
+  }
+  void cleanup() { dir_.reset(); }
+
+  // The first start makes the game folder from the shipped files and plays in it; a later start
+  // keeps what the player changed there.
+  void firstStartPreparesTheGameFolder() {
+    const QString folder = path(QStringLiteral("data/ostrel-zolba"));
+    QProcess first;
+    QByteArray err;
+    start(first, environment());
+    waitForTable(first, err);
+    QCOMPARE(cwdOf(first), folder);
+    for (const char* name : {"zolba.cfg", "bets.txt", "cards.txt", "points.txt", "shuffle.wav",
+                             "help/zolba-help.html", ".shipped-files"})
+      QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(name)), name);
+    stop(first);
+
+    {
+      QFile cfg(folder + QStringLiteral("/zolba.cfg"));
+      QVERIFY(cfg.open(QIODevice::Append));
+      cfg.write("/ my own line\n");
+    }
+    const QString mine = readAll(folder + QStringLiteral("/zolba.cfg"));
+    QProcess second;
+    err.clear();
+    start(second, environment());
+    waitForTable(second, err);
+    stop(second);
+    QCOMPARE(readAll(folder + QStringLiteral("/zolba.cfg")), mine);
+  }
+
+  // Without a private runtime folder the lock goes to a private folder in the cache folder, and a
+  // second start there still finds the first.
+  void lockWithoutAPrivateRuntimeFolder_data() {
+    QTest::addColumn<QString>("runtime");  // what XDG_RUNTIME_DIR is, "" for unset
+    QTest::addColumn<int>("mode");         // of that folder, 0 when there is none
+    QTest::addColumn<bool>("used");        // the lock is made there
+    QTest::newRow("unset") << QString() << 0 << false;
+    QTest::newRow("missing") << QStringLiteral("no-such-folder") << 0 << false;
+    QTest::newRow("open to all") << QStringLiteral("shared") << 0777 << false;
+    QTest::newRow("private") << QStringLiteral("private") << 0700 << true;
+  }
+  void lockWithoutAPrivateRuntimeFolder() {
+    QFETCH(QString, runtime);
+    QFETCH(int, mode);
+    QFETCH(bool, used);
+    QProcessEnvironment env = environment();
+    if (!runtime.isEmpty()) {
+      runtime = path(runtime);
+      env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+      if (mode != 0) {
+        QVERIFY(QDir().mkpath(runtime));
+        QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), static_cast<mode_t>(mode)), 0);
+      }
+    }
+    const QString own = path(QStringLiteral("cache/ostrel-zolba/runtime"));
+    const QString lock = (used ? runtime : own) + QStringLiteral("/ostrel-zolba.lock");
+
+    QProcess first, second;
+    QByteArray err;
+    start(first, env);
+    waitForTable(first, err);
+    QVERIFY2(QFileInfo::exists(lock), qPrintable(lock));
+    if (!used) {
+      struct stat st {};
+      QCOMPARE(::stat(QFile::encodeName(own).constData(), &st), 0);
+      QCOMPARE(st.st_mode & 0777, 0700u);
+    }
+    start(second, env);
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(gameLines(err + first.readAllStandardError()).isEmpty());
+    stop(first);
+  }
+
+  // No folder for a lock at all: one line says so and the game starts anyway.
+  void unusableLockWarnsAndStarts() {
+    QProcessEnvironment env = environment();
+    const QString notAFolder = path(QStringLiteral("a-file"));
+    QFile f(notAFolder);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), notAFolder);
+    QProcess game;
+    QByteArray err;
+    start(game, env);
+    waitForTable(game, err);
+    const QStringList lines = gameLines(err);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].contains(QStringLiteral("without the one-table lock")), qPrintable(lines[0]));
+    stop(game);
+  }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
