@@ -181,6 +181,7 @@ class Game final : private Chance {
   // Kept from one showdown to the next, so that paying out reuses their room.
   ShowdownResult paid_;
   std::string lowNames_, highNames_, message_;
+  platform::TableStatus status_;
 };
 
 // The leading whole number of at most the first three characters of an entry; 0 without digits.
