@@ -791,5 +791,38 @@ TEST_F(FilesTest, HistoryReadersSurviveAnyFile) {
   }
 }
 
+TEST_F(FilesTest, APointsFileOfAnotherNameFillsTheTableInstead) {
+  write("bets.txt", fullBets());
+  write("cards.txt", "TAKE yes\nPASS no\n");
+  write("points.txt", "heading\n" + pointsRow(" 6.5", " 5.0"));
+  write("strong.txt", "tuned\n" + pointsRow(" 6.0", " 6.5"));
+  struct Case {
+    const char* file;
+    Points key, limit;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"strong.txt", 6.0f, 6.5f, false},
+      {"points.txt", 6.5f, 5.0f, false},
+      {"missing.txt", 0.0f, 0.0f, true},  // the game's own message: the points file is missing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    phraseBook = PhraseBook{};
+    pointsTable = PointsTable{};
+    os.clearLog();
+    zolba::loadStrategyFiles(phraseBook, pointsTable, os, c.file);
+    EXPECT_EQ(pointsTable.low[0].key, c.key);
+    EXPECT_EQ(pointsTable.low[0].limit, c.limit);
+    EXPECT_EQ(phraseBook[takePhrases][0], "yes");
+    EXPECT_EQ(os.log, c.reported ? std::vector<std::string>{"box [File Error] stop Error Opening "
+                                                            "POINTS.TXT"}
+                                 : std::vector<std::string>{});
+    PointsTable alone;
+    EXPECT_EQ(readPointsFile(c.file, alone), !c.reported);
+    EXPECT_EQ(alone.low[0].limit, c.limit);
+  }
+}
+
 }  // namespace
 }  // namespace zolba

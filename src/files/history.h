@@ -18,11 +18,14 @@ std::string championLine(const std::string& name, Chips bank);
 // each round refills it from the file and writes it back.
 struct WinnersStore {
   std::array<std::string, kHistorySlots> lines;
+  // False for a game that keeps no history (many games played side by side on one folder):
+  // round leaders are then not recorded, and no file is read or written.
+  bool kept = true;
 };
 
 // Adds the leader of the round just ended and rewrites the file, all or nothing. False when the
 // file was not written whole (or was left alone: one that is there but cannot be read is never
-// replaced by a shorter one).
+// replaced by a shorter one). A store that is not kept records nothing and answers true.
 bool recordChampion(WinnersStore& store, const std::string& name, Chips bank);
 
 // The text the "Past Champions" dialog shows: the file's lines, oldest first, at most 755 bytes.

@@ -5,7 +5,15 @@
 
 namespace zolba {
 
-void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes) {
+bool readPointsFile(const char* path, PointsTable& points) {
+  const FileBytes file = readDataFile(path);
+  if (!file.opened()) return false;
+  points = parsePoints(file.bytes);
+  return true;
+}
+
+void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes,
+                       const char* pointsFile) {
   const auto reportMissing = [&boxes](const char* text) {
     boxes.messageBox(text, "File Error", platform::Icon::Stop);
   };
@@ -26,12 +34,7 @@ void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::Messa
   }
   const PhraseBook cardLists = parseCards(cards.bytes);
   for (const PhraseList list : {takePhrases, passPhrases}) phrases[list] = cardLists[list];
-  const FileBytes pointsFile = readDataFile("points.txt");
-  if (!pointsFile.opened()) {
-    reportMissing("Error Opening POINTS.TXT");
-    return;
-  }
-  points = parsePoints(pointsFile.bytes);
+  if (!readPointsFile(pointsFile, points)) reportMissing("Error Opening POINTS.TXT");
 }
 
 }  // namespace zolba

@@ -52,6 +52,12 @@ struct PointsTable {
 
 // Fills the phrases and the points table from the three files in the current folder. A file
 // that cannot be opened gives the game's message and ends the loading; what was loaded stays.
-void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes);
+// The points table may come from a file of another name (a stronger or a trial table).
+void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes,
+                       const char* pointsFile = "points.txt");
+
+// Reads a points table from the named file, the way the game reads "points.txt" (rows the file
+// does not reach are 0.0). False, and the table untouched, when the file cannot be opened.
+bool readPointsFile(const char* path, PointsTable& points);
 
 }  // namespace zolba

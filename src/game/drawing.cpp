@@ -12,10 +12,10 @@ void Game::drawPile() {
 }
 
 void Game::drawInstructions() {
-  os.drawing->drawText(layout.pileX - 60, layout.pileY - layout.textHeight - 3,
-                       "Click on pile with left button to");
-  os.drawing->drawText(layout.pileX - 60, layout.pileY + 101,
-                       "start bets or start asking for cards.");
+  static const std::string above = "Click on pile with left button to";
+  static const std::string below = "start bets or start asking for cards.";
+  os.drawing->drawText(layout.pileX - 60, layout.pileY - layout.textHeight - 3, above);
+  os.drawing->drawText(layout.pileX - 60, layout.pileY + 101, below);
 }
 
 void Game::drawNameLabel(SeatNo s) {
@@ -41,7 +41,8 @@ void Game::showWords(const std::string& text, SeatNo speaker, bool beep) {
 
 void Game::showStatus(const std::string& next) {
   if (os.status == nullptr) return;
-  platform::TableStatus status;
+  // The line of the last call is refilled: its texts keep their room from one turn to the next.
+  platform::TableStatus& status = status_;
   status.hand = table.dealer;
   status.dealer = seat(table.dealer).name;
   status.pot = table.pot;
@@ -51,13 +52,16 @@ void Game::showStatus(const std::string& next) {
 
 void Game::showNextStep() {
   if (os.status == nullptr) return;
+  // The five things the pile can do next, each text made once.
+  static const std::string deal = "Deal a new game (F2)";
+  static const std::string steps[2][2] = {
+      {"Click the pile: betting cycle", "Click the pile: card cycle"},
+      {"Playing on: betting cycle", "Playing on: card cycle"}};
   if (table.gameOver) {
-    showStatus("Deal a new game (F2)");
+    showStatus(deal);
     return;
   }
-  const char* cycle = table.cardCycleNext ? "card cycle" : "betting cycle";
-  showStatus((playsOnByItself() ? std::string("Playing on: ") : std::string("Click the pile: ")) +
-             cycle);
+  showStatus(steps[playsOnByItself() ? 1 : 0][table.cardCycleNext ? 1 : 0]);
 }
 
 }  // namespace zolba

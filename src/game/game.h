@@ -10,6 +10,7 @@
 #include "game/deck.h"
 #include "game/events.h"
 #include "game/layout.h"
+#include "game/shuffle_book.h"
 #include "game/table.h"
 #include "platform/platform.h"
 #include "players/decisions.h"
@@ -38,6 +39,9 @@ class Game final : private Chance {
   TableTalk talk;
   WinnersStore winners;
   platform::Services os;
+  // Shuffles and one-in-five answers worked out ahead, shared by games played side by side;
+  // nullptr (or a seed the book has not worked out) draws them.
+  const ShuffleBook* shuffleBook = nullptr;
 
   // --- who watches, and who plays each seat ---
   void watch(GameEvents* watcher) { watcher_ = watcher != nullptr ? watcher : &nobody_; }
@@ -174,6 +178,10 @@ class Game final : private Chance {
   ComputerInput computer_{&points};
   DialogPerson person_{&os};
   std::array<SeatInput*, kSeats + 1> inputs_{};
+  // Kept from one showdown to the next, so that paying out reuses their room.
+  ShowdownResult paid_;
+  std::string lowNames_, highNames_, message_;
+  platform::TableStatus status_;
 };
 
 // The leading whole number of at most the first three characters of an entry; 0 without digits.

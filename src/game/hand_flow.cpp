@@ -32,6 +32,13 @@ bool everyoneOut(Game& g) {
   return true;
 }
 
+// The announcements over the pile, made once: a hand says them several times.
+const std::string& announcement(bool cardCycle) {
+  static const std::string card = "Starting Card Cycle now...";
+  static const std::string betting = "Starting Betting Cycle now...";
+  return cardCycle ? card : betting;
+}
+
 void clearBets(Game& g) {
   for (SeatNo s = 1; s <= kSeats; ++s) g.seat(s).bet = 0;
   g.table.currentBet = 0;
@@ -126,7 +133,7 @@ void Game::runBettingCycle() {
     // Every seat out before anyone opened: nobody is left to match, the cycle is complete.
     if (table.currentBet == 0 && everyoneOut(*this)) break;
   }
-  const std::string text = "Starting Card Cycle now...";
+  const std::string& text = announcement(true);
   events().announce(text);
   showWords(text, 0);
   table.cardCycleNext = true;
@@ -140,7 +147,7 @@ void Game::runCardCycle() {
     table.currentSeat = nextSeat(table.currentSeat);
   }
   if (!handHasEnded()) {
-    const std::string text = "Starting Betting Cycle now...";
+    const std::string& text = announcement(false);
     events().announce(text);
     showWords(text, 0);
   }

@@ -35,18 +35,25 @@ BestTotals bestTotals(const Game& g) {
 
 void Game::showdown() {
   const BestTotals best = bestTotals(*this);
-  ShowdownResult result;
-  std::string lowWinners;
-  std::string highWinners;
+  // The lists and texts of the last showdown are refilled: their room is kept.
+  ShowdownResult& result = paid_;
+  result.lowWinners.clear();
+  result.highWinners.clear();
+  std::string& lowWinners = lowNames_;
+  std::string& highWinners = highNames_;
+  lowWinners.clear();
+  highWinners.clear();
   for (SeatNo s = 1; s <= kSeats; ++s) {
     const Points total = seat(s).totalPoints;
     if (total == best.low && best.low > 0.0f) {
       result.lowWinners.push_back(s);
-      lowWinners += seat(s).name + "  ";
+      lowWinners += seat(s).name;
+      lowWinners += "  ";
     }
     if (total == best.high && best.high > 0.0f) {
       result.highWinners.push_back(s);
-      highWinners += seat(s).name + "  ";
+      highWinners += seat(s).name;
+      highWinners += "  ";
     }
   }
   // Half the pot to each side, or all of it to the only side with a winner.
@@ -82,10 +89,18 @@ void Game::showdown() {
   repaint(Panel::Bank);
   repaint(Panel::Points);
   playShowdownSound();
-  os.boxes->messageBox("The Low Winner(s):   " + lowWinners +
-                           "\nThe High Winner(s):  " + highWinners + "\nThe Low Share is " +
-                           std::to_string(lowShare) + ",  High is " + std::to_string(highShare),
-                       "Game Over - Here are the Winners", platform::Icon::None);
+  static const std::string caption = "Game Over - Here are the Winners";
+  std::string& message = message_;
+  message.clear();
+  message += "The Low Winner(s):   ";
+  message += lowWinners;
+  message += "\nThe High Winner(s):  ";
+  message += highWinners;
+  message += "\nThe Low Share is ";
+  message += std::to_string(lowShare);
+  message += ",  High is ";
+  message += std::to_string(highShare);
+  os.boxes->messageBox(message, caption, platform::Icon::None);
   table.pot = 0;
   table.cardCycleNext = false;
   table.gameOver = true;
@@ -106,10 +121,11 @@ void Game::advanceDealer() {
   // Six deals, one by each seat, make a dealing round.
   table.dealer = nextSeat(table.dealer);
   if (table.dealer == 1) {
-    os.boxes->messageBox(
+    static const std::string text =
         "That completes one round of deals.\nHow did you do??\n\nResetting the player's banks to "
-        "250 chips.",
-        "Dealing Round Completed", platform::Icon::Information);
+        "250 chips.";
+    static const std::string caption = "Dealing Round Completed";
+    os.boxes->messageBox(text, caption, platform::Icon::Information);
     endDealingRound();
   }
 }

@@ -11,7 +11,14 @@ bool Game::notInDeck(CardId card) const {
 }
 
 void Game::shuffleDeck() {
-  seedGenerator(random, secondsCount());
+  const std::uint16_t seconds = secondsCount();
+  if (const ShuffleBook::Entry* e = shuffleBook != nullptr ? shuffleBook->find(seconds) : nullptr) {
+    for (std::size_t p = 0; p < table.deck.size(); ++p) table.deck[p] = e->deck[p];
+    table.inPile.fill(true);
+    random.state = e->stateAfterShuffle;
+    return;
+  }
+  seedGenerator(random, seconds);
   table.deck.fill(0);
   table.inPile.fill(true);
   std::size_t p = 0;
@@ -26,7 +33,12 @@ void Game::shuffleDeck() {
 }
 
 bool Game::oneInFive() {
-  seedGenerator(random, secondsCount());
+  const std::uint16_t seconds = secondsCount();
+  if (const ShuffleBook::Entry* e = shuffleBook != nullptr ? shuffleBook->find(seconds) : nullptr) {
+    random.state = e->stateAfterChance;
+    return e->oneInFive;
+  }
+  seedGenerator(random, seconds);
   return randomUpTo(random, 5) == 1;
 }
 

@@ -6,7 +6,7 @@ BetAnswer DialogPerson::bet(const BetQuestion& q) {
   // The field opens with the level to match.
   platform::BetRequest request;
   request.seat = q.seat;
-  request.seatName = q.name;
+  request.seatName = std::string(q.name);
   request.preset = std::to_string(q.currentBet);
   request.toStay = q.currentBet;
   request.refusal = q.refusal;
@@ -19,7 +19,7 @@ BetAnswer DialogPerson::bet(const BetQuestion& q) {
 
 CardAnswer DialogPerson::card(const CardQuestion& q) {
   CardAnswer a;
-  a.take = services_->humans->runCardDialog(q.seat, q.name);
+  a.take = services_->humans->runCardDialog(q.seat, std::string(q.name));
   return a;
 }
 

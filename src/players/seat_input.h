@@ -3,15 +3,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "players/assessment.h"
 #include "players/decisions.h"
 
 namespace zolba {
 
+// The seat's name is the table's own, valid for the length of the turn: asking costs no copy.
 struct BetQuestion {
   SeatNo seat = 0;
-  std::string name;
+  std::string_view name;
   Chips currentBet = 0;
   std::string refusal;                // for a person: why the entry before was refused, if it was
   const TableSight* sight = nullptr;  // for a computer player
@@ -27,7 +29,7 @@ struct BetAnswer {
 
 struct CardQuestion {
   SeatNo seat = 0;
-  std::string name;
+  std::string_view name;
   const TableSight* sight = nullptr;  // for a computer player
 };
 

@@ -1,0 +1,136 @@
+// The strategy lab: tournaments between stand-limit tables on the same deals, played on every
+// core, and a tuner that searches the stand limits for a stronger table.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/strategy.h"
+#include "game/shuffle_book.h"
+#include "platform/basics.h"
+
+namespace zolba::lab {
+
+// A table that plays in a match: what it is called and its stand limits.
+struct Contender {
+  std::string name;  // a short label, "A", "B", ...
+  std::string file;  // where it was read from
+  PointsTable points;
+};
+
+// Reads a points table the way the game does; false when the file cannot be opened.
+bool readContender(const std::string& path, const std::string& name, Contender& out);
+// Writes a table in the game's "points.txt" form: a heading line and the 26 rows.
+bool writePointsFile(const std::string& path, const std::string& heading,
+                     const PointsTable& points);
+
+// How a deal starts: the virtual clock (which seeds the shuffle and every one-in-five chance)
+// and the dealer. Derived from the seed and the deal's number alone. Only 65,536 decks exist
+// (one per seconds count): every run of 65,536 consecutive deals uses each of them once, in an
+// order, a dealer and a part of a second of its own.
+struct DealStart {
+  std::uint32_t clockMs = 0;
+  SeatNo dealer = 1;
+  std::uint16_t deckSeed() const { return static_cast<std::uint16_t>(clockMs / 1000u); }
+};
+DealStart dealStart(std::uint64_t seed, std::uint64_t deal);
+inline constexpr std::uint64_t kDistinctDecks = 65536;
+
+// The seat table index plays in a rotation: every table sits in every seat once a deal.
+inline int tableAt(int seatIndex, int rotation, int tables) {
+  return (seatIndex + rotation) % tables;
+}
+
+// What a table did over many deals, all whole numbers so that sums add exactly.
+struct TableSums {
+  std::int64_t chips = 0;      // chips won, summed over its seats and hands
+  std::int64_t chipsSq = 0;    // the sum over deals of (chips won in the deal) squared
+  std::int64_t seatHands = 0;  // one seat playing one hand
+  std::int64_t lowWins = 0, highWins = 0, splitWins = 0, busts = 0, drops = 0;
+  std::array<std::int64_t, kSeats> handsBySeat{}, winsBySeat{}, chipsBySeat{};
+};
+
+// A deal range [from, to) of one seed.
+struct DealRange {
+  std::uint64_t from = 0, to = 0;
+};
+
+struct MatchSums {
+  std::uint64_t seed = 0;
+  std::vector<DealRange> ranges;  // sorted, joined where they touch
+  std::int64_t deals = 0;
+  std::int64_t hands = 0;
+  std::vector<Contender> tables;
+  std::vector<TableSums> sums;      // by table
+  std::vector<std::int64_t> cross;  // by table pair t * tables + u: sum over deals of c_t * c_u
+
+  int tableCount() const { return static_cast<int>(tables.size()); }
+  // Adds another slice of the same tables and seed; false (and a reason) when it does not fit.
+  bool add(const MatchSums& other, std::string& why);
+};
+
+struct MatchOptions {
+  std::uint64_t seed = 1;
+  DealRange range;
+  int jobs = 0;           // 0: every core
+  int pauseMs = 1200;     // the game's speed: the virtual clock moves by it at every pause
+  bool progress = false;  // a bar on standard error
+  // Shuffles worked out ahead; without one a long match works out its own.
+  const ShuffleBook* book = nullptr;
+};
+
+// Every shuffle worked out, on so many threads (0: every core).
+std::unique_ptr<ShuffleBook> workOutBook(int jobs);
+
+// Plays every deal of the range once per rotation. The sums do not depend on the number of
+// jobs or the order in which deals finish.
+MatchSums playMatch(const std::vector<Contender>& tables, const MatchOptions& options);
+
+// The estimates a report gives, per table and per pair.
+struct Estimate {
+  double mean = 0.0;  // chips a hand
+  double half = 0.0;  // half width of the 95 % interval
+};
+Estimate chipsPerHand(const MatchSums& m, int t);
+// How many chips a hand table t wins more than table u, paired by deal.
+Estimate edge(const MatchSums& m, int t, int u);
+std::string verdict(const MatchSums& m, int t, int u);
+
+// The plain-text report (also the heart of the Markdown one).
+std::string textReport(const MatchSums& m);
+// report.md, chips.svg and seats.svg in the folder (made when missing). False on a write error.
+bool writeReport(const MatchSums& m, const std::string& folder, std::string& why);
+
+// Saving and merging slices.
+std::string sumsText(const MatchSums& m);
+bool parseSums(const std::string& text, MatchSums& out, std::string& why);
+
+// The tuner.
+struct TuneOptions {
+  std::uint64_t seed = 1;
+  std::uint64_t hands = 20000000;     // budget for the search, hands played
+  std::uint64_t dealsPerTrial = 0;    // 0: chosen from the budget
+  std::uint64_t checkDeals = 200000;  // the held-out check
+  const PointsTable* from =
+      nullptr;  // where the search starts (a table tuned before); nullptr: the start
+  int jobs = 0;
+  int pauseMs = 1200;
+  bool progress = false;
+  std::function<void(const std::string&)> log;  // one line of the search at a time
+};
+struct TuneResult {
+  PointsTable best;
+  double trialEdge = 0.0;  // on the search deals
+  std::uint64_t trialDeals = 0;
+  int trials = 0;
+  std::uint64_t handsPlayed = 0;
+  MatchSums check;  // best against the start on fresh deals
+};
+TuneResult tune(const Contender& start, const TuneOptions& options);
+
+}  // namespace zolba::lab

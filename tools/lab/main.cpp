@@ -1,0 +1,259 @@
+// zolba-lab: tournaments between stand-limit tables, the merging of slices, and the tuner.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/table.h"
+#include "lab.h"
+
+namespace {
+
+using namespace zolba;
+using namespace zolba::lab;
+
+constexpr const char* kUsage =
+    "usage: zolba-lab match A.txt B.txt [more tables] [--hands N | --deals N | --range FROM:TO]\n"
+    "                 [--seed S] [--jobs J] [--speed fast|medium|slow] [--save FILE]\n"
+    "                 [--report DIR]\n"
+    "       zolba-lab merge FILE... [--report DIR]\n"
+    "       zolba-lab tune START.txt [--hands N] [--trial-deals N] [--check-deals N] [--seed S]\n"
+    "                 [--from TABLE.txt] [--jobs J] [--speed fast|medium|slow] [--out FILE]\n";
+
+[[noreturn]] void usage(const std::string& problem) {
+  std::fprintf(stderr, "zolba-lab: %s\n%s", problem.c_str(), kUsage);
+  std::exit(2);
+}
+
+std::optional<std::uint64_t> wholeNumber(const std::string& text) {
+  if (text.empty() || text.size() > 19) return std::nullopt;
+  std::uint64_t v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return v;
+}
+
+struct Args {
+  std::vector<std::string> files;
+  std::optional<std::uint64_t> hands, deals, trialDeals, checkDeals;
+  std::optional<DealRange> range;
+  std::uint64_t seed = 1;
+  int jobs = 0;
+  int pauseMs = kPauseMediumMs;
+  std::string save, report, out, from;
+};
+
+Args parse(int argc, char** argv, int first) {
+  Args a;
+  for (int i = first; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--", 0) != 0) {
+      a.files.push_back(arg);
+      continue;
+    }
+    if (i + 1 >= argc) usage(arg + " needs a value");
+    const std::string v = argv[++i];
+    const auto number = [&] {
+      const auto n = wholeNumber(v);
+      if (!n) usage(arg + " takes a whole number: " + v);
+      return *n;
+    };
+    if (arg == "--hands") {
+      a.hands = number();
+    } else if (arg == "--deals") {
+      a.deals = number();
+    } else if (arg == "--trial-deals") {
+      a.trialDeals = number();
+    } else if (arg == "--check-deals") {
+      a.checkDeals = number();
+    } else if (arg == "--seed") {
+      a.seed = number();
+    } else if (arg == "--jobs") {
+      a.jobs = static_cast<int>(number());
+      if (a.jobs < 1 || a.jobs > 1024) usage("--jobs takes 1 to 1024");
+    } else if (arg == "--range") {
+      const auto colon = v.find(':');
+      const auto from = wholeNumber(v.substr(0, colon));
+      const auto to = colon == std::string::npos ? std::nullopt : wholeNumber(v.substr(colon + 1));
+      if (!from || !to || *to < *from) usage("--range takes FROM:TO with FROM <= TO: " + v);
+      a.range = DealRange{*from, *to};
+    } else if (arg == "--speed") {
+      if (v == "fast") {
+        a.pauseMs = kPauseFastMs;
+      } else if (v == "medium") {
+        a.pauseMs = kPauseMediumMs;
+      } else if (v == "slow") {
+        a.pauseMs = kPauseSlowMs;
+      } else {
+        usage("--speed is fast, medium or slow: " + v);
+      }
+    } else if (arg == "--save") {
+      a.save = v;
+    } else if (arg == "--report") {
+      a.report = v;
+    } else if (arg == "--from") {
+      a.from = v;
+    } else if (arg == "--out") {
+      a.out = v;
+    } else {
+      usage("unknown option: " + arg);
+    }
+  }
+  return a;
+}
+
+std::vector<Contender> readTables(const std::vector<std::string>& files) {
+  std::vector<Contender> tables;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    Contender c;
+    if (!readContender(files[i], std::string(1, static_cast<char>('A' + i)), c)) {
+      std::fprintf(stderr, "zolba-lab: cannot read %s\n", files[i].c_str());
+      std::exit(1);
+    }
+    tables.push_back(c);
+  }
+  return tables;
+}
+
+int finish(const MatchSums& m, const Args& a) {
+  std::fputs(textReport(m).c_str(), stdout);
+  if (!a.save.empty()) {
+    std::ofstream out(a.save, std::ios::binary);
+    out << sumsText(m);
+    if (!out) {
+      std::fprintf(stderr, "zolba-lab: cannot write %s\n", a.save.c_str());
+      return 1;
+    }
+  }
+  if (!a.report.empty()) {
+    std::string why;
+    if (!writeReport(m, a.report, why)) {
+      std::fprintf(stderr, "zolba-lab: %s\n", why.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+int match(const Args& a) {
+  if (a.files.size() < 2 || a.files.size() > 6) usage("a match takes 2 to 6 tables");
+  const std::vector<Contender> tables = readTables(a.files);
+  const auto k = static_cast<std::uint64_t>(tables.size());
+  MatchOptions o;
+  o.seed = a.seed;
+  o.jobs = a.jobs;
+  o.pauseMs = a.pauseMs;
+  o.progress = true;
+  if (a.range) {
+    o.range = *a.range;
+  } else {
+    const std::uint64_t deals = a.deals ? *a.deals : ((a.hands ? *a.hands : 1000000) + k - 1) / k;
+    o.range = DealRange{0, deals};
+  }
+  const auto began = std::chrono::steady_clock::now();
+  const MatchSums m = playMatch(tables, o);
+  const double s = secondsSince(began);
+  std::fprintf(stderr, "%lld hands in %.1f s: %.0f hands per second\n",
+               static_cast<long long>(m.hands), s, s > 0 ? static_cast<double>(m.hands) / s : 0.0);
+  return finish(m, a);
+}
+
+int merge(const Args& a) {
+  if (a.files.empty()) usage("merge takes the files saved by match --save");
+  MatchSums total;
+  for (std::size_t i = 0; i < a.files.size(); ++i) {
+    std::ifstream in(a.files[i], std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    MatchSums slice;
+    std::string why;
+    if (!in || !parseSums(text.str(), slice, why)) {
+      std::fprintf(stderr, "zolba-lab: %s: %s\n", a.files[i].c_str(),
+                   why.empty() ? "cannot read" : why.c_str());
+      return 1;
+    }
+    if (i == 0) {
+      total = slice;
+    } else if (!total.add(slice, why)) {
+      std::fprintf(stderr, "zolba-lab: %s: %s\n", a.files[i].c_str(), why.c_str());
+      return 1;
+    }
+  }
+  return finish(total, a);
+}
+
+int tuneCommand(const Args& a) {
+  if (a.files.size() != 1) usage("tune takes one start table");
+  const std::vector<Contender> tables = readTables(a.files);
+  TuneOptions o;
+  o.seed = a.seed;
+  o.jobs = a.jobs;
+  o.pauseMs = a.pauseMs;
+  o.progress = true;
+  if (a.hands) o.hands = *a.hands;
+  if (a.trialDeals) o.dealsPerTrial = *a.trialDeals;
+  if (a.checkDeals) o.checkDeals = *a.checkDeals;
+  Contender from;
+  if (!a.from.empty()) {
+    if (!readContender(a.from, "F", from)) {
+      std::fprintf(stderr, "zolba-lab: cannot read %s\n", a.from.c_str());
+      return 1;
+    }
+    o.from = &from.points;
+  }
+  const auto began = std::chrono::steady_clock::now();
+  o.log = [began](const std::string& line) {
+    std::fprintf(stderr, "[%6.0f s] %s\n", secondsSince(began), line.c_str());
+  };
+  const TuneResult r = tune(tables[0], o);
+  std::printf("search: %d trials of %llu deals each, %llu hands, seed %llu\n", r.trials,
+              static_cast<unsigned long long>(r.trialDeals),
+              static_cast<unsigned long long>(r.handsPlayed),
+              static_cast<unsigned long long>(a.seed));
+  std::printf("on the search deals: %+.4f chips a hand against the start\n", r.trialEdge);
+  std::printf("held-out check on fresh deals (seed %llu):\n",
+              static_cast<unsigned long long>(a.seed + 1));
+  MatchSums check = r.check;
+  check.tables[0].file = a.out.empty() ? "tuned" : a.out;
+  std::fputs(textReport(check).c_str(), stdout);
+  const Estimate e = edge(check, 0, 1);
+  char heading[128];
+  std::snprintf(heading, sizeof heading,
+                "Tuned against %s: %+.3f +- %.3f chips a hand on %lld fresh deals",
+                a.files[0].substr(a.files[0].find_last_of('/') + 1).c_str(), e.mean, e.half,
+                static_cast<long long>(check.deals));
+  const std::string out = a.out.empty() ? "points-tuned.txt" : a.out;
+  if (!writePointsFile(out, heading, r.best)) {
+    std::fprintf(stderr, "zolba-lab: cannot write %s\n", out.c_str());
+    return 1;
+  }
+  std::printf("written: %s\n", out.c_str());
+  std::fprintf(stderr, "%.1f s\n", secondsSince(began));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) usage("which command: match, merge or tune?");
+  const std::string command = argv[1];
+  if (command == "--help" || command == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  const Args a = parse(argc, argv, 2);
+  if (command == "match") return match(a);
+  if (command == "merge") return merge(a);
+  if (command == "tune") return tuneCommand(a);
+  usage("unknown command: " + command);
+}

@@ -1,0 +1,329 @@
+// Playing a match: one game per thread, every deal once per rotation of the tables.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "game/game.h"
+#include "lab.h"
+#include "platform/headless.h"
+
+namespace zolba::lab {
+
+namespace {
+
+std::uint64_t mix(std::uint64_t x) {
+  // splitmix64's finaliser: every bit of the input moves every bit of the output.
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
+// Deals are handed out in blocks of this many; a block's sums are the same whoever plays it.
+constexpr std::uint64_t kBlockDeals = 64;
+
+// Watches one game and keeps what each seat did in the hand under way.
+class HandWatcher final : public GameEvents {
+ public:
+  explicit HandWatcher(const Game& game) : game_(game) {}
+  void dealt(std::uint32_t) override {
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      bankAtDeal[at(s)] = game_.seat(s).bank;
+      won[at(s)] = 0;
+      lowWin[at(s)] = highWin[at(s)] = split[at(s)] = bust[at(s)] = drop[at(s)] = false;
+    }
+  }
+  void droppedOut(SeatNo s, DropCause cause) override {
+    if (cause == DropCause::Bust) bust[at(s)] = true;
+    if (cause == DropCause::Drop || cause == DropCause::Fold) drop[at(s)] = true;
+  }
+  void showdownPaid(const ShowdownResult& r) override {
+    // The banks now hold the pay-out and are not yet reset for a new dealing round.
+    for (SeatNo s = 1; s <= kSeats; ++s) won[at(s)] = game_.seat(s).bank - bankAtDeal[at(s)];
+    for (const SeatNo s : r.lowWinners) {
+      lowWin[at(s)] = true;
+      split[at(s)] = r.lowWinners.size() > 1;
+    }
+    for (const SeatNo s : r.highWinners) {
+      highWin[at(s)] = true;
+      split[at(s)] = split[at(s)] || r.highWinners.size() > 1;
+    }
+  }
+
+  std::array<Chips, kSeats + 1> bankAtDeal{}, won{};
+  std::array<bool, kSeats + 1> lowWin{}, highWin{}, split{}, bust{}, drop{};
+
+ private:
+  const Game& game_;
+};
+
+// One table of the lab: a game without a window, every seat a computer player.
+class LabTable {
+ public:
+  LabTable(const std::vector<Contender>& tables, int pauseMs, const ShuffleBook* book)
+      : game_(os_.services()), watcher_(game_) {
+    os_.recording = false;
+    os_.soundDeviceWorks = false;
+    os_.screen = platform::ScreenMetrics{1024, 728, 16};
+    for (const Contender& c : tables) inputs_.emplace_back(&c.points);
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      game_.seat(s).name = std::string(1, static_cast<char>('0' + s));
+      game_.seat(s).bank = kStartingBank;
+    }
+    game_.layout.screenWidth = os_.screen.width;
+    game_.layout.screenHeight = os_.screen.height;
+    game_.layout.textHeight = os_.screen.textHeight;
+    game_.layout.computePileAnchor();
+    game_.table.soundOn = false;  // no sound device: the game would turn them off at once
+    game_.table.pauseMs = pauseMs;
+    game_.winners.kept = false;
+    game_.shuffleBook = book;
+    game_.watch(&watcher_);
+  }
+
+  // Plays one deal in every rotation and adds what each table did.
+  void playDeal(const DealStart& start, std::vector<TableSums>& sums,
+                std::vector<std::int64_t>& cross) {
+    const int k = static_cast<int>(inputs_.size());
+    dealChips_.assign(static_cast<std::size_t>(k), 0);
+    for (int r = 0; r < k; ++r) {
+      for (int i = 0; i < kSeats; ++i) {
+        game_.setInput(i + 1, &inputs_[static_cast<std::size_t>(tableAt(i, r, k))]);
+      }
+      playHand(start);
+      for (int i = 0; i < kSeats; ++i) {
+        const SeatNo s = i + 1;
+        const auto t = static_cast<std::size_t>(tableAt(i, r, k));
+        TableSums& ts = sums[t];
+        const Chips won = watcher_.won[at(s)];
+        dealChips_[t] += won;
+        ts.seatHands += 1;
+        ts.lowWins += watcher_.lowWin[at(s)];
+        ts.highWins += watcher_.highWin[at(s)];
+        ts.splitWins += watcher_.split[at(s)];
+        ts.busts += watcher_.bust[at(s)];
+        ts.drops += watcher_.drop[at(s)];
+        ts.handsBySeat[static_cast<std::size_t>(i)] += 1;
+        ts.winsBySeat[static_cast<std::size_t>(i)] +=
+            watcher_.lowWin[at(s)] || watcher_.highWin[at(s)];
+        ts.chipsBySeat[static_cast<std::size_t>(i)] += won;
+      }
+    }
+    for (int t = 0; t < k; ++t) {
+      const std::int64_t c = dealChips_[static_cast<std::size_t>(t)];
+      sums[static_cast<std::size_t>(t)].chips += c;
+      sums[static_cast<std::size_t>(t)].chipsSq += c * c;
+      for (int u = 0; u < k; ++u) {
+        cross[static_cast<std::size_t>(t * k + u)] += c * dealChips_[static_cast<std::size_t>(u)];
+      }
+    }
+  }
+
+ private:
+  void playHand(const DealStart& start) {
+    // Every rotation of a deal starts from the same clock and dealer, so the same shuffle.
+    os_.now = start.clockMs;
+    game_.table.dealer = start.dealer;
+    for (SeatNo s = 1; s <= kSeats; ++s) game_.seat(s).bank = kStartingBank;
+    game_.startNewDeal();
+    while (!game_.table.gameOver) game_.onPileClick();
+  }
+
+  platform::Headless os_;
+  Game game_;
+  HandWatcher watcher_;
+  std::vector<ComputerInput> inputs_;
+  std::vector<std::int64_t> dealChips_;
+};
+
+void addSums(TableSums& a, const TableSums& b) {
+  a.chips += b.chips;
+  a.chipsSq += b.chipsSq;
+  a.seatHands += b.seatHands;
+  a.lowWins += b.lowWins;
+  a.highWins += b.highWins;
+  a.splitWins += b.splitWins;
+  a.busts += b.busts;
+  a.drops += b.drops;
+  for (std::size_t i = 0; i < kSeats; ++i) {
+    a.handsBySeat[i] += b.handsBySeat[i];
+    a.winsBySeat[i] += b.winsBySeat[i];
+    a.chipsBySeat[i] += b.chipsBySeat[i];
+  }
+}
+
+int coresToUse(int jobs) {
+  if (jobs > 0) return jobs;
+  const unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : static_cast<int>(n);
+}
+
+std::string clockText(double seconds) {
+  const long s = static_cast<long>(seconds + 0.5);
+  char out[32];
+  std::snprintf(out, sizeof out, "%ld:%02ld:%02ld", s / 3600, (s / 60) % 60, s % 60);
+  return out;
+}
+
+// A progress bar with the rate and the time left, redrawn in place.
+void drawProgress(std::uint64_t done, std::uint64_t total, double seconds, int handsPerDeal) {
+  const double part = total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total);
+  constexpr int kWidth = 30;
+  const int filled = static_cast<int>(part * kWidth);
+  std::string bar(static_cast<std::size_t>(filled), '#');
+  bar.resize(kWidth, '.');
+  const double rate = seconds > 0 ? static_cast<double>(done) * handsPerDeal / seconds : 0.0;
+  const double left =
+      done > 0 ? seconds * static_cast<double>(total - done) / static_cast<double>(done) : 0.0;
+  std::fprintf(stderr, "\r[%s] %5.1f%%  %9.0f hands/s  %s left ", bar.c_str(), part * 100.0, rate,
+               clockText(left).c_str());
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+DealStart dealStart(std::uint64_t seed, std::uint64_t deal) {
+  // Each run of 65,536 deals walks through every seconds count once, in an order of its own.
+  const std::uint64_t group = deal / kDistinctDecks;
+  const std::uint64_t g = mix(seed * 0x2545F4914F6CDD1DULL ^ mix(group));
+  const std::uint64_t step = (g & 0xFFFFu) | 1u;  // odd, so every count comes once
+  const std::uint64_t shift = (g >> 16) & 0xFFFFu;
+  const std::uint64_t second = (step * (deal % kDistinctDecks) + shift) % kDistinctDecks;
+  const std::uint64_t h = mix(g ^ mix(deal));
+  DealStart d;
+  d.clockMs = static_cast<std::uint32_t>(second * 1000u + h % 1000u);
+  d.dealer = static_cast<SeatNo>((h >> 20) % kSeats + 1);
+  return d;
+}
+
+std::unique_ptr<ShuffleBook> workOutBook(int jobs) {
+  auto book = std::make_unique<ShuffleBook>();
+  const int n = coresToUse(jobs);
+  const std::uint32_t per =
+      (ShuffleBook::kSeeds + static_cast<std::uint32_t>(n) - 1) / static_cast<std::uint32_t>(n);
+  std::vector<std::thread> workers;
+  for (int j = 0; j < n; ++j) {
+    workers.emplace_back([&book, j, per] {
+      book->workOut(static_cast<std::uint32_t>(j) * per, static_cast<std::uint32_t>(j + 1) * per);
+    });
+  }
+  for (auto& w : workers) w.join();
+  return book;
+}
+
+MatchSums playMatch(const std::vector<Contender>& tables, const MatchOptions& o) {
+  const int k = static_cast<int>(tables.size());
+  MatchSums m;
+  m.seed = o.seed;
+  m.tables = tables;
+  m.sums.assign(static_cast<std::size_t>(k), TableSums{});
+  m.cross.assign(static_cast<std::size_t>(k * k), 0);
+  const std::uint64_t deals = o.range.to > o.range.from ? o.range.to - o.range.from : 0;
+  if (deals > 0) m.ranges.push_back(o.range);
+  m.deals = static_cast<std::int64_t>(deals);
+  m.hands = m.deals * k;
+  if (deals == 0 || k == 0) return m;
+
+  const int jobs = static_cast<int>(std::min<std::uint64_t>(
+      static_cast<std::uint64_t>(coresToUse(o.jobs)), (deals + kBlockDeals - 1) / kBlockDeals));
+  // With many deals every shuffle is worked out once, up front, on all the threads.
+  std::unique_ptr<ShuffleBook> ownBook;
+  const ShuffleBook* book = o.book;
+  if (book == nullptr && deals * static_cast<std::uint64_t>(k) >= 2 * kDistinctDecks) {
+    ownBook = workOutBook(jobs);
+    book = ownBook.get();
+  }
+
+  const std::uint64_t blocks = (deals + kBlockDeals - 1) / kBlockDeals;
+  std::atomic<std::uint64_t> nextBlock{0};
+  std::atomic<std::uint64_t> done{0};
+  std::mutex merge;
+  const auto worker = [&] {
+    LabTable table(tables, o.pauseMs, book);
+    std::vector<TableSums> sums(static_cast<std::size_t>(k));
+    std::vector<std::int64_t> cross(static_cast<std::size_t>(k * k), 0);
+    for (;;) {
+      const std::uint64_t b = nextBlock.fetch_add(1);
+      if (b >= blocks) break;
+      const std::uint64_t first = o.range.from + b * kBlockDeals;
+      const std::uint64_t last = std::min(first + kBlockDeals, o.range.to);
+      for (std::uint64_t d = first; d < last; ++d)
+        table.playDeal(dealStart(o.seed, d), sums, cross);
+      done.fetch_add(last - first);
+    }
+    // Whole numbers: the order in which the threads add their sums changes nothing.
+    const std::lock_guard<std::mutex> lock(merge);
+    for (int t = 0; t < k; ++t)
+      addSums(m.sums[static_cast<std::size_t>(t)], sums[static_cast<std::size_t>(t)]);
+    for (std::size_t i = 0; i < cross.size(); ++i) m.cross[i] += cross[i];
+  };
+
+  const auto began = std::chrono::steady_clock::now();
+  std::vector<std::thread> workers;
+  for (int j = 0; j < jobs; ++j) workers.emplace_back(worker);
+  if (o.progress && isatty(STDERR_FILENO)) {
+    while (done.load() < deals) {
+      const double s =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      drawProgress(done.load(), deals, s, k);
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    const double s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    drawProgress(deals, deals, s, k);
+    std::fputc('\n', stderr);
+  }
+  for (auto& w : workers) w.join();
+  return m;
+}
+
+bool MatchSums::add(const MatchSums& other, std::string& why) {
+  if (other.seed != seed) {
+    why = "the slices were played with different seeds";
+    return false;
+  }
+  if (other.tables.size() != tables.size()) {
+    why = "the slices were played by different numbers of tables";
+    return false;
+  }
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    const PointsTable& a = tables[t].points;
+    const PointsTable& b = other.tables[t].points;
+    for (std::size_t r = 0; r < a.low.size(); ++r) {
+      if (a.low[r].key != b.low[r].key || a.low[r].limit != b.low[r].limit ||
+          a.high[r].key != b.high[r].key || a.high[r].limit != b.high[r].limit) {
+        why = "table " + tables[t].name + " differs between the slices";
+        return false;
+      }
+    }
+  }
+  std::vector<DealRange> all = ranges;
+  all.insert(all.end(), other.ranges.begin(), other.ranges.end());
+  std::sort(all.begin(), all.end(),
+            [](const DealRange& x, const DealRange& y) { return x.from < y.from; });
+  std::vector<DealRange> joined;
+  for (const DealRange& r : all) {
+    if (!joined.empty() && r.from < joined.back().to) {
+      why = "the slices overlap at deal " + std::to_string(r.from);
+      return false;
+    }
+    if (!joined.empty() && r.from == joined.back().to) {
+      joined.back().to = r.to;
+    } else {
+      joined.push_back(r);
+    }
+  }
+  ranges = joined;
+  deals += other.deals;
+  hands += other.hands;
+  for (std::size_t t = 0; t < sums.size(); ++t) addSums(sums[t], other.sums[t]);
+  for (std::size_t i = 0; i < cross.size(); ++i) cross[i] += other.cross[i];
+  return true;
+}
+
+}  // namespace zolba::lab
