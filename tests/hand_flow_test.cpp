@@ -485,6 +485,41 @@ TEST_F(HandFlowTest, SeatsPlayedByTheComputerTakeEveryTurnAsComputers) {
                            [](const std::string& l) { return l.rfind("human", 0) == 0; }));
 }
 
+// The strong computer players stand by "points-strong.txt"; "points.txt" stays as it is, and a
+// strong table that cannot be read leaves the standard one in use.
+TEST_F(HandFlowTest, StrongComputerPlayersReadTheirOwnTable) {
+  PointsTable standard, strong;
+  ASSERT_TRUE(readPointsFile("points.txt", standard));
+  ASSERT_TRUE(readPointsFile("points-strong.txt", strong));
+  const auto same = [](const PointsTable& a, const PointsTable& b) {
+    for (int r = 0; r < kPointsRows; ++r) {
+      const auto i = static_cast<std::size_t>(r);
+      if (a.low[i].key != b.low[i].key || a.low[i].limit != b.low[i].limit ||
+          a.high[i].key != b.high[i].key || a.high[i].limit != b.high[i].limit)
+        return false;
+    }
+    return true;
+  };
+  ASSERT_FALSE(same(standard, strong));
+  EXPECT_TRUE(same(pointsTable, standard));
+  const std::string before = readFile("points.txt");
+  game.setStrongPlayers(true);
+  EXPECT_TRUE(game.strongPlayers());
+  EXPECT_TRUE(same(pointsTable, strong));
+  deal();
+  playToTheEnd();
+  game.setStrongPlayers(false);
+  EXPECT_TRUE(same(pointsTable, standard));
+  EXPECT_EQ(readFile("points.txt"), before);
+  // Without the strong file: the game says so and keeps the standard players.
+  std::filesystem::remove("points-strong.txt");
+  os.clearLog();
+  game.setStrongPlayers(true);
+  EXPECT_FALSE(game.strongPlayers());
+  EXPECT_EQ(count("box [File Error] stop Error Opening POINTS-STRONG.TXT"), 1);
+  EXPECT_TRUE(same(pointsTable, standard));
+}
+
 TEST_F(HandFlowTest, FoldKeepsTheChipsInThePotAndTheBetShown) {
   for (const bool device : {false, true}) {
     SCOPED_TRACE(device);

@@ -60,6 +60,12 @@ class Game final : private Chance {
   // each pause (the window times them): true when the next one is due.
   bool playOnWhenOut = true;
   bool playsOnByItself() const { return playOnWhenOut && !table.gameOver && !personInHand(); }
+  // "Computer players: standard / strong": the strong ones stand by "points-strong.txt" in
+  // place of "points.txt" (which stays the player's own). Set before start-up, or later: the
+  // table is read again at once; one that cannot be read leaves the one in use.
+  bool strongPlayers() const { return strongPlayers_; }
+  void setStrongPlayers(bool strong);
+  const char* pointsFile() const { return strongPlayers_ ? "points-strong.txt" : "points.txt"; }
   ComputerInput& computer() { return computer_; }
 
   SeatState& seat(SeatNo s) { return table.seats[at(s)]; }
@@ -173,6 +179,8 @@ class Game final : private Chance {
  private:
   // Why a person's last entry was refused, told when the seat is asked again.
   std::array<std::string, kSeats + 1> refusals_{};
+  bool strongPlayers_ = false;
+  bool started_ = false;
   GameEvents nobody_;
   GameEvents* watcher_ = &nobody_;
   ComputerInput computer_{&points};

@@ -9,6 +9,7 @@ void Game::runNamesDialog() {
   for (SeatNo s = 1; s <= kSeats; ++s) request.names[at(s) - 1] = seat(s).name;
   request.design = table.cardBack;
   for (const SeatNo s : {1, 4}) request.byComputer[at(s)] = !playedByPerson(s);
+  request.strongPlayers = strongPlayers();
   request.changeCards = [this](int designOnShow) { return configureChangeCards(designOnShow); };
   request.previewBack = [this](int design) {
     os.cards->paintBack(design, layout.pileX, layout.pileY);
@@ -16,6 +17,7 @@ void Game::runNamesDialog() {
   const platform::NamesReply reply = os.window->runNamesDialog(request);
   if (!reply.accepted) return;
   for (const SeatNo s : {1, 4}) setPlayedByComputer(s, reply.byComputer[at(s)]);
+  setStrongPlayers(reply.strongPlayers);
   configureAccept(reply.names, reply.design);
 }
 

@@ -15,7 +15,8 @@ bool Game::startUp() {
   seedGenerator(random, secondsCount());
 
   const bool settingsRead = readSettings();
-  loadStrategyFiles(phrases, points, *os.boxes);
+  loadStrategyFiles(phrases, points, *os.boxes, pointsFile());
+  started_ = true;
 
   const platform::ScreenMetrics m = os.drawing->metrics();
   layout.screenWidth = m.width;
@@ -32,6 +33,17 @@ bool Game::startUp() {
   os.menu->checkMenuItem(platform::kCmdPlayOn, playOnWhenOut);
   showNextStep();
   return settingsRead;
+}
+
+void Game::setStrongPlayers(bool strong) {
+  if (strong == strongPlayers_) return;
+  strongPlayers_ = strong;
+  if (!started_) return;
+  if (!readPointsFile(pointsFile(), points)) {
+    os.boxes->messageBox(strong ? "Error Opening POINTS-STRONG.TXT" : "Error Opening POINTS.TXT",
+                         "File Error", platform::Icon::Stop);
+    strongPlayers_ = !strong;
+  }
 }
 
 }  // namespace zolba

@@ -90,7 +90,8 @@ bool install(const fs::path& from, const fs::path& to, std::error_code& error) {
 
 bool followsTheGame(const fs::path& name) {
   const std::string n = name.generic_string();
-  return n == "bets.txt" || n == "cards.txt" || n == "points.txt" || n.starts_with("help/");
+  return n == "bets.txt" || n == "cards.txt" || n == "points.txt" || n == "points-strong.txt" ||
+         n.starts_with("help/");
 }
 
 FolderReport prepareGameFolder(const fs::path& shipped, const fs::path& game) {

@@ -191,6 +191,7 @@ struct NamesRequest {
   std::array<std::string, kSeats> names;
   int design = 0;
   std::array<bool, kSeats + 1> byComputer{};  // seats 1 and 4: played by the computer
+  bool strongPlayers = false;                 // the computer players stand by the stronger table
   // "Change Cards": the design on show goes in, the next one comes back (and is previewed).
   std::function<int(int)> changeCards;
   // A back shown on the pile for a moment, as the design is chosen.
@@ -201,6 +202,7 @@ struct NamesReply {
   std::array<std::string, kSeats> names;
   int design = 0;
   std::array<bool, kSeats + 1> byComputer{};
+  bool strongPlayers = false;
 };
 
 // The rest of what the game asks of its window.

@@ -320,6 +320,13 @@ platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
     deckBackOnShow = false;
     designOnShow = request.changeCards(designOnShow);
   });
+  // How strong the computer players are: the standard table or the stronger one.
+  auto* strength = new QComboBox(&d);
+  strength->setObjectName(QStringLiteral("computerPlayers"));
+  strength->addItems(
+      {QStringLiteral("Computer players: standard"), QStringLiteral("Computer players: strong")});
+  strength->setCurrentIndex(request.strongPlayers ? 1 : 0);
+  strength->setGeometry(d.du(105, 109, 71, 14));
   QPushButton* ok = d.button("ok", "OK", d.du(124, 128, 50, 14), true);
   QPushButton* cancel = d.button("cancel", "Cancel", d.du(79, 128, 40, 14), false);
   QObject::connect(ok, &QPushButton::clicked, &d, [&] {
@@ -327,6 +334,7 @@ platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
     for (std::size_t i = 0; i < 6; ++i) reply.names[i] = edits[i]->text().toStdString();
     reply.design = designOnShow;
     for (const std::size_t s : {1u, 4u}) reply.byComputer[s] = players[s]->currentIndex() == 1;
+    reply.strongPlayers = strength->currentIndex() == 1;
     pictures.setDeckBack(deckBackOnShow);
     pictures.savePreferences();
     d.accept();

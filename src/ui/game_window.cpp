@@ -92,6 +92,7 @@ GameWindow::GameWindow(platform::Sound* sound)
         seat, prefs.value(QStringLiteral("seats/%1/playedByComputer").arg(seat), false).toBool());
   }
   game_.playOnWhenOut = prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool();
+  game_.setStrongPlayers(prefs.value(QStringLiteral("players/strong"), false).toBool());
 }
 
 GameWindow::~GameWindow() { closeHelp(); }
@@ -334,6 +335,7 @@ void GameWindow::command(int command) {
     prefs.setValue(QStringLiteral("play/playOnWhenOut"), game_.playOnWhenOut);
   }
   if (command == platform::kCmdConfigure) {
+    prefs.setValue(QStringLiteral("players/strong"), game_.strongPlayers());
     for (const SeatNo seat : {1, 4}) {
       prefs.setValue(QStringLiteral("seats/%1/playedByComputer").arg(seat),
                      !game_.playedByPerson(seat));

@@ -911,6 +911,30 @@ class TableWindowTest : public QObject {
     QCOMPARE(game().table.soundOn, 1);
   }
 
+  // Configure → "Computer players: strong": the game stands by the strong table, and the choice
+  // is the player's preference, kept for the next start.
+  void strongComputerPlayersAreAPreference() {
+    QVERIFY(!game().strongPlayers());
+    answer_->policy = [](QWidget* m) {
+      if (m->objectName() != QStringLiteral("namesDialog")) return;
+      auto* strength = m->findChild<QComboBox*>(QStringLiteral("computerPlayers"));
+      QVERIFY(strength);
+      strength->setCurrentIndex(1);
+      click(m, "ok");
+    };
+    trigger(p::kCmdConfigure);
+    QVERIFY(game().strongPlayers());
+    QVERIFY(ui::Preferences().value(QStringLiteral("players/strong")).toBool());
+    zolba::PointsTable standard, strong;
+    QVERIFY(zolba::readPointsFile("points.txt", standard));
+    QVERIFY(zolba::readPointsFile("points-strong.txt", strong));
+    QVERIFY(standard.high[0].limit != strong.high[0].limit);
+    QCOMPARE(game().points.high[0].limit, strong.high[0].limit);
+    STEP(restartWith([](ui::Preferences&) {}));
+    QVERIFY(game().strongPlayers());
+    QCOMPARE(game().points.high[0].limit, strong.high[0].limit);
+  }
+
   void namesDialogRewritesTheSettings() {
     const QStringList before = [] {
       QStringList n;
