@@ -17,11 +17,7 @@ bool Game::startUp() {
   const bool settingsRead = readSettings();
   loadStrategyFiles(phrases, points, *os.boxes);
 
-  const platform::ScreenMetrics m = os.drawing->metrics();
-  layout.screenWidth = m.width;
-  layout.screenHeight = m.height;
-  layout.textHeight = m.textHeight;
-  layout.computePileAnchor();
+  takeTableSize();
   os.panels->createPanels();
   for (SeatNo s = 1; s <= kSeats; ++s) writeBet(s);
   for (SeatNo s = 1; s <= kSeats; ++s) writeBank(s);
@@ -32,6 +28,14 @@ bool Game::startUp() {
   os.menu->checkMenuItem(platform::kCmdPlayOn, playOnWhenOut);
   showNextStep();
   return settingsRead;
+}
+
+void Game::takeTableSize() {
+  const platform::ScreenMetrics m = os.drawing->metrics();
+  layout.screenWidth = m.width;
+  layout.screenHeight = m.height;
+  layout.textHeight = m.textHeight;
+  layout.computePileAnchor();
 }
 
 }  // namespace zolba

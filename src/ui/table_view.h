@@ -1,5 +1,8 @@
 // The table: it paints the card table (the cards, the backs and the texts, in the order they were
-// drawn) into one image the size of the table, and the widget shows that image.
+// drawn) into one image the size of the widget at the screen's resolution, and the widget shows
+// that image. The game lays the table out in logical pixels (the table size); the picture shows
+// it scaled to fit the widget and centred, so cards, texts, panels and balloon keep their
+// proportions at any zoom.
 #pragma once
 
 #include <QFont>
@@ -21,8 +24,15 @@ class TableView final : public QWidget, public platform::CardTable, public platf
  public:
   explicit TableView(QWidget* parent = nullptr);
 
-  // Fixes the size of the table in pixels (once the window has its size) and clears it.
+  // Fixes the size of the table in logical pixels and clears it.
   void setTableSize(QSize size);
+  // The zoom asked for: 0 for "Fit" (the table 1024 logical pixels wide, never under 1.0 when
+  // the widget is at least that wide), else the factor itself.
+  void setZoom(qreal zoom) { zoom_ = zoom; }
+  qreal zoom() const { return zoom_; }
+  // The logical table size that zoom gives a widget of that size.
+  QSize tableSizeFor(QSize area) const;
+  QSize wantedTableSize() const { return tableSizeFor(size()); }
   QSize tableSize() const { return tableSize_; }
   const QImage& surface() const { return image_; }
   const QImage& felt() const { return felt_; }
@@ -30,12 +40,17 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void redrawAll();
   QFont tableFont() const { return font_; }
 
-  // The table is shown at this scale (1 unless the window is smaller than the table).
+  // The table is shown at this scale (the zoom, or what fits a window resized since the table
+  // size was fixed), its top left corner at origin().
   qreal scale() const;
+  QPointF origin() const;
   QPoint toTable(QPoint widgetPoint) const;
-  QRect toWidget(QRect tableRect) const;
-  // A child (panel, balloon) kept at a table position whatever the scale.
+  QPointF toWidgetF(QPointF tablePoint) const;
+  QRect toWidget(QRect tableRect) const;  // the widget pixels that rectangle touches
+  // A child (balloon) kept at a table position whatever the scale.
   void placeChild(QWidget* child, QPoint tablePoint);
+  // Called whenever the scale or the origin changes: the children are placed again.
+  std::function<void()> onRescaled;
 
   std::function<void(int x, int y)> onLeftPress;  // table coordinates
   std::function<void()> onSpace;
@@ -67,17 +82,21 @@ class TableView final : public QWidget, public platform::CardTable, public platf
 
  private:
   void recompose(QRect tableRect);  // redraws that part of the image from the card table
-  void drawItem(QPainter& p, const platform::TableItem& item) const;
+  void recomposeWidget(QRect widgetRect);
+  void drawItem(QPainter& p, const platform::TableItem& item, qreal ratio) const;
+  void drawPicture(QPainter& p, QRect rect, const QImage& picture) const;
+  void rescaled();
   void showNow(QRect tableRect);  // the changed part reaches the screen before the game goes on
   void rebuildImage();
 
   QSize tableSize_;
+  qreal zoom_ = 0;
   QImage image_;
   QFont font_;
   bool firstPaintDone_ = false;
   SeatNo lit_ = 0;
   void addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer);
-  void drawFelt(QPainter& p, QRect tableRect) const;
+  void drawFelt(QPainter& p, QRect tableRect) const;  // p: in table coordinates
   QImage felt_;
 };
 
