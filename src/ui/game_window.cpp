@@ -87,6 +87,7 @@ GameWindow::GameWindow(platform::Sound* sound)
         seat, prefs.value(QStringLiteral("seats/%1/playedByComputer").arg(seat), false).toBool());
   }
   game_.playOnWhenOut = prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool();
+  clock_->onWait = [this] { table_->advance(); };
   table_->setZoom(prefs.value(QStringLiteral("view/zoom"), 0.0).toDouble());
   table_->onRescaled = [this] {
     panels_->placePanels();
@@ -340,6 +341,8 @@ void GameWindow::step(const std::function<void()>& what) {
   ++busy_;
   what();
   --busy_;
+  // The game goes on at once: no card is left on its way.
+  if (busy_ == 0) table_->finishMotion();
   schedulePlayOn();
 }
 

@@ -20,6 +20,9 @@ const char* const kTableY = "zolbaTableY";
 // "Fit" makes the table this many logical pixels wide; zooming in stops short of a table
 // smaller than the smallest one the seats were laid out for.
 constexpr int kFitWidth = 1024;
+// A dealt card's glide from the pile and the fading of a seat's cards.
+constexpr int kGlideMs = 180;
+constexpr int kFadeMs = 320;
 const QSize kSmallestTable(640, 480);
 }  // namespace
 
@@ -31,9 +34,15 @@ TableView::TableView(QWidget* parent) : QWidget(parent) {
   font_.setPixelSize(14);
   font_.setBold(true);
   setAutoFillBackground(false);
+  motionClock_.start();
+  // A box or a dialog the game opens waits for the player: the cards move on meanwhile.
+  motionTimer_ = new QTimer(this);
+  motionTimer_->setInterval(15);
+  connect(motionTimer_, &QTimer::timeout, this, [this] { advance(); });
 }
 
 void TableView::setTableSize(QSize size) {
+  motions_.clear();
   tableSize_ = size.expandedTo(QSize(1, 1));
   CardTable::wipe();
   rebuildImage();
@@ -195,8 +204,17 @@ void TableView::recomposeWidget(QRect w) {
   const platform::TableRect area{t.x(), t.y(), t.width(), t.height()};
   const qreal ratio = image_.devicePixelRatio() * s;
   for (const platform::TableItem& item : items()) {
+    // A gliding card is painted where it is on its way, in its place in the order.
+    if (const Motion* m = item.kind == platform::TableItem::Card ? glideOf(item.card) : nullptr) {
+      const QRect r = motionRect(*m);
+      if (r.intersects(t)) drawMotion(p, *m, ratio);
+      continue;
+    }
     if (item.rect.intersects(area)) drawItem(p, item, ratio);
   }
+  // The fading cards over what lies beneath them.
+  for (const Motion& m : motions_)
+    if (m.fade && toQRect(m.item.rect).intersects(t)) drawMotion(p, m, ratio);
 }
 
 void TableView::drawFelt(QPainter& p, QRect r) const {
@@ -272,7 +290,112 @@ void TableView::changed(const platform::TableRect& area) {
   showNow(r);
 }
 
-void TableView::wipeTable() { CardTable::wipe(); }
+void TableView::wipeTable() {
+  motions_.clear();
+  CardTable::wipe();
+}
+
+// --- motion ---
+
+void TableView::move(CardId c, int x, int y) {
+  const CardState was = card(c);
+  const auto shown =
+      std::find_if(items().begin(), items().end(), [c](const platform::TableItem& i) {
+        return i.kind == platform::TableItem::Card && i.card == c;
+      });
+  const bool glides =
+      isVisible() && was.placed && shown != items().end() && (was.x != x || was.y != y);
+  std::erase_if(motions_, [c](const Motion& m) { return m.item.card == c; });
+  if (glides) {
+    Motion m;
+    m.item = *shown;
+    m.item.rect.x = x;
+    m.item.rect.y = y;
+    m.from = QPoint(was.x, was.y);
+    m.start = motionClock_.elapsed();
+    m.ms = kGlideMs;
+    m.shown = toWidget(QRect(m.from, QSize(m.item.rect.width, m.item.rect.height)));
+    motions_.push_back(m);
+    motionTimer_->start();
+  }
+  CardTable::move(c, x, y);
+}
+
+void TableView::erase(CardId c) {
+  std::erase_if(motions_, [c](const Motion& m) { return m.item.card == c; });
+  const auto shown =
+      std::find_if(items().begin(), items().end(), [c](const platform::TableItem& i) {
+        return i.kind == platform::TableItem::Card && i.card == c;
+      });
+  if (isVisible() && shown != items().end()) {
+    Motion m;
+    m.item = *shown;
+    m.fade = true;
+    m.start = motionClock_.elapsed();
+    m.ms = kFadeMs;
+    m.shown = toWidget(toQRect(m.item.rect));
+    motions_.push_back(m);
+    motionTimer_->start();
+  }
+  CardTable::erase(c);
+}
+
+qreal TableView::progress(const Motion& m) const {
+  return std::clamp<qreal>(qreal(motionClock_.elapsed() - m.start) / m.ms, 0.0, 1.0);
+}
+
+QRect TableView::motionRect(const Motion& m) const {
+  const QRect to = toQRect(m.item.rect);
+  if (m.fade) return to;
+  const qreal t = progress(m);
+  const qreal eased = 1 - (1 - t) * (1 - t);  // quick off the pile, slowing into place
+  const QPoint at(static_cast<int>(std::lround(m.from.x() + (to.x() - m.from.x()) * eased)),
+                  static_cast<int>(std::lround(m.from.y() + (to.y() - m.from.y()) * eased)));
+  return QRect(at, to.size());
+}
+
+const TableView::Motion* TableView::glideOf(CardId c) const {
+  for (const Motion& m : motions_)
+    if (!m.fade && m.item.card == c) return &m;
+  return nullptr;
+}
+
+void TableView::drawMotion(QPainter& p, const Motion& m, qreal ratio) const {
+  platform::TableItem item = m.item;
+  const QRect r = motionRect(m);
+  item.rect = platform::TableRect{r.x(), r.y(), r.width(), r.height()};
+  p.save();
+  if (m.fade) p.setOpacity(1.0 - progress(m));
+  drawItem(p, item, ratio);
+  p.restore();
+}
+
+void TableView::advance() {
+  if (motions_.empty()) {
+    motionTimer_->stop();
+    return;
+  }
+  QRegion dirty;
+  for (Motion& m : motions_) {
+    const QRect now = toWidget(motionRect(m));
+    dirty += m.shown.united(now);
+    m.shown = now;
+  }
+  std::erase_if(motions_, [this](const Motion& m) { return progress(m) >= 1.0; });
+  if (motions_.empty()) motionTimer_->stop();
+  for (const QRect& r : dirty) recomposeWidget(r);
+  if (isVisible()) QWidget::repaint(dirty);
+}
+
+void TableView::finishMotion() {
+  if (motions_.empty()) return;
+  QRegion dirty;
+  for (const Motion& m : motions_) dirty += m.shown.united(toWidget(toQRect(m.item.rect)));
+  motions_.clear();
+  motionTimer_->stop();
+  for (const QRect& r : dirty) recomposeWidget(r);
+  if (isVisible()) QWidget::repaint(dirty);
+}
 
 void TableView::drawText(int x, int y, const std::string& text) { addTextAt(x, y, text, 0, false); }
 

@@ -5,8 +5,10 @@
 // proportions at any zoom.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -66,7 +68,16 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void lightSeat(SeatNo s);
   SeatNo litSeat() const { return lit_; }
 
-  using platform::CardTable::move;
+  // A card moved on the table glides there, an erased one fades away; the card table's state
+  // (places for the hit test, the order) is final at once, only the picture follows in time.
+  void move(CardId card, int x, int y) override;
+  void erase(CardId card) override;
+  // Moves the gliding and fading cards on by the time passed (the game's pauses call it).
+  void advance();
+  // Every card where it ends (the game goes on without a pause).
+  void finishMotion();
+  bool inMotion() const { return !motions_.empty(); }
+
   using platform::CardTable::repaint;
   using QWidget::move;
   using QWidget::repaint;
@@ -88,6 +99,22 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void rescaled();
   void showNow(QRect tableRect);  // the changed part reaches the screen before the game goes on
   void rebuildImage();
+
+  struct Motion {
+    platform::TableItem item;  // the card as it will lie (a glide) or as it lay (a fade)
+    QPoint from;               // a glide's start
+    qint64 start = 0;
+    int ms = 0;
+    bool fade = false;
+    QRect shown;  // the widget pixels it was last painted on
+  };
+  qreal progress(const Motion& m) const;
+  QRect motionRect(const Motion& m) const;  // table coordinates, where it shows now
+  const Motion* glideOf(CardId card) const;
+  void drawMotion(QPainter& p, const Motion& m, qreal ratio) const;
+  std::vector<Motion> motions_;
+  QElapsedTimer motionClock_;
+  QTimer* motionTimer_ = nullptr;
 
   QSize tableSize_;
   qreal zoom_ = 0;

@@ -366,6 +366,10 @@ class TableWindowTest : public QObject {
       icon = box->icon();
       buttons = static_cast<int>(box->buttons().size());
       helpEnabled = window_->action(p::kCmdHelp)->isEnabled();
+      // The last card dealt glides into its place while the box is up.
+      QElapsedTimer glide;
+      glide.start();
+      while (table()->inMotion() && glide.elapsed() < 2000) QTest::qWait(5);
       seen = surface();
       QTest::keyClick(box, Qt::Key_Return);
     };
@@ -1140,22 +1144,37 @@ class TableWindowTest : public QObject {
     view.place(5, 40, 10);
     view.place(6, 54, 10);
     QVERIFY(shows(view.surface(), QPoint(54, 10), face(6)));
-    // Erased: card 5 shows again under where 6 lay, and the green beyond it.
+    // Erased: card 6 fades away, then card 5 shows again under where 6 lay, and the green
+    // beyond it.
     view.erase(6);
+    QVERIFY(view.inMotion());
+    QCOMPARE(view.hitTest(60, 20), 5);  // the card table is final at once
+    QVERIFY(!bareFelt(view.surface(), QRect(112, 10, 12, 96), view.felt()));
+    view.finishMotion();
     QVERIFY(shows(view.surface(), QPoint(40, 10), face(5)));
     QVERIFY(bareFelt(view.surface(), QRect(112, 10, 12, 96), view.felt()));
-    // Moved: the back it covered is whole again.
+    // Moved: it glides there in time, answering the hit test at its new place at once; then the
+    // back it covered is whole again.
+    QElapsedTimer glide;
+    glide.start();
     view.move(5, 150, 120);
+    QCOMPARE(view.hitTest(160, 130), 5);
+    QVERIFY(view.inMotion());
+    QVERIFY(!shows(view.surface(), QPoint(150, 120), face(5)));
+    QTRY_VERIFY(!view.inMotion());
+    QVERIFY(glide.elapsed() >= 150);
     QVERIFY(shows(view.surface(), QPoint(10, 10), back3));
     QVERIFY(bareFelt(view.surface(), QRect(82, 10, 60, 96), view.felt()));
     QVERIFY(shows(view.surface(), QPoint(150, 120), face(5)));
 
     // The hit test finds the topmost card that is placed and not blocked.
     view.place(7, 164, 120);
+    QVERIFY(!view.inMotion());  // a card placed is there at once
     QCOMPARE(view.hitTest(170, 130), 7);
     view.setBlocked(7, true);
     QCOMPARE(view.hitTest(170, 130), 5);
     view.erase(5);
+    view.finishMotion();
     QCOMPARE(view.hitTest(170, 130), 0);
     QCOMPARE(view.left(5), 150);
     QCOMPARE(view.top(5), 120);
@@ -1180,6 +1199,7 @@ class TableWindowTest : public QObject {
     QVERIFY(bareFelt(view.surface(), view.surface().rect(), view.felt()));
     view.erase(9);
     view.move(7, 200, 10);
+    QVERIFY(!view.inMotion());  // nothing of them was on the table
     QVERIFY(bareFelt(view.surface(), QRect(0, 0, 200, 240), view.felt()));
     QCOMPARE(view.hitTest(40, 140), 8);
     view.erase(8);
