@@ -80,7 +80,11 @@ used=$(((after - before) * 1000 / hz))
 echo "(c) processor time during a 1.2 s pause: $used ms = $(awk -v u="$used" 'BEGIN {printf "%.1f", u / 12}') % (target < 2 %; the tick is $((1000 / hz)) ms)"
 stop
 
-# (e), (f), (g): the game beside the floor.
+# (e), (f), (g): the game beside the floor. The game of (c) was stopped in a pause, where a
+# plain kill is held until the pause ends: it is killed outright.
+kill -KILL "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+pid=
 floor_src=${QT_FLOOR_SRC:-/work/shared/qt-floor}
 floor_build="$root/build/qt-floor"
 cmake -S "$floor_src" -B "$floor_build" -DCMAKE_BUILD_TYPE=Release >/dev/null

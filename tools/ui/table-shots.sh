@@ -52,6 +52,13 @@ sleep 0.5
 xdotool search --onlyvisible --name "$title" windowactivate --sync >/dev/null 2>&1 || true
 xdotool key space
 sleep "${ZOLBA_SHOT_DELAY:-1.5}"
+# ZOLBA_SHOT_RESIZE=WIDTHxHEIGHT: the window restored and resized in the middle of the hand.
+if [[ -n ${ZOLBA_SHOT_RESIZE:-} ]]; then
+  w=$(xdotool search --onlyvisible --name "$title" | head -1)
+  wmctrl -i -r "$w" -b remove,maximized_vert,maximized_horz 2>/dev/null || xdotool key super+Down
+  xdotool windowsize "$w" "${ZOLBA_SHOT_RESIZE%x*}" "${ZOLBA_SHOT_RESIZE#*x}"
+  sleep 1
+fi
 import -window root "$out.full.png"
 convert "$out.full.png" -strip +dither -colors 256 "$out"
 rm -f "$out.full.png"
