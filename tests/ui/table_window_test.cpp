@@ -972,8 +972,10 @@ class TableWindowTest : public QObject {
     QString title;
     QStringList shown;
     bool previewShown = false;
+    int width = 0;
     answer_->policy = [&](QWidget* m) {
       title = m->windowTitle();
+      width = m->width();
       for (int i = 1; i <= 6; ++i)
         shown << m->findChild<QLineEdit*>(QStringLiteral("name%1").arg(i))->text();
       click(m, "changeCards");
@@ -987,6 +989,8 @@ class TableWindowTest : public QObject {
     };
     trigger(p::kCmdConfigure);
     QCOMPARE(title, QStringLiteral("Change Player's Names"));
+    // Wide enough for the window manager to show its whole caption.
+    QVERIFY(width >= ui::captionRoom(title));
     QCOMPARE(shown, before);
     QVERIFY(previewShown);
     QCOMPARE(game().seat(1).name, std::string("ABCDEFGHIJKLMNOPQ"));

@@ -78,13 +78,16 @@ sleep 1.2
 after=$(cpu_ticks "$pid")
 used=$(((after - before) * 1000 / hz))
 echo "(c) processor time during a 1.2 s pause: $used ms = $(awk -v u="$used" 'BEGIN {printf "%.1f", u / 12}') % (target < 2 %; the tick is $((1000 / hz)) ms)"
-stop
 
-# (e), (f), (g): the game beside the floor. The game of (c) was stopped in a pause, where a
+# (e), (f), (g): the game beside the floor. The game of (c) is stopped in a pause, where a
 # plain kill is held until the pause ends: it is killed outright.
 kill -KILL "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 pid=
+# Both windows are maximised by a window manager, as on a desktop.
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
 floor_src=${QT_FLOOR_SRC:-/work/shared/qt-floor}
 floor_build="$root/build/qt-floor"
 cmake -S "$floor_src" -B "$floor_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -101,7 +104,7 @@ game_ms=() floor_ms=() game_mb=() floor_mb=()
 for run in $(seq 7); do
   for who in game floor; do
     if [[ $who == game ]]; then prog=$bin; else prog=$floor; fi
-    read -r ms pid < <("$game/first-green" 100 300 "$prog" 2>/dev/null)
+    read -r ms pid < <("$game/first-green" 100 300 "$prog" 2>/dev/null </dev/null)
     sleep 1
     mb=$(peak "$pid")
     stop
@@ -131,3 +134,4 @@ if [[ -n $deck ]]; then
 else
   echo "(g) no desktop deck installed"
 fi
+kill "$wm" 2>/dev/null || true
