@@ -98,6 +98,7 @@ TEST_F(GameFolderTest, AnUpdateRefreshesOnlyWhatThePlayerNeverEdited) {
   const Expect expected[] = {
       {"bets.txt", nullptr},                        // unedited: refreshed
       {"points.txt", nullptr},                      // unedited: refreshed
+      {"points-strong.txt", nullptr},               // unedited: refreshed
       {"cards.txt", "TAKE  my own phrase\n"},       // edited: kept
       {"help/zolba-help.html", "<p>my notes</p>"},  // edited: kept
       {"zolba.cfg", "Sound=TRUE\nPlayer1=Ann\n"},   // the player's: never overwritten
@@ -113,7 +114,7 @@ TEST_F(GameFolderTest, AnUpdateRefreshesOnlyWhatThePlayerNeverEdited) {
     EXPECT_EQ(contents(game_ / e.name), want) << e.name;
   }
   EXPECT_EQ(contents(game_ / "shuffle.wav"), oldShuffle);  // the sounds are only ever added
-  EXPECT_EQ(sorted(update.refreshed), sorted({"bets.txt", "points.txt"}));
+  EXPECT_EQ(sorted(update.refreshed), sorted({"bets.txt", "points-strong.txt", "points.txt"}));
   EXPECT_EQ(sorted(update.kept), sorted({"cards.txt", "help/zolba-help.html"}));
   EXPECT_EQ(update.copied, std::vector<std::string>{"flip.wav"});
 

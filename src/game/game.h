@@ -79,6 +79,9 @@ class Game final : private Chance {
   // Seats, generator, the data files, the table metrics and pile, the panels and the card
   // library. False when "zolba.cfg" could not be read (the window has been asked to close).
   bool startUp();
+  // Takes the table's size from the drawing again and lays out the pile for it; the seats follow
+  // at the next deal. Only between hands: the cards on the table stay where they were laid.
+  void takeTableSize();
   // "zolba.cfg": the card back and the names it sets (a missing file is reported and closes the
   // table), and the file rewritten from the sound, the card back and the names.
   bool readSettings();

@@ -18,11 +18,7 @@ bool Game::startUp() {
   loadStrategyFiles(phrases, points, *os.boxes, pointsFile());
   started_ = true;
 
-  const platform::ScreenMetrics m = os.drawing->metrics();
-  layout.screenWidth = m.width;
-  layout.screenHeight = m.height;
-  layout.textHeight = m.textHeight;
-  layout.computePileAnchor();
+  takeTableSize();
   os.panels->createPanels();
   for (SeatNo s = 1; s <= kSeats; ++s) writeBet(s);
   for (SeatNo s = 1; s <= kSeats; ++s) writeBank(s);
@@ -44,6 +40,14 @@ void Game::setStrongPlayers(bool strong) {
                          "File Error", platform::Icon::Stop);
     strongPlayers_ = !strong;
   }
+}
+
+void Game::takeTableSize() {
+  const platform::ScreenMetrics m = os.drawing->metrics();
+  layout.screenWidth = m.width;
+  layout.screenHeight = m.height;
+  layout.textHeight = m.textHeight;
+  layout.computePileAnchor();
 }
 
 }  // namespace zolba

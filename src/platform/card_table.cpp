@@ -93,15 +93,14 @@ void CardTable::move(CardId c, int x, int y) { putOnTop(c, x, y); }
 
 void CardTable::repaint(CardId c, int x, int y) {
   if (!valid(c)) return;
-  // A card already on the table is painted again where it lies in the list, so the cards dealt
-  // after it stay over it; one that had left the table comes back on top.
+  // Painted again on top of everything, so a card turned up at the showdown is read whole over
+  // the cards dealt after it. Its place for the hit test stays the one it was placed at.
   TableRect area = cardRect(x, y);
   if (auto it = findCard(c); it != items_.end()) {
     area = area.united(it->rect);
-    *it = cardItem(c, x, y);
-  } else {
-    items_.push_back(cardItem(c, x, y));
+    items_.erase(it);
   }
+  items_.push_back(cardItem(c, x, y));
   changed(area);
 }
 

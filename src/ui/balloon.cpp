@@ -1,6 +1,7 @@
 #include "ui/balloon.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "game/layout.h"
 #include "game/table.h"
@@ -29,8 +30,8 @@ void BalloonView::showWords(const std::string& text, SeatNo speaker,
   // The tail points to the speaker's name: above the cards, below them for the top seat; an
   // announcement over the pile has none.
   tail_ = speaker == 0 ? BalloonTail::None : speaker == 4 ? BalloonTail::Down : BalloonTail::Up;
-  resize(at.width, at.height);
-  table_->placeChild(this, QPoint(at.x, at.y));
+  at_ = at;
+  rescale();
   show();
   raise();
   QWidget::repaint();
@@ -43,13 +44,23 @@ void BalloonView::hideBalloon() {
   if (table_->isVisible()) table_->QWidget::repaint(was);
 }
 
+void BalloonView::rescale() {
+  const QPointF tl = table_->toWidgetF(QPointF(at_.x, at_.y));
+  const qreal s = table_->scale();
+  setGeometry(
+      QRect(tl.toPoint(), QSize(std::max(1, static_cast<int>(std::lround(at_.width * s))),
+                                std::max(1, static_cast<int>(std::lround(at_.height * s))))));
+}
+
 void BalloonView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   // The table shows round the balloon: the part of it beneath is painted first.
   const QImage& under = table_->surface();
-  const qreal s = table_->scale(), dpr = under.devicePixelRatio();
-  p.drawImage(QRectF(rect()), under, QRectF(QPointF(pos()) / s * dpr, QSizeF(size()) / s * dpr));
-  ui::paintBalloon(p, QRectF(rect()), tail_, text_);
+  const qreal dpr = under.devicePixelRatio();
+  p.drawImage(QRectF(rect()), under, QRectF(QPointF(pos()) * dpr, QSizeF(size()) * dpr));
+  // Drawn at its size on the table and scaled with it: the words keep their place in the shape.
+  p.scale(width() / qreal(at_.width), height() / qreal(at_.height));
+  ui::paintBalloon(p, QRectF(0, 0, at_.width, at_.height), tail_, text_);
 }
 
 }  // namespace zolba::ui

@@ -22,6 +22,8 @@ class BalloonView final : public QWidget, public platform::Balloon {
 
   void showWords(const std::string& text, SeatNo speaker, const platform::TableRect& at) override;
   void hideBalloon() override;
+  // Placed and sized again for the table's scale.
+  void rescale();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,6 +33,7 @@ class BalloonView final : public QWidget, public platform::Balloon {
   QString text_;
   SeatNo speaker_ = 0;
   BalloonTail tail_ = BalloonTail::None;
+  platform::TableRect at_{0, 0, 70, 93};  // where it lies on the table
 };
 
 }  // namespace zolba::ui

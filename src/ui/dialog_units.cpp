@@ -11,6 +11,10 @@ QFont dialogFont() {
   return f;
 }
 
+int captionRoom(const QString& caption) {
+  return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + 140;
+}
+
 DialogUnits DialogUnits::of(const QFont& font) {
   const QFontMetrics fm(font);
   const int letters =

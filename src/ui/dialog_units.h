@@ -10,6 +10,9 @@ namespace zolba::ui {
 // The font of every panel, balloon and dialog: the desktop's sans serif at 8 points.
 QFont dialogFont();
 
+// Wide enough that the window manager shows the whole caption beside its buttons.
+int captionRoom(const QString& caption);
+
 struct DialogUnits {
   int baseX = 6;   // average character width, pixels
   int baseY = 13;  // character height, pixels

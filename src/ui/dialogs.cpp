@@ -29,7 +29,10 @@ class UnitDialog : public QDialog {
     units = DialogUnits::of(font());
     setModal(true);
   }
-  void sizeDu(int w, int h) { setFixedSize(units.x(w), units.y(h)); }
+  // Never narrower than its caption needs.
+  void sizeDu(int w, int h) {
+    setFixedSize(std::max(units.x(w), captionRoom(windowTitle())), units.y(h));
+  }
   QRect du(int x, int y, int w, int h) const { return units.rect(x, y, w, h); }
   QPushButton* button(const char* name, const char* text, QRect at, bool isDefault) {
     auto* b = new QPushButton(QString::fromUtf8(text), this);

@@ -22,6 +22,7 @@
 #include "ui/balloon.h"
 #include "ui/card_art.h"
 #include "ui/card_images.h"
+#include "ui/dialog_units.h"
 #include "ui/dialogs.h"
 #include "ui/panels.h"
 #include "ui/preferences.h"
@@ -31,11 +32,8 @@
 
 namespace zolba::ui {
 
-// Wide enough that the window manager shows the whole caption beside its buttons.
 void widenForCaption(QMessageBox& box) {
-  const int wanted = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
-                         .horizontalAdvance(box.windowTitle()) +
-                     140;
+  const int wanted = captionRoom(box.windowTitle());
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                   grid->rowCount(), 0, 1, grid->columnCount());
@@ -93,6 +91,52 @@ GameWindow::GameWindow(platform::Sound* sound)
   }
   game_.playOnWhenOut = prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool();
   game_.setStrongPlayers(prefs.value(QStringLiteral("players/strong"), false).toBool());
+  clock_->onWait = [this] { table_->advance(); };
+  table_->setZoom(prefs.value(QStringLiteral("view/zoom"), 0.0).toDouble());
+  table_->onRescaled = [this] {
+    panels_->placePanels();
+    balloon_->rescale();
+    // A window resized while the table is empty lays it out again at once.
+    if (busy_ == 0 && tableIsFree() && game_.os.drawing != nullptr) {
+      QTimer::singleShot(0, this, [this] { fitTable(); });
+    }
+  };
+}
+
+// The game lays the table out from its logical size: the pile once, the seats at every deal, and
+// the cards of a hand stay where they were laid. So the logical size (the window's table area
+// over the zoom) is fixed at start-up and again just before each deal, or at once while the
+// table is empty; in the middle of a hand a new zoom or window size only changes the scale the
+// table is shown at, so that it fits the window whole, and takes full effect at the next deal.
+bool GameWindow::tableIsFree() const { return game_.table.gameOver && table_->items().empty(); }
+
+void GameWindow::fitTable() {
+  if (busy_ > 0) return;
+  const QSize wanted = table_->wantedTableSize();
+  if (wanted == table_->tableSize()) return;
+  table_->setTableSize(wanted);
+  game_.takeTableSize();
+}
+
+void GameWindow::stepZoom(int direction) {
+  static constexpr std::array<qreal, 10> kSteps{0.5, 0.67, 0.8, 1.0, 1.25,
+                                                1.5, 1.75, 2.0, 2.5, 3.0};
+  qreal zoom = 0;  // Fit
+  if (direction != 0) {
+    // From the zoom the table is shown at now, the next step in that direction.
+    const qreal now = table_->scale();
+    zoom = direction > 0 ? kSteps.back() : kSteps.front();
+    for (const qreal z : kSteps) {
+      if (direction > 0 && z > now + 0.01) {
+        zoom = z;
+        break;
+      }
+      if (direction < 0 && z < now - 0.01) zoom = z;
+    }
+  }
+  table_->setZoom(zoom);
+  Preferences().setValue(QStringLiteral("view/zoom"), zoom);
+  if (tableIsFree()) fitTable();
 }
 
 GameWindow::~GameWindow() { closeHelp(); }
@@ -129,6 +173,17 @@ void GameWindow::buildMenu() {
   addCommand(utilities, platform::kCmdPlayOn, "Play On When Out", true);
   addCommand(utilities, platform::kCmdConfigure, "Configure");
   addCommand(bar, platform::kCmdShowWinners, "Show Winners");
+  QMenu* view = bar->addMenu(QStringLiteral("View"));
+  const std::array<std::pair<const char*, QKeySequence>, 3> zooms{
+      {{"Zoom Out", QKeySequence::ZoomOut},
+       {"Fit", QKeySequence(Qt::CTRL | Qt::Key_0)},
+       {"Zoom In", QKeySequence::ZoomIn}}};
+  for (int d : {1, -1, 0}) {
+    QAction* a = view->addAction(QString::fromUtf8(zooms[static_cast<std::size_t>(d + 1)].first));
+    a->setShortcut(zooms[static_cast<std::size_t>(d + 1)].second);
+    connect(a, &QAction::triggered, this, [this, d] { stepZoom(d); });
+    zoom_[static_cast<std::size_t>(d + 1)] = a;
+  }
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   helpMenu_ = help;
   addCommand(help, platform::kCmdHelp, "Ostrel General Help")
@@ -153,10 +208,10 @@ bool GameWindow::start() {
     setGeometry(
         QRect(available.center() - QPoint(normal.width() / 2, normal.height() / 2), normal));
     // The table as it will most likely be, so that the window's first paint already shows it.
-    table_->setTableSize(
+    table_->setTableSize(table_->tableSizeFor(
         QSize(screen->availableGeometry().width(), screen->availableGeometry().height() -
                                                        menuBar()->sizeHint().height() -
-                                                       statusBar()->sizeHint().height()));
+                                                       statusBar()->sizeHint().height())));
   }
   showMaximized();
   QElapsedTimer waited;
@@ -171,7 +226,8 @@ bool GameWindow::start() {
     setGeometry(available);
     QCoreApplication::processEvents();
   }
-  if (table_->size() != table_->tableSize()) table_->setTableSize(table_->size());
+  if (table_->wantedTableSize() != table_->tableSize())
+    table_->setTableSize(table_->wantedTableSize());
 
   platform::Services s;
   s.cards = table_;
@@ -291,6 +347,8 @@ void GameWindow::step(const std::function<void()>& what) {
   ++busy_;
   what();
   --busy_;
+  // The game goes on at once: no card is left on its way.
+  if (busy_ == 0) table_->finishMotion();
   schedulePlayOn();
 }
 
@@ -329,6 +387,7 @@ void GameWindow::command(int command) {
     return;
   }
   if (command == platform::kCmdDeal && !game_.table.gameOver && !confirmThrowAway()) return;
+  if (command == platform::kCmdDeal || command == platform::kCmdDealFaceUp) fitTable();
   step([this, command] { game_.onMenuCommand(command); });
   Preferences prefs;
   if (command == platform::kCmdPlayOn) {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextBrowser>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +24,7 @@ class BalloonView;
 class UiClock;
 class TableRecords;
 
-// Gives a message box room for its whole caption.
+// Gives a message box room for its whole caption (see captionRoom).
 void widenForCaption(QMessageBox& box);
 
 class GameWindow final : public QMainWindow,
@@ -48,6 +49,13 @@ class GameWindow final : public QMainWindow,
   QAction* action(int command) const;
   QTextBrowser* helpWindow() const { return help_; }
   QLabel* statusText() const { return status_; }
+
+  // View -> Zoom In / Zoom Out / Fit: steps the zoom (+1, -1) or sets "Fit" (0), and keeps it
+  // in the preferences.
+  void stepZoom(int direction);
+  QAction* zoomAction(int direction) const {
+    return zoom_[static_cast<std::size_t>(direction + 1)];
+  }
 
   // A menu command as the player gives it: "Deal a New Game" in the middle of a hand asks first.
   void command(int command);
@@ -90,6 +98,9 @@ class GameWindow final : public QMainWindow,
   void schedulePlayOn();
   bool confirmThrowAway();
   void askForAttention();
+  // The table laid out again for the window and the zoom, when nothing of a hand is on it.
+  void fitTable();
+  bool tableIsFree() const;  // no hand in play and nothing on the table
   QAction* addCommand(QWidget* menu, int command, const char* text, bool checkable = false);
 
   TableView* table_;
@@ -102,7 +113,8 @@ class GameWindow final : public QMainWindow,
   QPointer<QTextBrowser> help_;
   QLabel* status_ = nullptr;
   QTimer* playOn_ = nullptr;
-  int busy_ = 0;  // game steps under way
+  int busy_ = 0;                    // game steps under way
+  std::array<QAction*, 3> zoom_{};  // out, fit, in
   Game game_;
   std::unique_ptr<TableRecords> records_;  // watches game_, so it goes first
 };

@@ -14,16 +14,27 @@ const QColor kBorder(60, 60, 60);
 
 PanelWidget::PanelWidget(QWidget* parent, const QString& caption, QSize sizeDu,
                          std::vector<Label> labels)
-    : QWidget(parent), caption_(caption), labels_(std::move(labels)), font_(dialogFont()) {
-  captionFont_ = font_;
-  captionFont_.setBold(true);
-  units_ = DialogUnits::of(font_);
+    : QWidget(parent), caption_(caption), sizeDu_(sizeDu), labels_(std::move(labels)) {
   // Shown for reading only: no input reaches it and nothing in it takes the focus.
   setEnabled(false);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const QSize body(units_.x(sizeDu.width()), units_.y(sizeDu.height()));
+  setScale(1.0);
+  baseSize_ = size();
+}
+
+void PanelWidget::setScale(qreal scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  // The panel grows with its font: its sizes are dialog units of that font.
+  font_ = dialogFont();
+  font_.setPointSizeF(font_.pointSizeF() * scale);
+  captionFont_ = font_;
+  captionFont_.setBold(true);
+  units_ = DialogUnits::of(font_);
+  const QSize body(units_.x(sizeDu_.width()), units_.y(sizeDu_.height()));
   setFixedSize(body.width() + 2, body.height() + captionHeight() + 2);
+  update();
 }
 
 int PanelWidget::captionHeight() const { return QFontMetrics(captionFont_).height() + 3; }
@@ -123,7 +134,6 @@ std::vector<L> bankLabels() {
 }  // namespace
 
 void PanelsView::createPanels() {
-  const QSize table = table_->tableSize();
   auto make = [this](Panel id, const char* caption, QSize du, std::vector<L> labels) {
     auto* w = new PanelWidget(table_, QString::fromUtf8(caption), du, std::move(labels));
     panels_[id] = w;
@@ -133,13 +143,28 @@ void PanelsView::createPanels() {
   PanelWidget* bets = make(Panel::Bets, "Bet Levels in Chips", {93, 53}, betsLabels());
   PanelWidget* pot = make(Panel::Pot, "Total Pot", {92, 40}, potLabels());
   PanelWidget* bank = make(Panel::Bank, "Player's Bank", {92, 40}, bankLabels());
-  const DialogUnits u = DialogUnits::of(dialogFont());
-  table_->placeChild(points, QPoint(u.x(1), 0));
-  table_->placeChild(bets, QPoint(table.width() - bets->width() - 1, 0));
-  table_->placeChild(pot, QPoint(0, table.height() - pot->height() - 40));
-  table_->placeChild(
-      bank, QPoint(table.width() - bank->width() - 1, table.height() - bank->height() - 40));
+  placePanels();
   for (PanelWidget* w : {points, bets, pot, bank}) w->show();
+}
+
+void PanelsView::placePanels() {
+  if (panels_.empty()) return;
+  // The corners of the table as it is shown: the left panels from their left edge, the right
+  // ones from their right edge, the lower ones from their bottom edge, so that a panel never
+  // runs off the table whatever its font makes of its size.
+  const qreal s = table_->scale();
+  const QSize t = table_->tableSize();
+  const DialogUnits u = DialogUnits::of(dialogFont());
+  auto at = [this](int x, int y) { return table_->toWidgetF(QPointF(x, y)).toPoint(); };
+  for (auto& [id, w] : panels_) w->setScale(s);
+  const int bottom = t.height() - 40;
+  panel(Panel::Points)->move(at(u.x(1), 0));
+  PanelWidget* bets = panel(Panel::Bets);
+  bets->move(at(t.width() - 1, 0) - QPoint(bets->width(), 0));
+  PanelWidget* pot = panel(Panel::Pot);
+  pot->move(at(0, bottom) - QPoint(0, pot->height()));
+  PanelWidget* bank = panel(Panel::Bank);
+  bank->move(at(t.width() - 1, bottom) - QPoint(bank->width(), bank->height()));
 }
 
 PanelWidget* PanelsView::panel(Panel id) const {

@@ -31,6 +31,9 @@ class PanelWidget final : public QWidget {
   bool hasField(int number) const;
   // Where a field's text starts inside the panel, in pixels (for tests and tools).
   QRect fieldRect(int number) const;
+  // The panel's size at scale 1, and its font (and so its size) at a scale.
+  QSize baseSize() const { return baseSize_; }
+  void setScale(qreal scale);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,6 +41,9 @@ class PanelWidget final : public QWidget {
  private:
   int captionHeight() const;
   QString caption_;
+  QSize sizeDu_;
+  QSize baseSize_;
+  qreal scale_ = 0;
   std::vector<Label> labels_;
   QFont font_;
   QFont captionFont_;
@@ -55,6 +61,8 @@ class PanelsView final : public platform::Panels {
   void showPot(Chips pot) override;
   void setPointsCaption(const std::string& caption) override;
   void repaintPanel(platform::Panel panel) override;
+  // Sized and placed in the table's corners again, as the table is shown now.
+  void placePanels();
 
   PanelWidget* panel(platform::Panel id) const;
   // The panels' fields are numbered as the panel templates have always numbered them.

@@ -69,6 +69,8 @@ void TableRecords::addMenuItems(QMenu* before) {
   if (view == nullptr) {
     view = new QMenu(QStringLiteral("View"), bar);
     bar->insertMenu(before ? before->menuAction() : nullptr, view);
+  } else if (!view->actions().isEmpty()) {
+    view->addSeparator();
   }
   logAction_ = logView_->toggleViewAction();
   logAction_->setText(QStringLiteral("Table Log"));

@@ -17,6 +17,13 @@ namespace {
 constexpr int kDealerGap = 5;  // between the dealer's button and the name
 const char* const kTableX = "zolbaTableX";
 const char* const kTableY = "zolbaTableY";
+// "Fit" makes the table this many logical pixels wide; zooming in stops short of a table
+// smaller than the smallest one the seats were laid out for.
+constexpr int kFitWidth = 1024;
+// A dealt card's glide from the pile and the fading of a seat's cards.
+constexpr int kGlideMs = 180;
+constexpr int kFadeMs = 320;
+const QSize kSmallestTable(640, 480);
 }  // namespace
 
 TableView::TableView(QWidget* parent) : QWidget(parent) {
@@ -27,63 +34,95 @@ TableView::TableView(QWidget* parent) : QWidget(parent) {
   font_.setPixelSize(14);
   font_.setBold(true);
   setAutoFillBackground(false);
+  motionClock_.start();
+  // A box or a dialog the game opens waits for the player: the cards move on meanwhile.
+  motionTimer_ = new QTimer(this);
+  motionTimer_->setInterval(15);
+  connect(motionTimer_, &QTimer::timeout, this, [this] { advance(); });
 }
 
 void TableView::setTableSize(QSize size) {
+  motions_.clear();
   tableSize_ = size.expandedTo(QSize(1, 1));
   CardTable::wipe();
   rebuildImage();
+  QWidget::update();
+}
+
+QSize TableView::tableSizeFor(QSize area) const {
+  if (area.isEmpty()) return area.expandedTo(QSize(1, 1));
+  qreal z = zoom_ > 0 ? zoom_ : std::max<qreal>(1.0, area.width() / qreal(kFitWidth));
+  // Never so large that the seats would run into each other.
+  if (z > 1.0) {
+    z = std::min(z, std::max<qreal>(1.0, std::min(area.width() / qreal(kSmallestTable.width()),
+                                                  area.height() / qreal(kSmallestTable.height()))));
+  }
+  return QSize(std::max(1, static_cast<int>(area.width() / z)),
+               std::max(1, static_cast<int>(area.height() / z)));
+}
+
+void TableView::rebuildImage() {
+  const qreal dpr = devicePixelRatioF();
+  const QSize shown = size().expandedTo(QSize(1, 1));
+  const QSize pixels(static_cast<int>(std::ceil(shown.width() * dpr)),
+                     static_cast<int>(std::ceil(shown.height() * dpr)));
+  if (image_.size() != pixels || !qFuzzyCompare(image_.devicePixelRatio(), dpr)) {
+    image_ = QImage(pixels, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(dpr);
+    felt_ = QImage(pixels, QImage::Format_RGB32);
+    felt_.setDevicePixelRatio(dpr);
+    // The felt covers the whole widget, so a table shown smaller than it has no edge.
+    QPainter p(&felt_);
+    paintFelt(p, QRectF(QPointF(0, 0), QSizeF(shown)));
+  }
+  recomposeWidget(QRect(QPoint(0, 0), shown));
+  rescaled();
+}
+
+void TableView::rescaled() {
   for (QObject* child : children()) {
     auto* w = qobject_cast<QWidget*>(child);
     if (w && w->property(kTableX).isValid())
       placeChild(w, QPoint(w->property(kTableX).toInt(), w->property(kTableY).toInt()));
   }
-  QWidget::update();
-}
-
-void TableView::rebuildImage() {
-  const qreal dpr = devicePixelRatioF();
-  image_ = QImage(QSize(static_cast<int>(std::ceil(tableSize_.width() * dpr)),
-                        static_cast<int>(std::ceil(tableSize_.height() * dpr))),
-                  QImage::Format_RGB32);
-  image_.setDevicePixelRatio(dpr);
-  felt_ = QImage(image_.size(), QImage::Format_RGB32);
-  felt_.setDevicePixelRatio(dpr);
-  {
-    QPainter p(&felt_);
-    paintFelt(p, QRectF(QPointF(0, 0), QSizeF(tableSize_)));
-  }
-  recompose(QRect(QPoint(0, 0), tableSize_));
+  if (onRescaled) onRescaled();
 }
 
 qreal TableView::scale() const {
-  if (tableSize_.isEmpty()) return 1.0;
+  if (tableSize_.isEmpty() || size().isEmpty()) return 1.0;
   const qreal sx = static_cast<qreal>(width()) / tableSize_.width();
   const qreal sy = static_cast<qreal>(height()) / tableSize_.height();
-  return std::min<qreal>(1.0, std::min(sx, sy));
+  return std::min(sx, sy);
+}
+
+QPointF TableView::origin() const {
+  // Centred on whole pixels, so that the table's edge is never a blurred line.
+  const qreal s = scale();
+  return QPointF(std::floor((width() - tableSize_.width() * s) / 2),
+                 std::floor((height() - tableSize_.height() * s) / 2));
 }
 
 QPoint TableView::toTable(QPoint p) const {
   const qreal s = scale();
-  return QPoint(static_cast<int>(std::floor(p.x() / s)), static_cast<int>(std::floor(p.y() / s)));
+  const QPointF o = origin();
+  return QPoint(static_cast<int>(std::floor((p.x() - o.x()) / s)),
+                static_cast<int>(std::floor((p.y() - o.y()) / s)));
 }
 
+QPointF TableView::toWidgetF(QPointF p) const { return origin() + p * scale(); }
+
 QRect TableView::toWidget(QRect r) const {
-  const qreal s = scale();
-  if (s >= 1.0) return r;
-  const int l = static_cast<int>(std::floor(r.left() * s));
-  const int t = static_cast<int>(std::floor(r.top() * s));
-  const int rr = static_cast<int>(std::ceil((r.right() + 1) * s));
-  const int b = static_cast<int>(std::ceil((r.bottom() + 1) * s));
-  return QRect(QPoint(l, t), QPoint(rr, b)).adjusted(-1, -1, 1, 1);
+  const QPointF tl = toWidgetF(QPointF(r.topLeft()));
+  const QPointF br = toWidgetF(QPointF(r.left() + r.width(), r.top() + r.height()));
+  return QRect(QPoint(static_cast<int>(std::floor(tl.x())), static_cast<int>(std::floor(tl.y()))),
+               QPoint(static_cast<int>(std::ceil(br.x())), static_cast<int>(std::ceil(br.y()))))
+      .adjusted(-1, -1, 1, 1);
 }
 
 void TableView::placeChild(QWidget* child, QPoint tablePoint) {
   child->setProperty(kTableX, tablePoint.x());
   child->setProperty(kTableY, tablePoint.y());
-  const qreal s = scale();
-  child->move(static_cast<int>(std::lround(tablePoint.x() * s)),
-              static_cast<int>(std::lround(tablePoint.y() * s)));
+  child->move(toWidgetF(QPointF(tablePoint)).toPoint());
 }
 
 // --- drawing ---
@@ -92,17 +131,29 @@ namespace {
 QRect toQRect(const platform::TableRect& r) { return QRect(r.x, r.y, r.width, r.height); }
 }  // namespace
 
-void TableView::drawItem(QPainter& p, const platform::TableItem& item) const {
+void TableView::drawPicture(QPainter& p, QRect rect, const QImage& picture) const {
+  // A card picture is made at the resolution it is shown at: it goes onto whole device pixels
+  // one for one, never resampled, so its lines stay sharp at any zoom.
   const qreal dpr = image_.devicePixelRatio();
+  const QPointF at = p.transform().map(QPointF(rect.topLeft()));
+  p.save();
+  p.resetTransform();
+  const QPointF snapped(std::round(at.x() * dpr) / dpr, std::round(at.y() * dpr) / dpr);
+  p.drawImage(QRectF(snapped, QSizeF(picture.size()) / dpr), picture);
+  p.restore();
+}
+
+void TableView::drawItem(QPainter& p, const platform::TableItem& item, qreal ratio) const {
   const QRect rect = toQRect(item.rect);
   CardImages& pictures = CardImages::instance();
   switch (item.kind) {
     case platform::TableItem::Back:
-      p.drawImage(rect.topLeft(), pictures.back(item.design, rect.size(), dpr));
+      drawPicture(p, rect, pictures.back(item.design, rect.size(), ratio));
       break;
     case platform::TableItem::Card:
-      p.drawImage(rect.topLeft(), item.faceUp ? pictures.face(item.card, rect.size(), dpr)
-                                              : pictures.back(item.design, rect.size(), dpr));
+      drawPicture(p, rect,
+                  item.faceUp ? pictures.face(item.card, rect.size(), ratio)
+                              : pictures.back(item.design, rect.size(), ratio));
       break;
     case platform::TableItem::Text: {
       // White letters on the bare felt (a text covers whatever lay beneath it); a deciding
@@ -129,30 +180,59 @@ void TableView::drawItem(QPainter& p, const platform::TableItem& item) const {
 
 void TableView::recompose(QRect r) {
   r = r.intersected(QRect(QPoint(0, 0), tableSize_));
-  if (r.isEmpty() || image_.isNull()) return;
+  if (r.isEmpty()) return;
+  recomposeWidget(toWidget(r));
+}
+
+void TableView::recomposeWidget(QRect w) {
+  w = w.intersected(rect());
+  if (w.isEmpty() || image_.isNull()) return;
   QPainter p(&image_);
-  p.setClipRect(r);
-  drawFelt(p, r);
+  p.setClipRect(w);
+  p.drawImage(QRectF(w), felt_,
+              QRectF(QPointF(w.topLeft()) * felt_.devicePixelRatio(),
+                     QSizeF(w.size()) * felt_.devicePixelRatio()));
   p.setRenderHint(QPainter::TextAntialiasing);
-  const platform::TableRect area{r.x(), r.y(), r.width(), r.height()};
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const qreal s = scale();
+  const QPointF o = origin();
+  p.translate(o);
+  p.scale(s, s);
+  // Every item that touches those widget pixels, in table coordinates.
+  const QRectF back(QPointF(w.topLeft() - o) / s, QSizeF(w.size()) / s);
+  const QRect t = back.toAlignedRect().adjusted(-1, -1, 1, 1);
+  const platform::TableRect area{t.x(), t.y(), t.width(), t.height()};
+  const qreal ratio = image_.devicePixelRatio() * s;
   for (const platform::TableItem& item : items()) {
-    if (item.rect.intersects(area)) drawItem(p, item);
+    // A gliding card is painted where it is on its way, in its place in the order.
+    if (const Motion* m = item.kind == platform::TableItem::Card ? glideOf(item.card) : nullptr) {
+      const QRect r = motionRect(*m);
+      if (r.intersects(t)) drawMotion(p, *m, ratio);
+      continue;
+    }
+    if (item.rect.intersects(area)) drawItem(p, item, ratio);
   }
+  // The fading cards over what lies beneath them.
+  for (const Motion& m : motions_)
+    if (m.fade && toQRect(m.item.rect).intersects(t)) drawMotion(p, m, ratio);
 }
 
 void TableView::drawFelt(QPainter& p, QRect r) const {
+  const QRectF w = p.transform().mapRect(QRectF(r));
   const qreal dpr = felt_.devicePixelRatio();
-  p.drawImage(QRectF(r), felt_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+  p.save();
+  p.resetTransform();
+  p.drawImage(w, felt_, QRectF(w.topLeft() * dpr, w.size() * dpr));
+  p.restore();
 }
 
 void TableView::redrawAll() {
-  const QRect all(QPoint(0, 0), tableSize_);
-  recompose(all);
+  recomposeWidget(rect());
   QWidget::update();
 }
 
 void TableView::showNow(QRect r) {
-  if (isVisible() && !r.isEmpty()) QWidget::repaint(toWidget(r));
+  if (isVisible() && !r.isEmpty()) QWidget::repaint(toWidget(r).intersected(rect()));
 }
 
 void TableView::paintEvent(QPaintEvent* event) {
@@ -160,34 +240,22 @@ void TableView::paintEvent(QPaintEvent* event) {
     rebuildImage();
   }
   QPainter p(this);
-  const qreal s = scale();
-  const QRectF shown(0, 0, tableSize_.width() * s, tableSize_.height() * s);
-  // Whatever lies beyond the table (a window larger than it) is plain green.
-  const QRegion outside = QRegion(event->rect()) - QRegion(shown.toAlignedRect());
-  for (const QRect& r : outside) p.fillRect(r, kTableGreen);
-  if (!image_.isNull()) {
-    if (s < 1.0) {
-      p.setRenderHint(QPainter::SmoothPixmapTransform);
-      p.drawImage(shown, image_);
-    } else {
-      p.drawImage(event->rect(), image_,
-                  QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
-                         QSizeF(event->rect().size()) * image_.devicePixelRatio()));
-    }
-    if (!firstPaintDone_) {
-      firstPaintDone_ = true;
-      if (onFirstPaint) onFirstPaint();
-    }
+  if (image_.isNull()) {
+    p.fillRect(event->rect(), kTableGreen);
+    return;
+  }
+  const qreal dpr = image_.devicePixelRatio();
+  p.drawImage(QRectF(event->rect()), image_,
+              QRectF(QPointF(event->rect().topLeft()) * dpr, QSizeF(event->rect().size()) * dpr));
+  if (!firstPaintDone_) {
+    firstPaintDone_ = true;
+    if (onFirstPaint) onFirstPaint();
   }
 }
 
 void TableView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  for (QObject* child : children()) {
-    auto* w = qobject_cast<QWidget*>(child);
-    if (w && w->property(kTableX).isValid())
-      placeChild(w, QPoint(w->property(kTableX).toInt(), w->property(kTableY).toInt()));
-  }
+  rebuildImage();
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {
@@ -222,9 +290,114 @@ void TableView::changed(const platform::TableRect& area) {
   showNow(r);
 }
 
-void TableView::wipeTable() { CardTable::wipe(); }
+void TableView::wipeTable() {
+  motions_.clear();
+  CardTable::wipe();
+}
 
 void TableView::drawText(int x, int y, const std::string& text) { addTextAt(x, y, text, 0, false); }
+
+// --- motion ---
+
+void TableView::move(CardId c, int x, int y) {
+  const CardState was = card(c);
+  const auto shown =
+      std::find_if(items().begin(), items().end(), [c](const platform::TableItem& i) {
+        return i.kind == platform::TableItem::Card && i.card == c;
+      });
+  const bool glides =
+      isVisible() && was.placed && shown != items().end() && (was.x != x || was.y != y);
+  std::erase_if(motions_, [c](const Motion& m) { return m.item.card == c; });
+  if (glides) {
+    Motion m;
+    m.item = *shown;
+    m.item.rect.x = x;
+    m.item.rect.y = y;
+    m.from = QPoint(was.x, was.y);
+    m.start = motionClock_.elapsed();
+    m.ms = kGlideMs;
+    m.shown = toWidget(QRect(m.from, QSize(m.item.rect.width, m.item.rect.height)));
+    motions_.push_back(m);
+    motionTimer_->start();
+  }
+  CardTable::move(c, x, y);
+}
+
+void TableView::erase(CardId c) {
+  std::erase_if(motions_, [c](const Motion& m) { return m.item.card == c; });
+  const auto shown =
+      std::find_if(items().begin(), items().end(), [c](const platform::TableItem& i) {
+        return i.kind == platform::TableItem::Card && i.card == c;
+      });
+  if (isVisible() && shown != items().end()) {
+    Motion m;
+    m.item = *shown;
+    m.fade = true;
+    m.start = motionClock_.elapsed();
+    m.ms = kFadeMs;
+    m.shown = toWidget(toQRect(m.item.rect));
+    motions_.push_back(m);
+    motionTimer_->start();
+  }
+  CardTable::erase(c);
+}
+
+qreal TableView::progress(const Motion& m) const {
+  return std::clamp<qreal>(qreal(motionClock_.elapsed() - m.start) / m.ms, 0.0, 1.0);
+}
+
+QRect TableView::motionRect(const Motion& m) const {
+  const QRect to = toQRect(m.item.rect);
+  if (m.fade) return to;
+  const qreal t = progress(m);
+  const qreal eased = 1 - (1 - t) * (1 - t);  // quick off the pile, slowing into place
+  const QPoint at(static_cast<int>(std::lround(m.from.x() + (to.x() - m.from.x()) * eased)),
+                  static_cast<int>(std::lround(m.from.y() + (to.y() - m.from.y()) * eased)));
+  return QRect(at, to.size());
+}
+
+const TableView::Motion* TableView::glideOf(CardId c) const {
+  for (const Motion& m : motions_)
+    if (!m.fade && m.item.card == c) return &m;
+  return nullptr;
+}
+
+void TableView::drawMotion(QPainter& p, const Motion& m, qreal ratio) const {
+  platform::TableItem item = m.item;
+  const QRect r = motionRect(m);
+  item.rect = platform::TableRect{r.x(), r.y(), r.width(), r.height()};
+  p.save();
+  if (m.fade) p.setOpacity(1.0 - progress(m));
+  drawItem(p, item, ratio);
+  p.restore();
+}
+
+void TableView::advance() {
+  if (motions_.empty()) {
+    motionTimer_->stop();
+    return;
+  }
+  QRegion dirty;
+  for (Motion& m : motions_) {
+    const QRect now = toWidget(motionRect(m));
+    dirty += m.shown.united(now);
+    m.shown = now;
+  }
+  std::erase_if(motions_, [this](const Motion& m) { return progress(m) >= 1.0; });
+  if (motions_.empty()) motionTimer_->stop();
+  for (const QRect& r : dirty) recomposeWidget(r);
+  if (isVisible()) QWidget::repaint(dirty);
+}
+
+void TableView::finishMotion() {
+  if (motions_.empty()) return;
+  QRegion dirty;
+  for (const Motion& m : motions_) dirty += m.shown.united(toWidget(toQRect(m.item.rect)));
+  motions_.clear();
+  motionTimer_->stop();
+  for (const QRect& r : dirty) recomposeWidget(r);
+  if (isVisible()) QWidget::repaint(dirty);
+}
 
 void TableView::drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
   addTextAt(x, y, name, s, dealer);

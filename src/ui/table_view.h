@@ -1,9 +1,14 @@
 // The table: it paints the card table (the cards, the backs and the texts, in the order they were
-// drawn) into one image the size of the table, and the widget shows that image.
+// drawn) into one image the size of the widget at the screen's resolution, and the widget shows
+// that image. The game lays the table out in logical pixels (the table size); the picture shows
+// it scaled to fit the widget and centred, so cards, texts, panels and balloon keep their
+// proportions at any zoom.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -21,8 +26,15 @@ class TableView final : public QWidget, public platform::CardTable, public platf
  public:
   explicit TableView(QWidget* parent = nullptr);
 
-  // Fixes the size of the table in pixels (once the window has its size) and clears it.
+  // Fixes the size of the table in logical pixels and clears it.
   void setTableSize(QSize size);
+  // The zoom asked for: 0 for "Fit" (the table 1024 logical pixels wide, never under 1.0 when
+  // the widget is at least that wide), else the factor itself.
+  void setZoom(qreal zoom) { zoom_ = zoom; }
+  qreal zoom() const { return zoom_; }
+  // The logical table size that zoom gives a widget of that size.
+  QSize tableSizeFor(QSize area) const;
+  QSize wantedTableSize() const { return tableSizeFor(size()); }
   QSize tableSize() const { return tableSize_; }
   const QImage& surface() const { return image_; }
   const QImage& felt() const { return felt_; }
@@ -30,12 +42,17 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void redrawAll();
   QFont tableFont() const { return font_; }
 
-  // The table is shown at this scale (1 unless the window is smaller than the table).
+  // The table is shown at this scale (the zoom, or what fits a window resized since the table
+  // size was fixed), its top left corner at origin().
   qreal scale() const;
+  QPointF origin() const;
   QPoint toTable(QPoint widgetPoint) const;
-  QRect toWidget(QRect tableRect) const;
-  // A child (panel, balloon) kept at a table position whatever the scale.
+  QPointF toWidgetF(QPointF tablePoint) const;
+  QRect toWidget(QRect tableRect) const;  // the widget pixels that rectangle touches
+  // A child (balloon) kept at a table position whatever the scale.
   void placeChild(QWidget* child, QPoint tablePoint);
+  // Called whenever the scale or the origin changes: the children are placed again.
+  std::function<void()> onRescaled;
 
   std::function<void(int x, int y)> onLeftPress;  // table coordinates
   std::function<void()> onSpace;
@@ -51,7 +68,16 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void lightSeat(SeatNo s);
   SeatNo litSeat() const { return lit_; }
 
-  using platform::CardTable::move;
+  // A card moved on the table glides there, an erased one fades away; the card table's state
+  // (places for the hit test, the order) is final at once, only the picture follows in time.
+  void move(CardId card, int x, int y) override;
+  void erase(CardId card) override;
+  // Moves the gliding and fading cards on by the time passed (the game's pauses call it).
+  void advance();
+  // Every card where it ends (the game goes on without a pause).
+  void finishMotion();
+  bool inMotion() const { return !motions_.empty(); }
+
   using platform::CardTable::repaint;
   using QWidget::move;
   using QWidget::repaint;
@@ -67,17 +93,37 @@ class TableView final : public QWidget, public platform::CardTable, public platf
 
  private:
   void recompose(QRect tableRect);  // redraws that part of the image from the card table
-  void drawItem(QPainter& p, const platform::TableItem& item) const;
+  void recomposeWidget(QRect widgetRect);
+  void drawItem(QPainter& p, const platform::TableItem& item, qreal ratio) const;
+  void drawPicture(QPainter& p, QRect rect, const QImage& picture) const;
+  void rescaled();
   void showNow(QRect tableRect);  // the changed part reaches the screen before the game goes on
   void rebuildImage();
 
+  struct Motion {
+    platform::TableItem item;  // the card as it will lie (a glide) or as it lay (a fade)
+    QPoint from;               // a glide's start
+    qint64 start = 0;
+    int ms = 0;
+    bool fade = false;
+    QRect shown;  // the widget pixels it was last painted on
+  };
+  qreal progress(const Motion& m) const;
+  QRect motionRect(const Motion& m) const;  // table coordinates, where it shows now
+  const Motion* glideOf(CardId card) const;
+  void drawMotion(QPainter& p, const Motion& m, qreal ratio) const;
+  std::vector<Motion> motions_;
+  QElapsedTimer motionClock_;
+  QTimer* motionTimer_ = nullptr;
+
   QSize tableSize_;
+  qreal zoom_ = 0;
   QImage image_;
   QFont font_;
   bool firstPaintDone_ = false;
   SeatNo lit_ = 0;
   void addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer);
-  void drawFelt(QPainter& p, QRect tableRect) const;
+  void drawFelt(QPainter& p, QRect tableRect) const;  // p: in table coordinates
   QImage felt_;
 };
 

@@ -23,6 +23,7 @@ void UiClock::waitBriefly(std::uint32_t remainingMs) {
   if (remainingMs == 0) return;
   // What the window system asks to repaint (a dialog just closed over the table) is painted;
   // clicks and keys wait in the queue until the pause is over.
+  if (onWait) onWait();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                   QEventLoop::ExcludeSocketNotifiers);
   std::this_thread::sleep_for(std::chrono::milliseconds(std::min(remainingMs, kLongestNapMs)));

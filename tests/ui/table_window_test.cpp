@@ -338,7 +338,11 @@ class TableWindowTest : public QObject {
              QStringList({"Fast", "Medium", "Slow "}));
     QVERIFY(bar[3]->menu() == nullptr);  // a command right on the bar
     QCOMPARE(bar[3], window_->action(p::kCmdShowWinners));
-    QCOMPARE(texts(bar[4]->menu()->actions()), QStringList({"Table Log", "Statistics"}));
+    QCOMPARE(texts(bar[4]->menu()->actions()),
+             QStringList({"Zoom In", "Zoom Out", "Fit", "-", "Table Log", "Statistics"}));
+    QCOMPARE(window_->zoomAction(1)->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    QCOMPARE(window_->zoomAction(-1)->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+    QCOMPARE(window_->zoomAction(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     QCOMPARE(texts(bar[5]->menu()->actions()),
              QStringList({"Ostrel General Help", "-", "About Tressik"}));
     QVERIFY(!window_->action(p::kCmdFast)->isChecked());
@@ -404,6 +408,10 @@ class TableWindowTest : public QObject {
       icon = box->icon();
       buttons = static_cast<int>(box->buttons().size());
       helpEnabled = window_->action(p::kCmdHelp)->isEnabled();
+      // The last card dealt glides into its place while the box is up.
+      QElapsedTimer glide;
+      glide.start();
+      while (table()->inMotion() && glide.elapsed() < 2000) QTest::qWait(5);
       seen = surface();
       QTest::keyClick(box, Qt::Key_Return);
     };
@@ -588,9 +596,14 @@ class TableWindowTest : public QObject {
             s.banks << field(PanelId::Bank, 1022 + seat);
             s.expectedBanks << QString::number(game().seat(seat).bank);
           }
+          // Every hole card still in the hand lies whole on top of its row.
           const QImage now = surface();
-          s.holeCardsShown = shows(now, home(1), ui::faceImage(game().holeCard(1), 1.0)) &&
-                             shows(now, home(4), ui::faceImage(game().holeCard(4), 1.0));
+          s.holeCardsShown = true;
+          for (zolba::SeatNo seat = 1; seat <= 6; ++seat) {
+            if (game().seat(seat).out) continue;
+            s.holeCardsShown = s.holeCardsShown &&
+                               shows(now, home(seat), ui::faceImage(game().holeCard(seat), 1.0));
+          }
           at = s;
         }
         inner(m);
@@ -657,6 +670,86 @@ class TableWindowTest : public QObject {
     QVERIFY(t.elapsed() < 500);
     QCOMPARE(surface(), before);
     QCOMPARE(game().table.cardCycleNext, 0);
+  }
+
+  // At zoom 1.5 the table is laid out 1.5 times smaller and shown 1.5 times larger: a click where
+  // a person's hole card shows peeks it (drawn at the zoomed size), a computer's card is deaf.
+  void zoomedTableAnswersClicksWhereItShowsThem() {
+    window_->showNormal();
+    window_->resize(1500, 1000);
+    QTRY_COMPARE(table()->width(), 1500);
+    // Zoom In from 1.0 (the fit of a window narrower than 1024 logical pixels at 1.25) and once
+    // more: 1.25, then 1.5.
+    QVERIFY(table()->scale() < 1.5);
+    while (table()->scale() < 1.49) window_->zoomAction(1)->trigger();
+    QCOMPARE(preference("view/zoom").toDouble(), 1.5);
+    QCOMPARE(table()->tableSize(), QSize(1000, table()->height() * 2 / 3));
+    fast();
+    STEP(deal());
+    const qreal s = table()->scale();
+    QVERIFY(std::abs(s - 1.5) < 0.01);
+    for (zolba::SeatNo seat = 1; seat <= 6; ++seat) {
+      const QPoint at = table()->toWidgetF(QPointF(home(seat) + QPoint(20, 40))).toPoint();
+      const QImage& face =
+          ui::CardImages::instance().face(game().holeCard(seat), QSize(ui::kCardW, ui::kCardH), s);
+      const QPoint corner = table()->toWidgetF(QPointF(home(seat))).toPoint();
+      bool faceShown = false;
+      PaintSpy spy(table(), [&] {
+        const QImage now = table()->surface();
+        bool same = true;
+        for (int y = 0; y < face.height() && same; y += 3)
+          for (int x = 0; x < face.width() && same; x += 3)
+            same = face.pixelColor(x, y).alpha() < 255 ||
+                   QColor(now.pixel(corner + QPoint(x, y))).rgb() == face.pixelColor(x, y).rgb();
+        faceShown = faceShown || same;
+      });
+      const bool person = seat == 1 || seat == 4;
+      QElapsedTimer t;
+      t.start();
+      QTest::mouseClick(table(), Qt::LeftButton, {}, at);
+      QCOMPARE(t.elapsed() >= 990, person);
+      QCOMPARE(faceShown, person);
+    }
+    QCOMPARE(game().table.cardCycleNext, 0);
+  }
+
+  // Resized in the middle of a hand, the table is shown whole at the scale that fits, its panels
+  // in its corners at that scale; at the next deal it is laid out for the window again.
+  void panelsLieWholeInsideTheWindow() {
+    fast();
+    ui::Preferences().setValue(QStringLiteral("play/askBeforeThrowingHand"), false);
+    const QSize sizes[] = {{1000, 760}, {1280, 500}, {700, 560}};
+    window_->showNormal();
+    for (const QSize size : sizes) {
+      for (const bool newDeal : {false, true}) {
+        if (!newDeal) STEP(deal());
+        window_->resize(size);
+        QTRY_COMPARE(window_->size(), size);
+        if (newDeal) STEP(deal());
+        QCoreApplication::processEvents();
+        const qreal s = table()->scale();
+        const QRect shown = table()->toWidget(QRect(QPoint(0, 0), table()->tableSize()));
+        for (PanelId id : {PanelId::Points, PanelId::Bets, PanelId::Pot, PanelId::Bank}) {
+          ui::PanelWidget* w = window_->panels()->panel(id);
+          const QString what = QStringLiteral("%1x%2 %3 %4")
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(newDeal)
+                                   .arg(w->caption());
+          QVERIFY2(table()->rect().contains(w->geometry()), qPrintable(what));
+          QVERIFY2(shown.contains(w->geometry()), qPrintable(what));
+          QVERIFY2(
+              std::abs(w->width() - w->baseSize().width() * s) < w->baseSize().width() * 0.1 + 2,
+              qPrintable(what));
+        }
+        if (newDeal) {
+          // Laid out for the window: the table fills it and the right panels reach its edge.
+          QCOMPARE(table()->tableSize(), table()->wantedTableSize());
+          ui::PanelWidget* bets = window_->panels()->panel(PanelId::Bets);
+          QVERIFY(table()->width() - (bets->x() + bets->width()) <= 3);
+        }
+      }
+    }
   }
 
   // The wipe after the showdown repaints the green only: the card library keeps its cards, so a
@@ -945,8 +1038,10 @@ class TableWindowTest : public QObject {
     QString title;
     QStringList shown;
     bool previewShown = false;
+    int width = 0;
     answer_->policy = [&](QWidget* m) {
       title = m->windowTitle();
+      width = m->width();
       for (int i = 1; i <= 6; ++i)
         shown << m->findChild<QLineEdit*>(QStringLiteral("name%1").arg(i))->text();
       click(m, "changeCards");
@@ -960,6 +1055,8 @@ class TableWindowTest : public QObject {
     };
     trigger(p::kCmdConfigure);
     QCOMPARE(title, QStringLiteral("Change Player's Names"));
+    // Wide enough for the window manager to show its whole caption.
+    QVERIFY(width >= ui::captionRoom(title));
     QCOMPARE(shown, before);
     QVERIFY(previewShown);
     QCOMPARE(game().seat(1).name, std::string("ABCDEFGHIJKLMNOPQ"));
@@ -1056,7 +1153,7 @@ class TableWindowTest : public QObject {
     QTRY_VERIFY(table()->scale() < 0.7);
     const qreal s = table()->scale();
     QCOMPARE(table()->tableSize(), full);  // the game's anchors stay
-    const QPoint pileOnScreen(qRound(pilePoint().x() * s), qRound(pilePoint().y() * s));
+    const QPoint pileOnScreen = table()->toWidgetF(QPointF(pilePoint())).toPoint();
     const QImage shown = table()->grab().toImage();
     // The pile shows there, not the felt (which the scaling shades only a little).
     const QColor onScreen(shown.pixel(pileOnScreen));
@@ -1064,8 +1161,12 @@ class TableWindowTest : public QObject {
     QVERIFY(std::abs(onScreen.red() - felt.red()) + std::abs(onScreen.green() - felt.green()) +
                 std::abs(onScreen.blue() - felt.blue()) >
             60);
+    // The panels shrink with the table and keep to its corners.
     ui::PanelWidget* bets = window_->panels()->panel(PanelId::Bets);
-    QCOMPARE(bets->x(), qRound((full.width() - bets->width() - 1) * s));
+    QCOMPARE(bets->x() + bets->width(),
+             table()->toWidgetF(QPointF(full.width() - 1, 0)).toPoint().x());
+    QVERIFY(std::abs(bets->width() - bets->baseSize().width() * s) <
+            bets->baseSize().width() * 0.1);
     int asked = 0;
     answer_->policy = [&](QWidget* m) {
       if (m->objectName() == QStringLiteral("betDialog")) {
@@ -1113,27 +1214,43 @@ class TableWindowTest : public QObject {
     view.place(5, 40, 10);
     view.place(6, 54, 10);
     QVERIFY(shows(view.surface(), QPoint(54, 10), face(6)));
-    // Erased: card 5 shows again under where 6 lay, and the green beyond it.
+    // Erased: card 6 fades away, then card 5 shows again under where 6 lay, and the green
+    // beyond it.
     view.erase(6);
+    QVERIFY(view.inMotion());
+    QCOMPARE(view.hitTest(60, 20), 5);  // the card table is final at once
+    QVERIFY(!bareFelt(view.surface(), QRect(112, 10, 12, 96), view.felt()));
+    view.finishMotion();
     QVERIFY(shows(view.surface(), QPoint(40, 10), face(5)));
     QVERIFY(bareFelt(view.surface(), QRect(112, 10, 12, 96), view.felt()));
-    // Moved: the back it covered is whole again.
+    // Moved: it glides there in time, answering the hit test at its new place at once; then the
+    // back it covered is whole again.
+    QElapsedTimer glide;
+    glide.start();
     view.move(5, 150, 120);
+    QCOMPARE(view.hitTest(160, 130), 5);
+    QVERIFY(view.inMotion());
+    QVERIFY(!shows(view.surface(), QPoint(150, 120), face(5)));
+    QTRY_VERIFY(!view.inMotion());
+    QVERIFY(glide.elapsed() >= 150);
     QVERIFY(shows(view.surface(), QPoint(10, 10), back3));
     QVERIFY(bareFelt(view.surface(), QRect(82, 10, 60, 96), view.felt()));
     QVERIFY(shows(view.surface(), QPoint(150, 120), face(5)));
 
     // The hit test finds the topmost card that is placed and not blocked.
     view.place(7, 164, 120);
+    QVERIFY(!view.inMotion());  // a card placed is there at once
     QCOMPARE(view.hitTest(170, 130), 7);
     view.setBlocked(7, true);
     QCOMPARE(view.hitTest(170, 130), 5);
     view.erase(5);
+    view.finishMotion();
     QCOMPARE(view.hitTest(170, 130), 0);
     QCOMPARE(view.left(5), 150);
     QCOMPARE(view.top(5), 120);
 
-    // Turned up where it lies: the card dealt after it stays on top.
+    // Turned up where it lies: it is painted whole on top of the card dealt after it, and the
+    // hit test still finds the later card on top where both lie.
     view.selectBack(1);
     view.setFaceUp(8, false);
     view.place(8, 20, 130);
@@ -1141,8 +1258,10 @@ class TableWindowTest : public QObject {
     QVERIFY(shows(view.surface(), QPoint(20, 130), ui::backImage(1, 1.0), 0, 14));
     view.setFaceUp(8, true);
     view.repaint(8, 20, 130);
-    QVERIFY(shows(view.surface(), QPoint(20, 130), face(8), 0, 14));
-    QVERIFY(shows(view.surface(), QPoint(34, 130), face(9)));
+    QVERIFY(shows(view.surface(), QPoint(20, 130), face(8)));
+    QVERIFY(shows(view.surface(), QPoint(34, 130), face(9), 71 - 14, 71));
+    QVERIFY(!shows(view.surface(), QPoint(34, 130), face(9)));
+    QCOMPARE(view.hitTest(60, 140), 9);
 
     // After a wipe nothing from before it comes back, but the cards keep their places: a card
     // still answers a click where it lies until it is erased.
@@ -1150,6 +1269,7 @@ class TableWindowTest : public QObject {
     QVERIFY(bareFelt(view.surface(), view.surface().rect(), view.felt()));
     view.erase(9);
     view.move(7, 200, 10);
+    QVERIFY(!view.inMotion());  // nothing of them was on the table
     QVERIFY(bareFelt(view.surface(), QRect(0, 0, 200, 240), view.felt()));
     QCOMPARE(view.hitTest(40, 140), 8);
     view.erase(8);

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A table in play under a virtual X server with a window manager, saved as a screenshot.
+#   tools/ui/table-shots.sh OUT.png WIDTHxHEIGHT [DECK] [SCALE]
+# DECK: an installed deck's folder name (e.g. svg-oxygen), empty for our own; SCALE: the device
+# scale (QT_SCALE_FACTOR), 1 unless given. ZOLBA_BIN picks the program.
+set -euo pipefail
+
+out=$(realpath -m "${1:?usage: table-shots.sh OUT.png WIDTHxHEIGHT [DECK] [SCALE]}")
+size=${2:?screen size}
+deck=${3:-}
+scale=${4:-1}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/tools/ui/table-server.sh"
+find_zolba build build-ui build-release
+export SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=$scale
+game=$(mktemp -d)
+cp -r "$root/data/." "$game/"
+display=:$((110 + RANDOM % 50))
+Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+pid=
+wm=
+trap 'kill $pid $wm 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$game"' EXIT
+export DISPLAY=$display XDG_RUNTIME_DIR=$game ZOLBA_GAME_DIR=$game XDG_CONFIG_HOME=$game/config
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+mkdir -p "$game/config/ostrel-zolba"
+printf '[cards]\ndeck=%s\n' "$deck" >"$game/config/ostrel-zolba/ostrel-zolba.conf"
+cd "$game"
+"$bin" 2>"$game/err.txt" &
+pid=$!
+title='^Ostrel \(Zolba\) Card Game$'
+xdotool search --sync --onlyvisible --name "$title" >/dev/null
+sleep 1
+xdotool key F2
+xdotool search --sync --onlyvisible --name '^Hi There$' >/dev/null
+sleep 0.3
+xdotool key Return
+sleep 0.5
+# A betting cycle, each person betting 2, then a card cycle in which the people take a card.
+xdotool search --onlyvisible --name "$title" windowactivate --sync >/dev/null 2>&1 || true
+xdotool key space
+for _ in $(seq 16); do
+  timeout 6 xdotool search --sync --onlyvisible --name '^Player (Bottom|Top)$' >/dev/null || break
+  sleep 0.3
+  xdotool key Return
+  sleep 0.3
+done
+sleep 0.5
+xdotool search --onlyvisible --name "$title" windowactivate --sync >/dev/null 2>&1 || true
+xdotool key space
+sleep "${ZOLBA_SHOT_DELAY:-1.5}"
+# ZOLBA_SHOT_RESIZE=WIDTHxHEIGHT: the window restored and resized in the middle of the hand.
+if [[ -n ${ZOLBA_SHOT_RESIZE:-} ]]; then
+  w=$(xdotool search --onlyvisible --name "$title" | head -1)
+  wmctrl -i -r "$w" -b remove,maximized_vert,maximized_horz 2>/dev/null || xdotool key super+Down
+  xdotool windowsize "$w" "${ZOLBA_SHOT_RESIZE%x*}" "${ZOLBA_SHOT_RESIZE#*x}"
+  sleep 1
+fi
+import -window root "$out.full.png"
+convert "$out.full.png" -strip +dither -colors 256 "$out"
+rm -f "$out.full.png"
+echo "saved $out ($(stat -c %s "$out") bytes)"
