@@ -25,7 +25,10 @@ class UnitDialog : public QDialog {
  public:
   UnitDialog(QWidget* owner, bool cancellable, Qt::WindowFlags extra = {})
       : QDialog(owner, Qt::Dialog | extra), cancellable_(cancellable) {
-    setFont(dialogFont());
+    QFont f = dialogFont();
+    const qreal scale = owner ? owner->property(kDialogScaleProperty).toReal() : 0.0;
+    if (scale > 1.0) f.setPointSizeF(f.pointSizeF() * scale);
+    setFont(f);
     units = DialogUnits::of(font());
     setModal(true);
   }

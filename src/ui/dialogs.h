@@ -9,6 +9,10 @@
 
 namespace zolba::ui {
 
+// The scale the owner's table is shown at, kept on the owner: a dialog's font, and so its size
+// in dialog units, grows with it (never below the desktop's own size).
+inline constexpr const char* kDialogScaleProperty = "zolbaDialogScale";
+
 // Bet dialog 109: "Make Bet" (also Enter) or "Fold/Quit"; Esc and closing do nothing.
 platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& request);
 // Card dialog 104: "Yes" (true) or "No".

@@ -96,6 +96,8 @@ GameWindow::GameWindow(platform::Sound* sound)
   table_->onRescaled = [this] {
     panels_->placePanels();
     balloon_->rescale();
+    // The dialogs grow with the table, as the panels do.
+    setProperty(kDialogScaleProperty, table_->scale());
     // A window resized while the table is empty lays it out again at once.
     if (busy_ == 0 && tableIsFree() && game_.os.drawing != nullptr) {
       QTimer::singleShot(0, this, [this] { fitTable(); });
