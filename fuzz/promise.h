@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_access.h"
 #include "files/textio.h"
+#include "platform/file_access.h"
 
 #define PROMISE(condition)                                                                  \
   do {                                                                                      \

@@ -16,11 +16,11 @@ namespace zolba::platform {
 struct TableItem {
   enum Kind { Back, Text, Card } kind = Back;
   TableRect rect;
-  int design = 0;      // a back, and a face-down card
-  CardId card = 0;     // a card
-  bool faceUp = true;  // a card
-  std::string text;    // a text
-  SeatNo seat = 0;     // a text that is this seat's name
+  int design = 0;       // a back, and a face-down card
+  CardId card = 0;      // a card
+  bool faceUp = true;   // a card
+  std::string text;     // a text
+  SeatNo seat = 0;      // a text that is this seat's name
   bool dealer = false;  // the dealer's name, with the dealer's button beside it
 };
 
