@@ -55,8 +55,11 @@ sleep "${ZOLBA_SHOT_DELAY:-1.5}"
 # ZOLBA_SHOT_RESIZE=WIDTHxHEIGHT: the window restored and resized in the middle of the hand.
 if [[ -n ${ZOLBA_SHOT_RESIZE:-} ]]; then
   w=$(xdotool search --onlyvisible --name "$title" | head -1)
-  wmctrl -i -r "$w" -b remove,maximized_vert,maximized_horz 2>/dev/null || xdotool key super+Down
+  # A double click on the caption restores the maximised window.
+  xdotool mousemove 300 8 click --repeat 2 --delay 80 1
+  sleep 0.8
   xdotool windowsize "$w" "${ZOLBA_SHOT_RESIZE%x*}" "${ZOLBA_SHOT_RESIZE#*x}"
+  xdotool windowmove "$w" 20 20
   sleep 1
 fi
 import -window root "$out.full.png"
