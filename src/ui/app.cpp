@@ -61,9 +61,10 @@ int askRunningGameForward() {
 // The end of the session: the table closes. Inside a human's dialog or a message box the game is
 // in the middle of a turn that cannot go on without its window; nothing is kept at exit (the
 // files are written when they change), so the program ends there and then.
-void endGame(QWidget& window) {
+void endGame(zolba::ui::GameWindow& window) {
   window.close();
-  if (QApplication::activeModalWidget() != nullptr || QThread::currentThread()->loopLevel() > 1) {
+  if (QApplication::activeModalWidget() != nullptr || QThread::currentThread()->loopLevel() > 1 ||
+      window.inTurn()) {
     ::_exit(0);
   }
 }

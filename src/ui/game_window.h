@@ -61,6 +61,8 @@ class GameWindow final : public QMainWindow,
   void command(int command);
   // Brings the window to the front, for a second start of the game.
   void comeForward();
+  // A step of the game is under way (a pause may paint, and so let a signal through).
+  bool inTurn() const { return busy_ > 0; }
   TableRecords* records() const { return records_.get(); }
 
   // Menu
