@@ -73,14 +73,19 @@ std::vector<TableItem>::iterator CardTable::findCard(CardId c) {
 
 void CardTable::place(CardId c, int x, int y) { putOnTop(c, x, y); }
 
-void CardTable::putOnTop(CardId c, int x, int y) {
-  if (!valid(c)) return;
+TableRect CardTable::drawOnTop(CardId c, int x, int y) {
   TableRect area = cardRect(x, y);
   if (auto it = findCard(c); it != items_.end()) {
     area = area.united(it->rect);
     items_.erase(it);
   }
   items_.push_back(cardItem(c, x, y));
+  return area;
+}
+
+void CardTable::putOnTop(CardId c, int x, int y) {
+  if (!valid(c)) return;
+  const TableRect area = drawOnTop(c, x, y);
   CardState& s = cards_[index(c)];
   s.placed = true;
   s.x = x;
@@ -95,13 +100,7 @@ void CardTable::repaint(CardId c, int x, int y) {
   if (!valid(c)) return;
   // Painted again on top of everything, so a card turned up at the showdown is read whole over
   // the cards dealt after it. Its place for the hit test stays the one it was placed at.
-  TableRect area = cardRect(x, y);
-  if (auto it = findCard(c); it != items_.end()) {
-    area = area.united(it->rect);
-    items_.erase(it);
-  }
-  items_.push_back(cardItem(c, x, y));
-  changed(area);
+  changed(drawOnTop(c, x, y));
 }
 
 void CardTable::erase(CardId c) {

@@ -66,6 +66,8 @@ class CardTable : public CardLibrary {
   static bool valid(CardId c) { return c >= 1 && c <= kDeckSize; }
   static std::size_t index(CardId c) { return valid(c) ? static_cast<std::size_t>(c) : 0; }
   TableItem cardItem(CardId card, int x, int y) const;
+  // The card's picture moved to the top of the list at x, y; the area that changed.
+  TableRect drawOnTop(CardId card, int x, int y);
   void putOnTop(CardId card, int x, int y);  // painted on top of all, x, y its place
   std::vector<TableItem>::iterator findCard(CardId card);
 

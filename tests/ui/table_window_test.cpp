@@ -205,6 +205,21 @@ class TableWindowTest : public QObject {
   void trigger(int command) { window_->action(command)->trigger(); }
   void clickPile() { QTest::mouseClick(table(), Qt::LeftButton, {}, pilePoint()); }
 
+  // A click on the bottom seat's hole card shows its face for a second, then its back again.
+  void peekSeatOne() {
+    const QImage& face = ui::faceImage(game().holeCard(1), 1.0);
+    const QImage& back = ui::backImage(game().table.cardBack, 1.0);
+    bool faceShown = false;
+    PaintSpy spy(table(),
+                 [&] { faceShown = faceShown || shows(table()->surface(), home(1), face); });
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(table(), Qt::LeftButton, {}, home(1) + QPoint(20, 40));
+    QVERIFY2(t.elapsed() >= 990, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(faceShown);
+    QVERIFY(shows(table()->surface(), home(1), back));
+  }
+
   // A new window after the preferences are set as given.
   void restartWith(const std::function<void(ui::Preferences&)>& set) {
     answer_.reset();
@@ -650,21 +665,12 @@ class TableWindowTest : public QObject {
   void peekShowsTheHoleCardForASecond() {
     fast();
     STEP(deal());
-    const QImage& face = ui::faceImage(game().holeCard(1), 1.0);
-    const QImage& back = ui::backImage(game().table.cardBack, 1.0);
-    bool faceShown = false;
-    PaintSpy spy(table(),
-                 [&] { faceShown = faceShown || shows(table()->surface(), home(1), face); });
-    QElapsedTimer t;
-    t.start();
-    QTest::mouseClick(table(), Qt::LeftButton, {}, home(1) + QPoint(20, 40));
-    QVERIFY2(t.elapsed() >= 990, qPrintable(QString::number(t.elapsed())));
-    QVERIFY(faceShown);
-    QVERIFY(shows(table()->surface(), home(1), back));
+    STEP(peekSeatOne());
 
     // A computer's card and a right click on the pile do nothing.
     const QImage before = surface();
-    t.restart();
+    QElapsedTimer t;
+    t.start();
     QTest::mouseClick(table(), Qt::LeftButton, {}, home(2) + QPoint(10, 40));
     QTest::mouseClick(table(), Qt::RightButton, {}, pilePoint());
     QVERIFY(t.elapsed() < 500);
@@ -762,17 +768,7 @@ class TableWindowTest : public QObject {
     QVERIFY(game().table.gameOver);
     QVERIFY(!game().seat(1).out);
     QVERIFY(bareFelt(table()->surface(), QRect(home(1), QSize(71, 96)), table()->felt()));
-    const QImage& face = ui::faceImage(game().holeCard(1), 1.0);
-    const QImage& back = ui::backImage(game().table.cardBack, 1.0);
-    bool faceShown = false;
-    PaintSpy spy(table(),
-                 [&] { faceShown = faceShown || shows(table()->surface(), home(1), face); });
-    QElapsedTimer t;
-    t.start();
-    QTest::mouseClick(table(), Qt::LeftButton, {}, home(1) + QPoint(20, 40));
-    QVERIFY2(t.elapsed() >= 990, qPrintable(QString::number(t.elapsed())));
-    QVERIFY(faceShown);
-    QVERIFY(shows(table()->surface(), home(1), back));
+    STEP(peekSeatOne());
     QCOMPARE(table()->hitTest(home(1).x() + 5, home(1).y() + 5), game().holeCard(1));
   }
 
