@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QThread>
@@ -18,6 +16,7 @@
 #include <memory>
 
 #include "ui/desktop_sound.h"
+#include "ui/forward_socket.h"
 #include "ui/game_folder.h"
 #include "ui/game_window.h"
 #include "ui/instance_lock.h"
@@ -45,12 +44,7 @@ int askRunningGameForward() {
     std::fprintf(stderr, "Ostrel Zolba is already running.\n");
     return 0;
   }
-  QLocalSocket socket;
-  socket.connectToServer(forwardPath());
-  if (socket.waitForConnected(1000)) {
-    socket.write("forward\n");
-    socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
+  if (zolba::ui::knockAt(forwardPath())) {
     std::fprintf(stderr, "Ostrel Zolba is already running: its window was brought to the front.\n");
   } else {
     std::fprintf(stderr, "Ostrel Zolba is already running.\n");
@@ -93,17 +87,8 @@ int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& s
 
   DesktopSound sound;
   GameWindow window(&sound);
-  QLocalServer forward;
-  const QString forwardAt = forwardPath();
-  if (!forwardAt.isEmpty()) QLocalServer::removeServer(forwardAt);
-  if (!forwardAt.isEmpty() && forward.listen(forwardAt)) {
-    QObject::connect(&forward, &QLocalServer::newConnection, &window, [&forward, &window] {
-      while (QLocalSocket* s = forward.nextPendingConnection()) {
-        QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        window.comeForward();
-      }
-    });
-  }
+  ForwardListener forward;
+  forward.listen(forwardPath(), [&window] { window.comeForward(); });
   const bool report = qEnvironmentVariableIntValue("ZOLBA_REPORT_FIRST_PAINT") == 1;
   if (report) {
     window.table()->onFirstPaint = [] {
@@ -133,7 +118,9 @@ int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& s
   // Closed already (start-up failed, or the session ended while it ran): nothing more to do.
   if (!window.start() || !window.isVisible()) return 0;
   if (report) std::fprintf(stderr, "zolba table ready: %.3f ms monotonic\n", monotonicMs());
-  QTimer::singleShot(0, &window, [&sound] { sound.open(); });
+  // The sound's libraries and device are opened once the player starts to play, not at start:
+  // the table shows sooner and the idle table keeps them out of its memory.
+  window.onFirstStep = [&sound] { sound.open(); };
 
   if (started) started(window);
   return app.exec();

@@ -13,7 +13,6 @@ namespace zolba::ui {
 
 BalloonView::BalloonView(TableView* table) : QWidget(table), table_(table) {
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   QFont f = dialogFont();
@@ -53,11 +52,8 @@ void BalloonView::rescale() {
 }
 
 void BalloonView::paintEvent(QPaintEvent*) {
+  // The table shows round the balloon: the window paints the table beneath it first.
   QPainter p(this);
-  // The table shows round the balloon: the part of it beneath is painted first.
-  const QImage& under = table_->surface();
-  const qreal dpr = under.devicePixelRatio();
-  p.drawImage(QRectF(rect()), under, QRectF(QPointF(pos()) * dpr, QSizeF(size()) * dpr));
   // Drawn at its size on the table and scaled with it: the words keep their place in the shape.
   p.scale(width() / qreal(at_.width), height() / qreal(at_.height));
   ui::paintBalloon(p, QRectF(0, 0, at_.width, at_.height), tail_, text_);

@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "ui/balloon.h"
 #include "ui/card_art.h"
@@ -346,6 +347,7 @@ void GameWindow::step(const std::function<void()>& what) {
     QTimer::singleShot(10, this, [this, what] { step(what); });
     return;
   }
+  if (onFirstStep) std::exchange(onFirstStep, nullptr)();
   ++busy_;
   what();
   --busy_;

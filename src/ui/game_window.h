@@ -49,6 +49,9 @@ class GameWindow final : public QMainWindow,
   QAction* action(int command) const;
   QTextBrowser* helpWindow() const { return help_; }
   QLabel* statusText() const { return status_; }
+  // Called once, before the player's first click, key or command reaches the game: what the
+  // game will need soon (its sound) is made ready then, not while the window opens.
+  std::function<void()> onFirstStep;
 
   // View -> Zoom In / Zoom Out / Fit: steps the zoom (+1, -1) or sets "Fit" (0), and keeps it
   // in the preferences.

@@ -45,7 +45,7 @@ void TableView::setTableSize(QSize size) {
   motions_.clear();
   tableSize_ = size.expandedTo(QSize(1, 1));
   CardTable::wipe();
-  rebuildImage();
+  rescaled();
   QWidget::update();
 }
 
@@ -59,24 +59,6 @@ QSize TableView::tableSizeFor(QSize area) const {
   }
   return QSize(std::max(1, static_cast<int>(area.width() / z)),
                std::max(1, static_cast<int>(area.height() / z)));
-}
-
-void TableView::rebuildImage() {
-  const qreal dpr = devicePixelRatioF();
-  const QSize shown = size().expandedTo(QSize(1, 1));
-  const QSize pixels(static_cast<int>(std::ceil(shown.width() * dpr)),
-                     static_cast<int>(std::ceil(shown.height() * dpr)));
-  if (image_.size() != pixels || !qFuzzyCompare(image_.devicePixelRatio(), dpr)) {
-    image_ = QImage(pixels, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(dpr);
-    felt_ = QImage(pixels, QImage::Format_RGB32);
-    felt_.setDevicePixelRatio(dpr);
-    // The felt covers the whole widget, so a table shown smaller than it has no edge.
-    QPainter p(&felt_);
-    paintFelt(p, QRectF(QPointF(0, 0), QSizeF(shown)));
-  }
-  recomposeWidget(QRect(QPoint(0, 0), shown));
-  rescaled();
 }
 
 void TableView::rescaled() {
@@ -134,7 +116,7 @@ QRect toQRect(const platform::TableRect& r) { return QRect(r.x, r.y, r.width, r.
 void TableView::drawPicture(QPainter& p, QRect rect, const QImage& picture) const {
   // A card picture is made at the resolution it is shown at: it goes onto whole device pixels
   // one for one, never resampled, so its lines stay sharp at any zoom.
-  const qreal dpr = image_.devicePixelRatio();
+  const qreal dpr = p.device()->devicePixelRatio();
   const QPointF at = p.transform().map(QPointF(rect.topLeft()));
   p.save();
   p.resetTransform();
@@ -178,75 +160,78 @@ void TableView::drawItem(QPainter& p, const platform::TableItem& item, qreal rat
   }
 }
 
-void TableView::recompose(QRect r) {
-  r = r.intersected(QRect(QPoint(0, 0), tableSize_));
-  if (r.isEmpty()) return;
-  recomposeWidget(toWidget(r));
-}
-
-void TableView::recomposeWidget(QRect w) {
-  w = w.intersected(rect());
-  if (w.isEmpty() || image_.isNull()) return;
-  QPainter p(&image_);
-  p.setClipRect(w);
-  p.drawImage(QRectF(w), felt_,
-              QRectF(QPointF(w.topLeft()) * felt_.devicePixelRatio(),
-                     QSizeF(w.size()) * felt_.devicePixelRatio()));
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const qreal s = scale();
-  const QPointF o = origin();
-  p.translate(o);
-  p.scale(s, s);
-  // Every item that touches those widget pixels, in table coordinates.
-  const QRectF back(QPointF(w.topLeft() - o) / s, QSizeF(w.size()) / s);
-  const QRect t = back.toAlignedRect().adjusted(-1, -1, 1, 1);
-  const platform::TableRect area{t.x(), t.y(), t.width(), t.height()};
-  const qreal ratio = image_.devicePixelRatio() * s;
-  for (const platform::TableItem& item : items()) {
-    // A gliding card is painted where it is on its way, in its place in the order.
-    if (const Motion* m = item.kind == platform::TableItem::Card ? glideOf(item.card) : nullptr) {
-      const QRect r = motionRect(*m);
-      if (r.intersects(t)) drawMotion(p, *m, ratio);
-      continue;
-    }
-    if (item.rect.intersects(area)) drawItem(p, item, ratio);
-  }
-  // The fading cards over what lies beneath them.
-  for (const Motion& m : motions_)
-    if (m.fade && toQRect(m.item.rect).intersects(t)) drawMotion(p, m, ratio);
-}
-
-void TableView::drawFelt(QPainter& p, QRect r) const {
-  const QRectF w = p.transform().mapRect(QRectF(r));
-  const qreal dpr = felt_.devicePixelRatio();
+void TableView::paintTable(QPainter& p, const QRegion& area, bool withItems) const {
+  const QRect w = area.boundingRect().intersected(rect());
+  if (w.isEmpty()) return;
   p.save();
-  p.resetTransform();
-  p.drawImage(w, felt_, QRectF(w.topLeft() * dpr, w.size() * dpr));
+  p.setClipRegion(area.intersected(rect()));
+  // The felt covers the whole widget, so a table shown smaller than it has no edge.
+  paintFelt(p, QRectF(rect()));
+  if (withItems) {
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal s = scale();
+    const QPointF o = origin();
+    p.translate(o);
+    p.scale(s, s);
+    // Every item that touches those widget pixels, in table coordinates.
+    const QRectF back(QPointF(w.topLeft() - o) / s, QSizeF(w.size()) / s);
+    const QRect t = back.toAlignedRect().adjusted(-1, -1, 1, 1);
+    const platform::TableRect touched{t.x(), t.y(), t.width(), t.height()};
+    const qreal ratio = p.device()->devicePixelRatio() * s;
+    for (const platform::TableItem& item : items()) {
+      // A gliding card is painted where it is on its way, in its place in the order.
+      if (const Motion* m = item.kind == platform::TableItem::Card ? glideOf(item.card) : nullptr) {
+        if (motionRect(*m).intersects(t)) drawMotion(p, *m, ratio);
+        continue;
+      }
+      if (item.rect.intersects(touched)) drawItem(p, item, ratio);
+    }
+    // The fading cards over what lies beneath them.
+    for (const Motion& m : motions_)
+      if (m.fade && toQRect(m.item.rect).intersects(t)) drawMotion(p, m, ratio);
+  }
   p.restore();
 }
 
-void TableView::redrawAll() {
-  recomposeWidget(rect());
-  QWidget::update();
+QImage TableView::picture(bool withItems) const {
+  const qreal dpr = devicePixelRatioF();
+  const QSize shown = size().expandedTo(QSize(1, 1));
+  QImage image(static_cast<int>(std::ceil(shown.width() * dpr)),
+               static_cast<int>(std::ceil(shown.height() * dpr)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
+  QPainter p(&image);
+  paintTable(p, QRegion(QRect(QPoint(0, 0), shown)), withItems);
+  return image;
 }
 
+QImage TableView::surface() const { return picture(true); }
+
+QImage TableView::felt() const { return picture(false); }
+
+void TableView::repaintWidget(const QRegion& area) {
+  if (isVisible() && !area.isEmpty()) QWidget::repaint(area.intersected(rect()));
+}
+
+void TableView::drawFelt(QPainter& p, QRect r) const {
+  // The felt as it lies under that rectangle: the same light whatever part is painted.
+  const QRect w = p.transform().mapRect(QRectF(r)).toAlignedRect();
+  p.save();
+  p.resetTransform();
+  p.setClipRect(w, Qt::IntersectClip);
+  paintFelt(p, QRectF(rect()));
+  p.restore();
+}
+
+void TableView::redrawAll() { QWidget::update(); }
+
 void TableView::showNow(QRect r) {
-  if (isVisible() && !r.isEmpty()) QWidget::repaint(toWidget(r).intersected(rect()));
+  if (!r.isEmpty()) repaintWidget(toWidget(r));
 }
 
 void TableView::paintEvent(QPaintEvent* event) {
-  if (!image_.isNull() && !qFuzzyCompare(image_.devicePixelRatio(), devicePixelRatioF())) {
-    rebuildImage();
-  }
   QPainter p(this);
-  if (image_.isNull()) {
-    p.fillRect(event->rect(), kTableGreen);
-    return;
-  }
-  const qreal dpr = image_.devicePixelRatio();
-  p.drawImage(QRectF(event->rect()), image_,
-              QRectF(QPointF(event->rect().topLeft()) * dpr, QSizeF(event->rect().size()) * dpr));
+  paintTable(p, event->region());
   if (!firstPaintDone_) {
     firstPaintDone_ = true;
     if (onFirstPaint) onFirstPaint();
@@ -255,7 +240,7 @@ void TableView::paintEvent(QPaintEvent* event) {
 
 void TableView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  rebuildImage();
+  rescaled();
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {
@@ -285,9 +270,7 @@ platform::ScreenMetrics TableView::metrics() {
 }
 
 void TableView::changed(const platform::TableRect& area) {
-  const QRect r = toQRect(area).intersected(QRect(QPoint(0, 0), tableSize_));
-  recompose(r);
-  showNow(r);
+  showNow(toQRect(area).intersected(QRect(QPoint(0, 0), tableSize_)));
 }
 
 void TableView::wipeTable() {
@@ -385,8 +368,7 @@ void TableView::advance() {
   }
   std::erase_if(motions_, [this](const Motion& m) { return progress(m) >= 1.0; });
   if (motions_.empty()) motionTimer_->stop();
-  for (const QRect& r : dirty) recomposeWidget(r);
-  if (isVisible()) QWidget::repaint(dirty);
+  repaintWidget(dirty);
 }
 
 void TableView::finishMotion() {
@@ -395,8 +377,7 @@ void TableView::finishMotion() {
   for (const Motion& m : motions_) dirty += m.shown.united(toWidget(toQRect(m.item.rect)));
   motions_.clear();
   motionTimer_->stop();
-  for (const QRect& r : dirty) recomposeWidget(r);
-  if (isVisible()) QWidget::repaint(dirty);
+  repaintWidget(dirty);
 }
 
 void TableView::drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {

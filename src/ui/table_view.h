@@ -1,13 +1,14 @@
 // The table: it paints the card table (the cards, the backs and the texts, in the order they were
-// drawn) into one image the size of the widget at the screen's resolution, and the widget shows
-// that image. The game lays the table out in logical pixels (the table size); the picture shows
-// it scaled to fit the widget and centred, so cards, texts, panels and balloon keep their
-// proportions at any zoom.
+// drawn) straight onto the window, only where something changed or the window system asks; it
+// keeps no picture of its own. The game lays the table out in logical pixels (the table size); the
+// picture shows it scaled to fit the widget and centred, so cards, texts, panels and balloon keep
+// their proportions at any zoom.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -36,8 +37,10 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   QSize tableSizeFor(QSize area) const;
   QSize wantedTableSize() const { return tableSizeFor(size()); }
   QSize tableSize() const { return tableSize_; }
-  const QImage& surface() const { return image_; }
-  const QImage& felt() const { return felt_; }
+  // What the widget shows, painted afresh into an image at the screen's resolution.
+  QImage surface() const;
+  // The same image with no card and no text: the bare felt.
+  QImage felt() const;
   // Everything drawn again, as when the card pictures change.
   void redrawAll();
   QFont tableFont() const { return font_; }
@@ -92,13 +95,15 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void changed(const platform::TableRect& area) override;
 
  private:
-  void recompose(QRect tableRect);  // redraws that part of the image from the card table
-  void recomposeWidget(QRect widgetRect);
+  // Paints the felt and everything that touches those widget pixels; p paints on the widget
+  // or on an image of its size, in widget coordinates.
+  void paintTable(QPainter& p, const QRegion& widgetArea, bool withItems = true) const;
+  QImage picture(bool withItems) const;
+  void repaintWidget(const QRegion& widgetArea);
   void drawItem(QPainter& p, const platform::TableItem& item, qreal ratio) const;
   void drawPicture(QPainter& p, QRect rect, const QImage& picture) const;
   void rescaled();
   void showNow(QRect tableRect);  // the changed part reaches the screen before the game goes on
-  void rebuildImage();
 
   struct Motion {
     platform::TableItem item;  // the card as it will lie (a glide) or as it lay (a fade)
@@ -118,13 +123,11 @@ class TableView final : public QWidget, public platform::CardTable, public platf
 
   QSize tableSize_;
   qreal zoom_ = 0;
-  QImage image_;
   QFont font_;
   bool firstPaintDone_ = false;
   SeatNo lit_ = 0;
   void addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer);
   void drawFelt(QPainter& p, QRect tableRect) const;  // p: in table coordinates
-  QImage felt_;
 };
 
 }  // namespace zolba::ui

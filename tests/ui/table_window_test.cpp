@@ -1297,6 +1297,7 @@ class TableWindowTest : public QObject {
     fast();
     for (int hand = 0; hand < 2; ++hand) {
       STEP(deal());
+      const QImage shown = table()->surface();
       for (zolba::SeatNo s = 1; s <= 6; ++s) {
         const int y = s == 4 ? home(s).y() + 101 : home(s).y() - fm.height() - 2;
         // The line of the label, as far as the name and a button could reach (a name on the
@@ -1309,7 +1310,7 @@ class TableWindowTest : public QObject {
         bool button = false;
         for (int dy = 0; dy < fm.height(); ++dy)
           for (int x = from; x < to; ++x) {
-            const QColor c(table()->surface().pixel(x, y + dy));
+            const QColor c(shown.pixel(x, y + dy));
             const int hi = std::max({c.red(), c.green(), c.blue()});
             const int lo = std::min({c.red(), c.green(), c.blue()});
             button = button || (hi < 90 && hi - lo < 30);
@@ -1357,10 +1358,12 @@ class TableWindowTest : public QObject {
           c.speaker == 0 ? game().layout.pileBalloon() : game().layout.seatBalloon(c.speaker);
       balloon->showWords("Hello", c.speaker, spot);
       QCOMPARE(balloon->geometry(), QRect(spot.x, spot.y, 70, 93));
-      const QImage seen = balloon->grab().toImage();
+      // What the player sees there: the table with the balloon over it.
+      const QImage seen = table()->grab(balloon->geometry()).toImage();
+      const QImage under = table()->surface();
       for (const auto& [at, expect] : c.points) {
         const QColor colour(seen.pixel(at));
-        const QColor beneath(table()->surface().pixel(balloon->pos() + at));
+        const QColor beneath(under.pixel(balloon->pos() + at));
         const bool ok = expect == Table   ? colour == beneath
                         : expect == Paper ? colour == paper
                                           : colour != beneath;
