@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/deck_split.h"
+
 namespace zolba::ui {
 
 namespace {
@@ -101,29 +103,60 @@ void SvgDeck::paintBack(QPainter& p, const QRectF& r, int) {
   if (renderer_) renderer_->render(&p, svgElement(0), r);
 }
 
+namespace {
+
+QImage blankCard(QSize pixels, qreal dpr) {
+  QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
+  img.fill(Qt::transparent);
+  return img;
+}
+
+void renderCard(QSvgRenderer& r, int card, QImage& into, const QRectF& bounds) {
+  QPainter p(&into);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  r.render(&p, svgElement(card), bounds);
+}
+
+}  // namespace
+
 DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr) {
   DeckImages out;
-  SvgDeck deck;
-  if (!deck.load(svgFile)) return out;
   const QSize pixels(static_cast<int>(std::ceil(size.width() * dpr)),
                      static_cast<int>(std::ceil(size.height() * dpr)));
   const QRectF bounds(0, 0, size.width(), size.height());
-  out.cards.reserve(53);
-  for (int card = 0; card <= 52; ++card) {
-    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(dpr);
-    img.fill(Qt::transparent);
-    {
-      QPainter p(&img);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setRenderHint(QPainter::SmoothPixmapTransform);
-      if (card == 0) {
-        deck.paintBack(p, bounds, kDeckOwnBack);
-      } else {
-        deck.paintFace(p, bounds, card);
+  QByteArray text = readDeckText(svgFile);
+  if (text.isEmpty()) return out;
+  // One card at a time where the document can be cut: only one card's drawing is in memory.
+  {
+    DeckSplit split;
+    if (split.split(std::move(text))) {
+      out.cards.reserve(53);
+      for (int card = 0; card <= 52; ++card) {
+        QSvgRenderer r(split.documentFor(card));
+        if (!r.isValid() || !r.elementExists(svgElement(card))) {
+          out.cards.clear();
+          break;
+        }
+        out.cards.push_back(blankCard(pixels, dpr));
+        renderCard(r, card, out.cards.back(), bounds);
+      }
+      if (out.cards.size() == 53) {
+        out.ok = true;
+        return out;
       }
     }
-    out.cards.push_back(std::move(img));
+  }
+  // Else the whole document at once.
+  QSvgRenderer whole;
+  if (!whole.load(readDeckText(svgFile)) || !whole.isValid()) return out;
+  for (int card = 0; card <= 52; ++card)
+    if (!whole.elementExists(svgElement(card))) return out;
+  out.cards.reserve(53);
+  for (int card = 0; card <= 52; ++card) {
+    out.cards.push_back(blankCard(pixels, dpr));
+    renderCard(whole, card, out.cards.back(), bounds);
   }
   out.ok = true;
   return out;

@@ -1,0 +1,41 @@
+// A deck's SVG read one card at a time. A desktop deck holds all 53 cards in one document, and
+// the SVG library keeps the whole document's drawing in memory while it renders: a large deck
+// would take tens of megabytes. Cut into one small document per card (everything outside the
+// cards, with that card's own element and whatever it refers to), each card is read, rendered
+// and let go in turn. The definitions (gradients, symbols) go along only with the cards that
+// use them.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace zolba::ui {
+
+// The text of a deck's SVG file, unpacked when it is gzip-compressed (".svgz"). Empty when the
+// file cannot be read, is damaged, or unpacks to more than maxBytes.
+QByteArray readDeckText(const QString& svgFile, qsizetype maxBytes = 64 * 1024 * 1024);
+
+class DeckSplit {
+ public:
+  // False when the document cannot be cut (it is not well-formed UTF-8 XML, a card is not an
+  // element of its own, or the cards are a small part of it): then it is read whole.
+  bool split(QByteArray text);
+  // The document with card (0: the back, 1..52) and what it refers to, without the other cards.
+  QByteArray documentFor(int card) const;
+
+ private:
+  struct Piece {
+    qsizetype from = 0, to = 0;  // the bytes of a card's outermost element or of a definition
+    std::vector<QString> refersTo;
+  };
+  std::vector<int> needed(int card) const;
+  QByteArray text_;
+  std::vector<Piece> pieces_;  // in the order of the document
+  std::array<int, 53> pieceOf_{};
+  std::vector<int> always_;                           // pieces the rest of the document refers to
+  std::vector<std::pair<QString, int>> idsInPieces_;  // sorted by id
+};
+
+}  // namespace zolba::ui
