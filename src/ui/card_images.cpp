@@ -1,9 +1,10 @@
 #include "ui/card_images.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <malloc.h>
+
 #include <QSettings>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/card_art.h"
@@ -32,14 +33,12 @@ void CardImages::selectDeck(const QString& id) {
   if (found.id == deck_.id) return;
   ++generation_;  // pictures of the deck before are no longer wanted
   jobs_.clear();
+  waiting_.clear();
   deckImages_.clear();
   deck_ = found;
-  if (!deck_.id.isEmpty()) {
-    const qreal dpr = QGuiApplication::primaryScreen()
-                          ? QGuiApplication::primaryScreen()->devicePixelRatio()
-                          : 1.0;
-    startJob(QSize(kCardW, kCardH), dpr);
-  }
+  // Read at once at the size the table shows its cards at, so that a damaged deck is told at
+  // once too; other sizes are made when they are first asked for.
+  if (!deck_.id.isEmpty()) startJob(QSize(kCardW, kCardH), shownRatio_);
   if (onChanged) onChanged();
 }
 
@@ -52,6 +51,13 @@ void CardImages::setDeckBack(bool on) {
 void CardImages::startJob(QSize size, qreal dpr) {
   const SizeKey key = keyOf(size, dpr);
   if (jobs_.count(key)) return;
+  // One size at a time: a deck being read takes memory, two at once would take it twice. The
+  // sizes asked for meanwhile wait their turn.
+  if (!jobs_.empty()) {
+    if (std::find(waiting_.begin(), waiting_.end(), std::make_pair(size, dpr)) == waiting_.end())
+      waiting_.emplace_back(size, dpr);
+    return;
+  }
   Job job;
   job.generation = generation_;
   job.watcher = std::make_unique<QFutureWatcher<DeckImages>>();
@@ -69,20 +75,32 @@ void CardImages::finish(SizeKey key, int generation) {
   // The watcher is in its own signal: it goes once the signal is done.
   it->second.watcher.release()->deleteLater();
   jobs_.erase(it);
+  // What the reading took and gave back goes back to the system, not kept for later.
+  ::malloc_trim(0);
   if (result.ok) {
     deckImages_[key] = std::move(result.cards);
+    startWaiting();
     if (onChanged) onChanged();
     return;
   }
   const QString name = deck_.name;
   ++generation_;
   jobs_.clear();
+  waiting_.clear();
   deckImages_.clear();
   deck_ = DeckInfo{};
   // The next start does not try it again.
   savePreferences();
   if (onChanged) onChanged();
   if (onDeckFailed) onDeckFailed(name);
+}
+
+void CardImages::startWaiting() {
+  while (jobs_.empty() && !waiting_.empty()) {
+    const auto [size, dpr] = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    if (!deckImages_.count(keyOf(size, dpr))) startJob(size, dpr);
+  }
 }
 
 void CardImages::waitUntilReady() {

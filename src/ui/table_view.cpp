@@ -62,6 +62,7 @@ QSize TableView::tableSizeFor(QSize area) const {
 }
 
 void TableView::rescaled() {
+  CardImages::instance().setShownRatio(devicePixelRatioF() * scale());
   for (QObject* child : children()) {
     auto* w = qobject_cast<QWidget*>(child);
     if (w && w->property(kTableX).isValid())
