@@ -1,0 +1,216 @@
+// A desktop deck read one card at a time: each card's own small document draws the card exactly
+// as the whole deck does, and a document that cannot be cut safely is read whole.
+#include "ui/deck_split.h"
+
+#include <zlib.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/card_decks.h"
+
+namespace ui = zolba::ui;
+
+namespace {
+
+// A deck in the shape the desktop's decks have: a title with letters from beyond ASCII (the
+// reader counts characters, the cut counts bytes), definitions of which some refer to others, a
+// layer that moves its cards, and cards that borrow from each other.
+struct Deck {
+  QString title = QStringLiteral("Kartenspiel f\u00fcr Zw\u00f6lf \u2713 \U0001D11E");
+  QString encoding = QStringLiteral("UTF-8");
+  QString extraDefs;
+  QString extraCards;
+  bool withKing = true;
+};
+
+QByteArray deckText(const Deck& d) {
+  QString s = QStringLiteral(
+                  "<?xml version=\"1.0\" encoding=\"%1\"?>\n"
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                  "xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 1500 600\">\n"
+                  "<title>%2</title>\n<defs>\n"
+                  "<linearGradient id=\"stops\"><stop offset=\"0\" stop-color=\"#c00\"/>"
+                  "<stop offset=\"1\" stop-color=\"#00c\"/></linearGradient>\n"
+                  "<linearGradient id=\"shade\" xlink:href=\"#stops\" x1=\"0\" x2=\"1\"/>\n"
+                  "<linearGradient id=\"unused\" xlink:href=\"#stops\"/>\n%3</defs>\n"
+                  "<g id=\"layer\" transform=\"translate(20,30)\">\n")
+                  .arg(d.encoding, d.title, d.extraDefs);
+  for (int card = 0; card <= 52; ++card) {
+    if (card == 52 && !d.withKing) continue;
+    const QString id = ui::svgElement(card);
+    const int x = (card % 14) * 100, y = (card / 14) * 140;
+    const QString colour = QStringLiteral("#%1%2%3")
+                               .arg((card * 37) % 256, 2, 16, QLatin1Char('0'))
+                               .arg((card * 91) % 256, 2, 16, QLatin1Char('0'))
+                               .arg((255 - card * 5) % 256, 2, 16, QLatin1Char('0'));
+    s += QStringLiteral(
+             "<g id=\"%1\"><rect x=\"%2\" y=\"%3\" width=\"71\" height=\"96\" "
+             "fill=\"%4\"/>")
+             .arg(id)
+             .arg(x)
+             .arg(y)
+             .arg(colour);
+    // Some detail of its own: the cards are most of a deck.
+    for (int dot = 0; dot < 12; ++dot)
+      s += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"3\" height=\"3\" fill=\"#fff\"/>")
+               .arg(x + 5 + dot * 5)
+               .arg(y + 85);
+    // The ace of clubs holds a pip that the twos borrow; the back is shaded by a gradient that
+    // refers to another one.
+    if (card == 1) s += QStringLiteral("<circle id=\"pip\" cx=\"140\" cy=\"40\" r=\"12\"/>");
+    if (card == 2 || card == 15)
+      s += QStringLiteral("<use xlink:href=\"#pip\" transform=\"translate(%1,%2)\"/>")
+               .arg(x - 100)
+               .arg(y);
+    if (card == 0)
+      s += QStringLiteral(
+          "<rect x=\"10\" y=\"10\" width=\"50\" height=\"70\" "
+          "style=\"fill:url(#shade)\"/>");
+    s += QStringLiteral("</g>\n");
+  }
+  s += d.extraCards + QStringLiteral("</g>\n</svg>\n");
+  return s.toUtf8();
+}
+
+QImage draw(QSvgRenderer& r, int card) {
+  QImage img(71, 96, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  r.render(&p, ui::svgElement(card), QRectF(0, 0, 71, 96));
+  return img;
+}
+
+QByteArray gzip(const QByteArray& text) {
+  z_stream z{};
+  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  QByteArray out(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(text.size()))),
+                 Qt::Uninitialized);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(out.size() - static_cast<qsizetype>(z.avail_out));
+  deflateEnd(&z);
+  return out;
+}
+
+}  // namespace
+
+class DeckSplitTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void eachCardAloneDrawsAsTheWholeDeck() {
+    const QByteArray text = deckText(Deck{});
+    QSvgRenderer whole(text);
+    QVERIFY(whole.isValid());
+    ui::DeckSplit split;
+    QVERIFY(split.split(text));
+    for (int card = 0; card <= 52; ++card) {
+      const QByteArray doc = split.documentFor(card);
+      QSvgRenderer alone(doc);
+      QVERIFY2(alone.elementExists(ui::svgElement(card)), qPrintable(ui::svgElement(card)));
+      const QImage expected = draw(whole, card);
+      QVERIFY(expected != QImage(71, 96, QImage::Format_ARGB32_Premultiplied));
+      QVERIFY2(draw(alone, card) == expected, qPrintable(ui::svgElement(card)));
+      // Only that card, what it borrows and the rest of the document: no other card.
+      const int other = card == 30 ? 31 : 30;
+      QVERIFY(!doc.contains("id=\"" + ui::svgElement(other).toUtf8() + "\""));
+      QCOMPARE(doc.contains("id=\"1_club\""), card == 1 || card == 2 || card == 15);
+      QCOMPARE(doc.contains("id=\"shade\""), card == 0);
+      QCOMPARE(doc.contains("id=\"stops\""), card == 0);
+      QVERIFY(!doc.contains("id=\"unused\""));
+      QVERIFY(doc.contains("Zw\xc3\xb6lf \xe2\x9c\x93 \xf0\x9d\x84\x9e</title>"));
+    }
+  }
+
+  void documentsThatAreReadWhole_data() {
+    QTest::addColumn<QByteArray>("text");
+    Deck latin;
+    latin.encoding = QStringLiteral("ISO-8859-1");
+    latin.title = QStringLiteral("plain");
+    Deck noKing;
+    noKing.withKing = false;
+    Deck twice;
+    twice.extraCards = QStringLiteral("<g id=\"5_heart\"/>");
+    // Every card needs the one large definition: cut, each would read nearly all of it again.
+    Deck shared;
+    shared.extraDefs = QStringLiteral("<g id=\"big\">") +
+                       QStringLiteral("<rect width=\"1\" height=\"1\"/>").repeated(4000) +
+                       QStringLiteral("</g>");
+    shared.extraCards = QStringLiteral("<use xlink:href=\"#big\"/>");
+    const QByteArray good = deckText(Deck{});
+    QTest::newRow("another encoding") << deckText(latin);
+    QTest::newRow("a card missing") << deckText(noKing);
+    QTest::newRow("a card named twice") << deckText(twice);
+    QTest::newRow("cut short") << good.left(good.size() / 2);
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") + good;
+    QTest::newRow("one large definition for all") << deckText(shared);
+    QTest::newRow("not XML") << QByteArray("\x89PNG\r\n\x1a\n");
+  }
+
+  void documentsThatAreReadWhole() {
+    QFETCH(QByteArray, text);
+    ui::DeckSplit split;
+    QVERIFY(!split.split(text));
+  }
+
+  void packedDecksAreUnpackedWithinBounds() {
+    QTemporaryDir dir;
+    const QByteArray text = deckText(Deck{});
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+      QFile f(dir.filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    };
+    const QByteArray packed = gzip(text);
+    write(QStringLiteral("plain.svg"), text);
+    write(QStringLiteral("packed.svgz"), packed);
+    write(QStringLiteral("short.svgz"), packed.left(packed.size() - 100));
+    // A trailer that tells less than the text unpacks to: the text is not cut to fit.
+    QByteArray lying = packed;
+    lying[lying.size() - 4] = static_cast<char>(lying[lying.size() - 4] - 1);
+    write(QStringLiteral("lying.svgz"), lying);
+    QCOMPARE(ui::readDeckText(dir.filePath(QStringLiteral("plain.svg"))), text);
+    QCOMPARE(ui::readDeckText(dir.filePath(QStringLiteral("packed.svgz"))), text);
+    QVERIFY(ui::readDeckText(dir.filePath(QStringLiteral("short.svgz"))).isEmpty());
+    QVERIFY(ui::readDeckText(dir.filePath(QStringLiteral("lying.svgz"))).isEmpty());
+    QVERIFY(ui::readDeckText(dir.filePath(QStringLiteral("missing.svgz"))).isEmpty());
+    // More than the bound, packed or not.
+    QVERIFY(
+        ui::readDeckText(dir.filePath(QStringLiteral("packed.svgz")), text.size() - 1).isEmpty());
+    QVERIFY(ui::readDeckText(dir.filePath(QStringLiteral("plain.svg")), text.size() - 1).isEmpty());
+
+    // The whole way, packed: every card rendered, as the whole document draws it.
+    const ui::DeckImages images =
+        ui::renderDeck(dir.filePath(QStringLiteral("packed.svgz")), QSize(71, 96), 1.0);
+    QVERIFY(images.ok);
+    QCOMPARE(images.cards.size(), std::size_t{53});
+    QSvgRenderer whole(text);
+    for (const int card : {0, 1, 2, 27, 52}) {
+      QImage expected(71, 96, QImage::Format_ARGB32_Premultiplied);
+      expected.fill(Qt::transparent);
+      {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        whole.render(&p, ui::svgElement(card), QRectF(0, 0, 71, 96));
+      }
+      QCOMPARE(images.cards[static_cast<std::size_t>(card)], expected);
+    }
+  }
+};
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  DeckSplitTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "deck_split_test.moc"
