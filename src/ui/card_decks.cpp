@@ -105,27 +105,18 @@ void SvgDeck::paintBack(QPainter& p, const QRectF& r, int) {
 
 namespace {
 
-QImage blankCard(QSize pixels, qreal dpr) {
-  QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
-  img.setDevicePixelRatio(dpr);
-  img.fill(Qt::transparent);
-  return img;
-}
-
-void renderCard(QSvgRenderer& r, int card, QImage& into, const QRectF& bounds) {
-  QPainter p(&into);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  r.render(&p, svgElement(card), bounds);
+QImage renderCard(QSvgRenderer& r, int card, QSize size, qreal dpr) {
+  return paintedCard(size, dpr, [&r, card](QPainter& p, const QRectF& bounds) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    r.render(&p, svgElement(card), bounds);
+  });
 }
 
 }  // namespace
 
 DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr) {
   DeckImages out;
-  const QSize pixels(static_cast<int>(std::ceil(size.width() * dpr)),
-                     static_cast<int>(std::ceil(size.height() * dpr)));
-  const QRectF bounds(0, 0, size.width(), size.height());
   QByteArray text = readDeckText(svgFile);
   if (text.isEmpty()) return out;
   // One card at a time where the document can be cut: only one card's drawing is in memory.
@@ -139,8 +130,7 @@ DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr) {
           out.cards.clear();
           break;
         }
-        out.cards.push_back(blankCard(pixels, dpr));
-        renderCard(r, card, out.cards.back(), bounds);
+        out.cards.push_back(renderCard(r, card, size, dpr));
       }
       if (out.cards.size() == 53) {
         out.ok = true;
@@ -155,8 +145,7 @@ DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr) {
     if (!whole.elementExists(svgElement(card))) return out;
   out.cards.reserve(53);
   for (int card = 0; card <= 52; ++card) {
-    out.cards.push_back(blankCard(pixels, dpr));
-    renderCard(whole, card, out.cards.back(), bounds);
+    out.cards.push_back(renderCard(whole, card, size, dpr));
   }
   out.ok = true;
   return out;

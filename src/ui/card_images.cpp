@@ -124,19 +124,13 @@ const QImage& CardImages::own(int key, QSize size, qreal dpr) {
   const auto [w, h, ratio] = keyOf(size, dpr);
   auto it = own_.find({key, w, h, ratio});
   if (it != own_.end()) return it->second;
-  QImage img(static_cast<int>(std::ceil(size.width() * dpr)),
-             static_cast<int>(std::ceil(size.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
-  img.setDevicePixelRatio(dpr);
-  img.fill(Qt::transparent);
-  {
-    QPainter p(&img);
-    const QRectF r(0, 0, size.width(), size.height());
+  QImage img = paintedCard(size, dpr, [key](QPainter& p, const QRectF& r) {
     if (key > 0) {
       paintOwnFace(p, r, key);
     } else {
       paintOwnBack(p, r, -1 - key);
     }
-  }
+  });
   return own_.emplace(std::make_tuple(key, w, h, ratio), std::move(img)).first->second;
 }
 

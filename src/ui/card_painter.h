@@ -2,9 +2,11 @@
 // into a rectangle in logical coordinates, so a card is sharp at any size and pixel ratio.
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <cmath>
 
 namespace zolba::ui {
 
@@ -19,5 +21,22 @@ class CardPainter {
   virtual void paintFace(QPainter& p, const QRectF& r, int card) = 0;
   virtual void paintBack(QPainter& p, const QRectF& r, int design) = 0;
 };
+
+// A card picture of `size` logical pixels at the pixel ratio `dpr`, transparent where paint
+// leaves it. The painter is scaled by the ratio itself: the one a painter takes from an image
+// covers only ratios above 1, and a smaller table would show its cards cut off.
+template <typename Paint>
+QImage paintedCard(QSize size, qreal dpr, Paint&& paint) {
+  QImage img(static_cast<int>(std::ceil(size.width() * dpr)),
+             static_cast<int>(std::ceil(size.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  {
+    QPainter p(&img);
+    p.scale(dpr, dpr);
+    paint(p, QRectF(0, 0, size.width(), size.height()));
+  }
+  img.setDevicePixelRatio(dpr);
+  return img;
+}
 
 }  // namespace zolba::ui

@@ -204,6 +204,21 @@ class DeckSplitTest : public QObject {
       }
       QCOMPARE(images.cards[static_cast<std::size_t>(card)], expected);
     }
+    // Smaller than the layout (a small window): each whole card, smaller.
+    const ui::DeckImages small =
+        ui::renderDeck(dir.filePath(QStringLiteral("packed.svgz")), QSize(71, 96), 0.6);
+    QVERIFY(small.ok);
+    for (const int card : {0, 2, 52}) {
+      const QImage& got = small.cards[static_cast<std::size_t>(card)];
+      QCOMPARE(got.size(), QSize(43, 58));
+      const QImage shrunk = images.cards[static_cast<std::size_t>(card)].scaled(
+          got.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      qint64 diff = 0;
+      for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+          diff += std::abs(qGray(got.pixel(x, y)) - qGray(shrunk.pixel(x, y)));
+      QVERIFY2(diff / (got.width() * got.height()) < 12, qPrintable(QString::number(diff)));
+    }
   }
 };
 

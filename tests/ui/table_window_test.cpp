@@ -1498,6 +1498,24 @@ class TableWindowTest : public QObject {
       // ...but is not the small one stretched: it has detail of its own.
       const QImage blown = small.scaled(big.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
       QVERIFY(blown != big.convertToFormat(blown.format()));
+      // A table shown smaller than it was laid out (a small window): the whole card, smaller,
+      // never its top left part at the full size.
+      const QImage tiny = make(QSize(ui::kCardW, ui::kCardH), 0.6);
+      QCOMPARE(tiny.size(), QSize(43, 58));
+      const auto meanDiff = [&tiny](const QImage& other) {
+        qint64 sum = 0;
+        for (int y = 0; y < tiny.height(); ++y)
+          for (int x = 0; x < tiny.width(); ++x) {
+            const QRgb a = tiny.pixel(x, y), b = other.pixel(x, y);
+            sum += std::abs(qGray(a) - qGray(b)) + std::abs(qAlpha(a) - qAlpha(b));
+          }
+        return sum / (tiny.width() * tiny.height());
+      };
+      const qint64 toShrunk =
+          meanDiff(small.scaled(tiny.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      const qint64 toCorner = meanDiff(small.copy(QRect(QPoint(0, 0), tiny.size())));
+      QVERIFY2(toShrunk < 24 && toShrunk * 2 < toCorner,
+               qPrintable(QStringLiteral("%1 %2").arg(toShrunk).arg(toCorner)));
     }
   }
 
