@@ -3,7 +3,7 @@
 # run every test as well. Only what is missing is installed; as root, or through sudo.
 set -euo pipefail
 
-game=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-dev
+game=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-dev zlib1g-dev
   fonts-dejavu-core librsvg2-bin nlohmann-json3-dev)
 # The tests, and the package check: the .deb built, validated, installed and started.
 tests=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format
