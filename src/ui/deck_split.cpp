@@ -57,24 +57,33 @@ void addReferences(QStringView value, std::vector<QString>& to) {
 }
 
 // Maps the reader's character offsets (UTF-16 units of the decoded text) to byte offsets of the
-// UTF-8 text, going forward only.
+// UTF-8 text, going forward only. A byte that is not UTF-8 makes every later offset unknown.
 class ByteOffsets {
  public:
   explicit ByteOffsets(const QByteArray& text) : text_(text) {}
   qsizetype at(qint64 chars) {
-    while (chars_ < chars && byte_ < text_.size()) {
+    while (chars_ < chars && byte_ < text_.size() && !broken_) {
       const auto lead = static_cast<unsigned char>(text_[byte_]);
-      const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      const int length = lead < 0x80   ? 1
+                         : lead < 0xC2 ? 0
+                         : lead < 0xE0 ? 2
+                         : lead < 0xF0 ? 3
+                         : lead < 0xF5 ? 4
+                                       : 0;
+      broken_ = length == 0 || byte_ + length > text_.size();
+      for (int i = 1; i < length && !broken_; ++i)
+        broken_ = (static_cast<unsigned char>(text_[byte_ + i]) & 0xC0) != 0x80;
       byte_ += length;
       chars_ += length == 4 ? 2 : 1;
     }
-    return chars_ == chars ? byte_ : -1;
+    return chars_ == chars && !broken_ ? byte_ : -1;
   }
 
  private:
   const QByteArray& text_;
   qsizetype byte_ = 0;
   qint64 chars_ = 0;
+  bool broken_ = false;
 };
 
 }  // namespace

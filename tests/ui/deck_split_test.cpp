@@ -20,11 +20,13 @@ namespace {
 // reader counts characters, the cut counts bytes), definitions of which some refer to others, a
 // layer that moves its cards, and cards that borrow from each other.
 struct Deck {
-  QString title = QStringLiteral("Kartenspiel f\u00fcr Zw\u00f6lf \u2713 \U0001D11E");
+  QString title =
+      QStringLiteral("Kartenspiel f\u00fcr Zw\u00f6lf \u2713 \U0001D11E &amp; <![CDATA[<&>]]>");
   QString encoding = QStringLiteral("UTF-8");
   QString extraDefs;
   QString extraCards;
   bool withKing = true;
+  bool crlf = false;  // line ends as a deck made elsewhere may have them
 };
 
 QByteArray deckText(const Deck& d) {
@@ -73,6 +75,7 @@ QByteArray deckText(const Deck& d) {
     s += QStringLiteral("</g>\n");
   }
   s += d.extraCards + QStringLiteral("</g>\n</svg>\n");
+  if (d.crlf) s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   return s.toUtf8();
 }
 
@@ -106,8 +109,19 @@ class DeckSplitTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void eachCardAloneDrawsAsTheWholeDeck_data() {
+    QTest::addColumn<QByteArray>("text");
+    Deck crlf;
+    crlf.crlf = true;
+    Deck comment;
+    comment.title = QStringLiteral("plain</title><!-- a note <g id=\"3_club\"> --><title>x");
+    QTest::newRow("line feeds") << deckText(Deck{});
+    QTest::newRow("carriage returns") << deckText(crlf);
+    QTest::newRow("a comment") << deckText(comment);
+  }
+
   void eachCardAloneDrawsAsTheWholeDeck() {
-    const QByteArray text = deckText(Deck{});
+    QFETCH(QByteArray, text);
     QSvgRenderer whole(text);
     QVERIFY(whole.isValid());
     ui::DeckSplit split;
@@ -126,7 +140,8 @@ class DeckSplitTest : public QObject {
       QCOMPARE(doc.contains("id=\"shade\""), card == 0);
       QCOMPARE(doc.contains("id=\"stops\""), card == 0);
       QVERIFY(!doc.contains("id=\"unused\""));
-      QVERIFY(doc.contains("Zw\xc3\xb6lf \xe2\x9c\x93 \xf0\x9d\x84\x9e</title>"));
+      // The rest of the document as it stands.
+      QVERIFY(doc.startsWith(text.left(text.indexOf("<defs>"))));
     }
   }
 
@@ -153,6 +168,7 @@ class DeckSplitTest : public QObject {
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") + good;
     QTest::newRow("one large definition for all") << deckText(shared);
     QTest::newRow("not XML") << QByteArray("\x89PNG\r\n\x1a\n");
+    QTest::newRow("not UTF-8") << QByteArray(good).replace("Zw\xc3\xb6lf", "Zw\xf6lf");
   }
 
   void documentsThatAreReadWhole() {
