@@ -88,12 +88,15 @@ class ByteOffsets {
 
 }  // namespace
 
+QByteArray unpackDeckText(const QByteArray& raw, qsizetype maxBytes) {
+  if (raw.startsWith("\x1f\x8b")) return gunzip(raw, maxBytes);
+  return raw.size() <= maxBytes ? raw : QByteArray();
+}
+
 QByteArray readDeckText(const QString& svgFile, qsizetype maxBytes) {
   QFile f(svgFile);
   if (!f.open(QIODevice::ReadOnly) || f.size() > maxBytes) return {};
-  const QByteArray raw = f.readAll();
-  if (raw.startsWith("\x1f\x8b")) return gunzip(raw, maxBytes);
-  return raw;
+  return unpackDeckText(f.readAll(), maxBytes);
 }
 
 bool DeckSplit::split(QByteArray text) {
@@ -159,7 +162,7 @@ bool DeckSplit::split(QByteArray text) {
     } else if (token == QXmlStreamReader::EndElement) {
       if (pieceDepth == depth) {
         const qsizetype end = bytes.at(r.characterOffset());
-        if (end < 0 || text_[end - 1] != '>') return false;
+        if (end <= 0 || text_[end - 1] != '>') return false;
         pieces_.back().to = end;
         pieceDepth = 0;
       }
