@@ -1,5 +1,5 @@
-// The game's sounds: SDL's playback from the sound module, loaded once the table is up, and the
-// window system's bell for the alert when there is no playback device.
+// The game's sounds: SDL's playback from the sound module, loaded once the player starts to play,
+// and the window system's bell for the alert when there is no playback device.
 #pragma once
 
 #include <string>
