@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/card_painter.h"
 #include "ui/deck_split.h"
 
 namespace zolba::ui {
@@ -84,23 +86,6 @@ QString svgElement(int card) {
   if (rank > 10)
     return QStringLiteral("%1_%2").arg(QLatin1String(courts[rank - 11]), QLatin1String(suit));
   return QStringLiteral("%1_%2").arg(rank).arg(QLatin1String(suit));
-}
-
-bool SvgDeck::load(const QString& svgFile) {
-  auto r = std::make_unique<QSvgRenderer>();
-  if (!r->load(svgFile) || !r->isValid()) return false;
-  for (int card = 0; card <= 52; ++card)
-    if (!r->elementExists(svgElement(card))) return false;
-  renderer_ = std::move(r);
-  return true;
-}
-
-void SvgDeck::paintFace(QPainter& p, const QRectF& r, int card) {
-  if (renderer_) renderer_->render(&p, svgElement(card < 1 || card > 52 ? 1 : card), r);
-}
-
-void SvgDeck::paintBack(QPainter& p, const QRectF& r, int) {
-  if (renderer_) renderer_->render(&p, svgElement(0), r);
 }
 
 namespace {

@@ -6,8 +6,6 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <QSvgRenderer>
-#include <memory>
 #include <vector>
 
 #include "ui/card_painter.h"
@@ -28,18 +26,6 @@ DeckInfo findDeck(const QString& id);
 
 // The element of the deck's SVG that holds a card (1..52) or, for 0, the back.
 QString svgElement(int card);
-
-// A deck read from its SVG file. Not for sharing between threads: each thread reads its own.
-class SvgDeck final : public CardPainter {
- public:
-  // False when the file cannot be read or lacks a card or the back.
-  bool load(const QString& svgFile);
-  void paintFace(QPainter& p, const QRectF& r, int card) override;
-  void paintBack(QPainter& p, const QRectF& r, int design) override;
-
- private:
-  std::unique_ptr<QSvgRenderer> renderer_;
-};
 
 // The 52 faces (1..52) and the back (0), rendered at a size in logical pixels and a pixel ratio.
 struct DeckImages {
