@@ -7,7 +7,6 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 #include <algorithm>
-#include <cmath>
 
 #include "ui/card_painter.h"
 #include "ui/deck_split.h"

@@ -174,9 +174,7 @@ bool DeckSplit::split(QByteArray text) {
   if (std::any_of(pieceOf_.begin(), pieceOf_.end(), [](int p) { return p < 0; })) return false;
   std::sort(idsInPieces_.begin(), idsInPieces_.end());
   for (const QString& id : outsideRefers) {
-    const auto it =
-        std::lower_bound(idsInPieces_.begin(), idsInPieces_.end(), std::make_pair(id, -1));
-    if (it != idsInPieces_.end() && it->first == id) always_.push_back(it->second);
+    if (const int p = pieceWithId(id); p >= 0) always_.push_back(p);
   }
   // Cut only where the 53 small documents together are not much more to read than the whole
   // one: where every card needs most of the definitions, it is read once, whole.
@@ -192,6 +190,12 @@ bool DeckSplit::split(QByteArray text) {
   return toRead <= 4 * text_.size();
 }
 
+int DeckSplit::pieceWithId(const QString& id) const {
+  const auto it =
+      std::lower_bound(idsInPieces_.begin(), idsInPieces_.end(), std::make_pair(id, -1));
+  return it != idsInPieces_.end() && it->first == id ? it->second : -1;
+}
+
 std::vector<int> DeckSplit::needed(int card) const {
   std::vector<bool> in(pieces_.size(), false);
   std::vector<int> todo = always_;
@@ -202,9 +206,7 @@ std::vector<int> DeckSplit::needed(int card) const {
     if (in[static_cast<std::size_t>(p)]) continue;
     in[static_cast<std::size_t>(p)] = true;
     for (const QString& id : pieces_[static_cast<std::size_t>(p)].refersTo) {
-      const auto it =
-          std::lower_bound(idsInPieces_.begin(), idsInPieces_.end(), std::make_pair(id, -1));
-      if (it != idsInPieces_.end() && it->first == id) todo.push_back(it->second);
+      if (const int p = pieceWithId(id); p >= 0) todo.push_back(p);
     }
   }
   std::vector<int> out;

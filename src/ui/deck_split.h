@@ -33,6 +33,7 @@ class DeckSplit {
     std::vector<QString> refersTo;
   };
   std::vector<int> needed(int card) const;
+  int pieceWithId(const QString& id) const;  // -1: no piece defines it
   QByteArray text_;
   std::vector<Piece> pieces_;  // in the order of the document
   std::array<int, 53> pieceOf_{};

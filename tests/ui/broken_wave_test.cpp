@@ -19,6 +19,7 @@
 
 #include "game/game.h"
 #include "platform/platform.h"
+#include "test_files.h"
 #include "ui/desktop_sound.h"
 #include "ui/game_window.h"
 #include "ui/table_view.h"
@@ -74,15 +75,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   QCOMPARE(f.write(bytes), bytes.size());
 }
 
-void copyTree(const QString& from, const QString& to) {
-  QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-    QDir().mkpath(QFileInfo(target).path());
-    QFile::copy(file, target);
-  }
-}
+using zolba::test::copyTree;
 
 // The most memory a broken wave may cost: far below the gigabytes an unchecked 1 Hz wave takes.
 constexpr long kPeakGrowthKiB = 256 * 1024;

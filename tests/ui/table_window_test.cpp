@@ -36,6 +36,7 @@
 #include "game/table_log.h"
 #include "platform/platform.h"
 #include "players/talk.h"
+#include "test_files.h"
 #include "ui/balloon.h"
 #include "ui/card_art.h"
 #include "ui/card_images.h"
@@ -66,15 +67,7 @@ namespace {
 ui::GameWindow* shown = nullptr;
 zolba::Game& game() { return shown->game(); }
 
-void copyTree(const QString& from, const QString& to) {
-  QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-    QDir().mkpath(QFileInfo(target).path());
-    QFile::copy(file, target);
-  }
-}
+using zolba::test::copyTree;
 
 // Answers each modal dialog once, as soon as its own event loop runs, with the test's policy.
 class ModalAnswerer : public QObject {

@@ -12,6 +12,17 @@ namespace zolba::lab {
 
 namespace {
 
+// A chart's start: its size, a white ground and its title centred at the top.
+std::string svgHead(int width, int height, const std::string& title) {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+         "\" height=\"" + std::to_string(height) +
+         "\" font-family=\"sans-serif\" font-size=\"12\">\n"
+         "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
+         "<text x=\"" +
+         std::to_string(width / 2) + "\" y=\"22\" text-anchor=\"middle\" font-size=\"15\">" +
+         title + "</text>\n";
+}
+
 constexpr double kZ95 = 1.959963984540054;
 
 // Each table sits in every seat once a deal, so a deal gives each table six seat-hands.
@@ -115,14 +126,8 @@ std::string chipsChart(const MatchSums& m) {
   const double plotH = kHeight - kTop - kBottom;
   const auto y = [&](double v) { return kTop + (top - v) / (top - bottom) * plotH; };
   const double slot = static_cast<double>(kWidth - kLeft - kRight) / std::max(1, k);
-  std::string s;
-  s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kWidth) +
-       "\" height=\"" + std::to_string(kHeight) +
-       "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-  s += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  s += "<text x=\"" + std::to_string(kWidth / 2) +
-       "\" y=\"22\" text-anchor=\"middle\" font-size=\"15\">Chips won a hand, 95 % interval (" +
-       thousands(m.deals) + " deals)</text>\n";
+  std::string s = svgHead(kWidth, kHeight,
+                          "Chips won a hand, 95 % interval (" + thousands(m.deals) + " deals)");
   // Ticks at a round step: 1, 2 or 5 times a power of ten, some five of them.
   const double raw = (top - bottom) / 5.0;
   const double power = std::pow(10.0, std::floor(std::log10(raw)));
@@ -185,14 +190,7 @@ std::string seatsChart(const MatchSums& m) {
   const double plotH = kHeight - kTop - kBottom;
   const auto y = [&](double v) { return kTop + (top - v) / top * plotH; };
   const double group = static_cast<double>(kWidth - kLeft - kRight) / kSeats;
-  std::string s;
-  s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kWidth) +
-       "\" height=\"" + std::to_string(kHeight) +
-       "\" font-family=\"sans-serif\" font-size=\"12\">\n";
-  s += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  s += "<text x=\"" + std::to_string(kWidth / 2) +
-       "\" y=\"22\" text-anchor=\"middle\" font-size=\"15\">Hands won (low or high) by "
-       "seat</text>\n";
+  std::string s = svgHead(kWidth, kHeight, "Hands won (low or high) by seat");
   for (int i = 0; i <= 5; ++i) {
     const double v = top * i / 5.0;
     const std::string yy = format("%.1f", y(v));
