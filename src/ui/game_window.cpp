@@ -80,7 +80,11 @@ GameWindow::GameWindow(platform::Sound* sound)
   table_->onLeftPress = [this](int x, int y) {
     if (!game_.waiting()) step(game_.leftButtonDown(x, y));
   };
-  clock_->onPassed = [this](platform::Reply<platform::Done>& over) { answer(over, Done{}); };
+  // A pause has passed: what moved during it lies where it ends, then the game goes on.
+  clock_->onPassed = [this](platform::Reply<platform::Done>& over) {
+    table_->finishMotion();
+    answer(over, Done{});
+  };
   records_ = std::make_unique<TableRecords>(this, game_);
   records_->addMenuItems(helpMenu_);
   // The space bar is a click on the pile.
@@ -258,6 +262,10 @@ bool GameWindow::start() {
   table_->setFocus();
   const bool ok = game_.startUp();
   if (ok) records_->start();
+  // The table as the window shows it once the window system has placed it.
+  QTimer::singleShot(0, this, [this] {
+    if (tableIsFree()) fitTable();
+  });
   // The icon, a card back, is drawn once the table is up.
   QTimer::singleShot(0, this,
                      [this] { setWindowIcon(QIcon(QPixmap::fromImage(backImage(9, 1.0)))); });
@@ -394,6 +402,7 @@ void GameWindow::whenFree(std::function<void()> what) {
 
 void GameWindow::stepEnded() {
   asking_.clear();
+  if (const int c = std::exchange(commandUnderWay_, 0); c != 0) keepPreferences(c);
   // The game goes on at once: no card is left on its way.
   table_->finishMotion();
   for (auto& told : std::exchange(whenFree_, {})) told();
@@ -483,8 +492,9 @@ void GameWindow::command(int command) {
 
 void GameWindow::runCommand(int command) {
   if (command == platform::kCmdDeal || command == platform::kCmdDealFaceUp) fitTable();
+  // What the command chose is kept once its step has ended (a dialog may answer later).
+  commandUnderWay_ = command;
   step(game_.menuCommand(command));
-  keepPreferences(command);
 }
 
 void GameWindow::keepPreferences(int command) {
@@ -580,6 +590,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   game_.abandon();
   whenFree_.clear();
   queued_ = 0;
+  commandUnderWay_ = 0;
   records_->flush();
   closeHelp();
   balloon_->hide();

@@ -138,6 +138,7 @@ class GameWindow final : public QMainWindow,
   std::vector<QPointer<QWidget>> asking_;        // what the step under way waits for
   std::vector<std::function<void()>> whenFree_;  // the window's boxes held for the step's end
   int queued_ = 0;                               // a command held for the step's end (0: none)
+  int commandUnderWay_ = 0;                      // the menu command whose step runs
   int openBoxes_ = 0;                            // boxes nobody waits for, still open
   bool closeAfterBoxes_ = false;
   std::array<QAction*, 3> zoom_{};  // out, fit, in
