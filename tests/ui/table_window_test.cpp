@@ -81,7 +81,7 @@ class ModalAnswerer : public QObject {
       last_ = m;
       if (policy) policy(m);
     });
-    timer_.start(5);
+    timer_.start(1);
   }
 
  private:
@@ -199,8 +199,15 @@ class TableWindowTest : public QObject {
   // The step a command, click or key started, played out: the dialogs and boxes it opens are
   // answered by the test's policy as they open, and its pauses pass on the window's virtual time.
   void settle() {
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->inTurn() && QApplication::activeModalWidget() == nullptr,
-                             30000);
+    QElapsedTimer waited;
+    waited.start();
+    // Events are handled as they come (the answerer's timer wakes the loop), not in slices.
+    while ((window_->inTurn() || QApplication::activeModalWidget() != nullptr) &&
+           waited.elapsed() < 30000) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QVERIFY(!window_->inTurn());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
   void trigger(int command) {
     window_->action(command)->trigger();
@@ -249,10 +256,7 @@ class TableWindowTest : public QObject {
       ui::Preferences prefs;
       set(prefs);
     }
-    window_ = std::make_unique<ui::GameWindow>(sound_.get());
-    shown = window_.get();
-    QVERIFY(window_->start());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    STEP(startWindow());
     answer_ = std::make_unique<ModalAnswerer>();
   }
 
