@@ -129,6 +129,8 @@ int runJoiner(const RemoteOptions& o, Humans& humans) {
   humans.lookAt(&mine);
   long answers = 0;
   link.onMessage = [&](const net::Message& m) {
+    // Past the answers it was told to give, the seat leaves or stalls before the next one.
+    if (answers == o.leaveAfter || answers == o.stallAfter) return;
     net::Message reply;
     if (m.kind == net::Kind::Bet) {
       BetQuestion q;
