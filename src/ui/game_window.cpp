@@ -83,6 +83,9 @@ GameWindow::GameWindow(platform::Sound* sound)
   // A pause has passed: what moved during it lies where it ends, then the game goes on.
   clock_->onPassed = [this](platform::Reply<platform::Done>& over) {
     table_->finishMotion();
+    // On virtual time a pause passes at once: the table is shown as it stood before it goes on,
+    // as a player would have seen it for the length of the pause.
+    if (clock_->onVirtualTime()) table_->QWidget::repaint();
     answer(over, Done{});
   };
   records_ = std::make_unique<TableRecords>(this, game_);
