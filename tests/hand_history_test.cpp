@@ -129,13 +129,14 @@ TEST_F(HandHistoryTest, ADayLargerThanTheLimitKeepsItsNewestWholeHands) {
                                            played.trace.end()));
 }
 
-TEST(HandHistoryFolderTest, OnlyDayFilesAreRemovedAndLinesLargerThanTheLimitAreRefused) {
+TEST(HandHistoryFolderTest, OnlyDayFilesCountAndAreRemovedAndLinesLargerThanTheLimitAreRefused) {
   const fs::path root = testing::scratchFolder("zolba-hands");
   HandHistoryFolder folder((root / "logs").string(), 100);
   ASSERT_TRUE(folder.append("2026-01-01", std::string(40, 'a') + "\n"));
   { std::ofstream((root / "logs" / "notes.txt")) << std::string(20, 'n'); }
   ASSERT_TRUE(folder.append("2026-01-02", std::string(30, 'b') + "\n"));
-  EXPECT_EQ(folder.size(), 41u + 20u + 31u);
+  // The notes are not the game's: they take no room of the history's.
+  EXPECT_EQ(folder.size(), 41u + 31u);
   // Room for 40 more: the oldest day goes, the notes stay.
   ASSERT_TRUE(folder.append("2026-01-03", std::string(39, 'c') + "\n"));
   EXPECT_EQ(dayFiles(root / "logs"),

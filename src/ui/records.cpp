@@ -43,6 +43,11 @@ TableRecords::TableRecords(QMainWindow* window, Game& game)
       logView_->addLine(*line);
     }
   };
+  record_.onFailed = [this](const std::string& dayFile) {
+    game_.os.boxes->messageBox("The hand history could not be written to " + dayFile +
+                                   "; the hands that cannot be written are not kept.",
+                               "File Error", platform::Icon::Stop);
+  };
   keeper_.onCounted = [this] {
     saveStatistics();
     if (statisticsView_ && statisticsView_->isVisible()) statisticsView_->setFigures(stats_);
@@ -101,7 +106,9 @@ void TableRecords::start() {
 }
 
 void TableRecords::saveStatistics() {
-  if (!zolba::saveStatistics(stats_, statisticsPath_)) {
+  // Said once a run: the next hands try again without another box.
+  if (!zolba::saveStatistics(stats_, statisticsPath_) && !statisticsFailureTold_) {
+    statisticsFailureTold_ = true;
     game_.os.boxes->messageBox("The statistics could not be written to " + statisticsPath_ + ".",
                                "File Error", platform::Icon::Stop);
   }
