@@ -93,7 +93,7 @@ GameWindow::GameWindow(platform::Sound* sound)
   game_.playOnWhenOut = prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool();
   game_.setStrongPlayers(prefs.value(QStringLiteral("players/strong"), false).toBool());
   clock_->onWait = [this] { table_->advance(); };
-  table_->setZoom(prefs.value(QStringLiteral("view/zoom"), 0.0).toDouble());
+  table_->setZoom(zoomInRange(prefs.value(QStringLiteral("view/zoom"), 0.0)));
   table_->onRescaled = [this] {
     panels_->placePanels();
     balloon_->rescale();

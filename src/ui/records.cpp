@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "ui/log_view.h"
+#include "ui/preferences.h"
 #include "ui/statistics_view.h"
 
 namespace zolba::ui {
@@ -93,9 +94,9 @@ void TableRecords::start() {
   history_ = HandHistoryFolder(
       folder.absoluteFilePath(QString::fromLatin1(kHandHistoryFolder)).toStdString(),
       history_.limit());
-  const int mb =
-      preferences().value(QString::fromLatin1(kHistoryLimitKey), kDefaultLimitMB).toInt();
-  logView_->historyLimit()->setValue(mb > 0 ? mb : kDefaultLimitMB);
+  logView_->historyLimit()->setValue(historyLimitInRange(
+      preferences().value(QString::fromLatin1(kHistoryLimitKey), kDefaultLimitMB),
+      kDefaultLimitMB));
   history_.setLimit(megabytes(logView_->historyLimit()->value()));
   record_.start();
   LoadedStatistics loaded = loadStatistics(statisticsPath_);
