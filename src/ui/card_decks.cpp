@@ -16,26 +16,35 @@ namespace zolba::ui {
 
 namespace {
 
-// The deck's name and SVG file from its index: the keys of the "[KDE Backdeck]" group, taking
-// the unlocalised name. The index is read through the game's bounded reader (a plain file only);
-// an index with a line longer than any deck needs is damaged: the deck is then known by its
-// folder name and has no SVG file, so choosing it says it could not be read.
 DeckInfo readIndex(const QDir& folder) {
-  DeckInfo info;
   const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("index.desktop")));
   const FileBytes file = readDataFile(path.constData(), kDeckIndexFileMax);
-  if (!file.opened()) return info;
-  const auto damaged = [&folder] {
-    DeckInfo broken;
-    broken.id = broken.name = folder.dirName();
-    broken.damaged = true;
-    return broken;
-  };
-  if (!file.whole()) return damaged();
+  if (!file.opened()) return {};
+  DeckInfo info;
+  if (file.whole()) info = parseDeckIndex(QByteArray::fromStdString(file.bytes));
+  if (!info.damaged && (info.name.isEmpty() || info.svgFile.isEmpty())) return {};
+  info.id = folder.dirName();
+  if (info.damaged) {
+    info.name = info.id;
+    info.svgFile.clear();
+  } else {
+    info.svgFile = folder.filePath(info.svgFile);
+  }
+  return info;
+}
+
+}  // namespace
+
+DeckInfo parseDeckIndex(const QByteArray& text) {
+  DeckInfo info;
   bool inGroup = false;
   QString svg;
-  for (const QByteArray& raw : QByteArray::fromStdString(file.bytes).split('\n')) {
-    if (raw.size() > kDeckIndexLineMax) return damaged();
+  for (const QByteArray& raw : text.split('\n')) {
+    if (raw.size() > kDeckIndexLineMax) {
+      DeckInfo broken;
+      broken.damaged = true;
+      return broken;
+    }
     const QString line = QString::fromUtf8(raw).trimmed();
     if (line.startsWith(QLatin1Char('['))) {
       inGroup = line == QStringLiteral("[KDE Backdeck]");
@@ -49,11 +58,14 @@ DeckInfo readIndex(const QDir& folder) {
     if (key == QStringLiteral("Name")) info.name = value;
     if (key == QStringLiteral("SVG")) svg = value;
   }
-  if (info.name.isEmpty() || svg.isEmpty() || svg.contains(QLatin1Char('/'))) return {};
-  info.id = folder.dirName();
-  info.svgFile = folder.filePath(svg);
+  if (info.name.isEmpty() || svg.isEmpty() || svg.contains(QLatin1Char('/')) ||
+      svg == QStringLiteral(".") || svg == QStringLiteral(".."))
+    return {};
+  info.svgFile = svg;
   return info;
 }
+
+namespace {
 
 // Every deck found, the damaged ones as well when asked.
 std::vector<DeckInfo> decksFound(bool withDamaged) {

@@ -22,6 +22,11 @@ struct DeckInfo {
   bool damaged = false;  // its index cannot be read: no SVG file, the name is the folder's
 };
 
+// The name and SVG file (a bare file name, never a path) an index's text gives; empty when it
+// names no deck. An index with a line longer than kDeckIndexLineMax is damaged. The id is left
+// to the caller, who knows the folder.
+DeckInfo parseDeckIndex(const QByteArray& text);
+
 // Every deck found whose index can be read, sorted by name; a folder found twice counts where it
 // is found first (the user's own data folder before the system's).
 std::vector<DeckInfo> installedDecks();

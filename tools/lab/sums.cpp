@@ -25,6 +25,9 @@ std::string row(const char* side, const PointsRow& r) {
   return out;
 }
 
+// Points as a table holds them: whole or half numbers a hand can have.
+bool isPoints(double v) { return v >= 0 && v <= 64 && v * 2 == static_cast<int>(v * 2); }
+
 }  // namespace
 
 bool readContender(const std::string& path, const std::string& name, Contender& out) {
@@ -73,7 +76,9 @@ std::string sumsText(const MatchSums& m) {
   return s.str();
 }
 
-bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
+namespace {
+
+bool parseSumsText(const std::string& text, MatchSums& m, std::string& why) {
   std::istringstream in(text);
   std::string word;
   std::getline(in, word);
@@ -114,7 +119,7 @@ bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
       for (PointsRow& r : *side) {
         double key = 0, limit = 0;
         char eq = 0;
-        if (!(in >> key >> eq >> limit) || eq != '=') {
+        if (!(in >> key >> eq >> limit) || eq != '=' || !isPoints(key) || !isPoints(limit)) {
           why = "a bad limit";
           return false;
         }
@@ -149,6 +154,16 @@ bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
   }
   if (!expect("end")) return false;
   return checkSums(m, why);
+}
+
+}  // namespace
+
+bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
+  why.clear();
+  if (parseSumsText(text, m, why)) return true;
+  if (why.empty()) why = "a damaged file of lab sums";
+  m = MatchSums{};
+  return false;
 }
 
 namespace {
