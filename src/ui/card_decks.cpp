@@ -20,8 +20,13 @@ DeckInfo readIndex(const QDir& folder) {
   const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("index.desktop")));
   const FileBytes file = readDataFile(path.constData(), kDeckIndexFileMax);
   if (!file.opened()) return {};
+  // An index longer than its bound has a line longer than any deck needs, or is no index.
   DeckInfo info;
-  if (file.whole()) info = parseDeckIndex(QByteArray::fromStdString(file.bytes));
+  if (file.whole()) {
+    info = parseDeckIndex(QByteArray::fromStdString(file.bytes));
+  } else {
+    info.damaged = true;
+  }
   if (!info.damaged && (info.name.isEmpty() || info.svgFile.isEmpty())) return {};
   info.id = folder.dirName();
   if (info.damaged) {
@@ -81,7 +86,9 @@ std::vector<DeckInfo> decksFound(bool withDamaged) {
       if (seen.contains(name)) continue;
       DeckInfo info = readIndex(QDir(QDir(root).filePath(name)));
       if (info.id.isEmpty()) continue;
-      if (!info.damaged && !QFileInfo(info.svgFile).isFile()) continue;
+      // An SVG that is no plain file (a pipe, a device, a folder) makes the deck damaged: it is
+      // not offered, and when chosen before, the reader refuses it and the game says so.
+      if (!QFileInfo(info.svgFile).isFile()) info.damaged = true;
       seen.insert(name);
       if (!info.damaged || withDamaged) decks.push_back(info);
     }
