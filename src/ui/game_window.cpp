@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -437,7 +438,8 @@ void GameWindow::showHelp() {
     help_->setOpenExternalLinks(false);
     help_->resize(640, 560);
     const QString file = QDir::current().absoluteFilePath(QStringLiteral("help/zolba-help.html"));
-    if (QFile::exists(file)) {
+    // Only a plain file: a pipe or a device in its place would hold the window.
+    if (QFileInfo(file).isFile()) {
       help_->setSource(QUrl::fromLocalFile(file));
     } else {
       help_->setHtml(QString::fromUtf8(kBuiltInHelp));
