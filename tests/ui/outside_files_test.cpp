@@ -98,6 +98,9 @@ class OutsideFilesTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
+#if defined(__SANITIZE_ADDRESS__)
+    return;  // the address sanitizer's shadow memory cannot live under an address-space cap
+#endif
     rlimit cap{};
     ::getrlimit(RLIMIT_AS, &cap);
     // What the process has now and some 400 MB more (the address space, not the memory used:
@@ -188,7 +191,10 @@ class OutsideFilesTest : public QObject {
     QCOMPARE(CardImages::instance().deckId(), QString());
     qInfo("refused in %lld ms, peak memory up by %ld KiB", timer.elapsed(),
           peakKilobytes() - before);
+#if !defined(__SANITIZE_ADDRESS__)
+    // (Under the address sanitizer freed memory is held back on purpose: no figure there.)
     QVERIFY(peakKilobytes() - before < 64 * 1024);
+#endif
 
     // The same shapes in a document that cannot be cut into cards is refused as well.
     QByteArray whole = deckWithShapes(200000);
