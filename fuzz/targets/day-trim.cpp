@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,12 +17,15 @@ using namespace zolba;
 namespace {
 
 const std::string& scratch() {
-  static const std::string folder = [] {
+  // Kept to the very end (never destroyed), and removed when the fuzzer ends.
+  static const std::string* folder = [] {
     char pattern[] = "/tmp/zolba-fuzz-days-XXXXXX";
     PROMISE(::mkdtemp(pattern) != nullptr);
-    return std::string(pattern);
+    auto* made = new std::string(pattern);
+    std::atexit([] { std::filesystem::remove_all(*folder); });
+    return made;
   }();
-  return folder;
+  return *folder;
 }
 
 std::string readAll(const std::string& path) {
