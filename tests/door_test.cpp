@@ -232,7 +232,9 @@ TEST(OneDoor, EveryKindOfFileTakesNothingButARegularFileWithinItsBoundAndASecond
       const auto before = listing(folder);
       const auto start = Clock::now();
       const bool refused = reader.readsAsMissingOrDamaged(file);
-      if (!(hostile.regular && reader.readToItsBound)) EXPECT_TRUE(refused) << simErr;
+      if (!(hostile.regular && reader.readToItsBound)) {
+        EXPECT_TRUE(refused) << simErr;
+      }
       EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 1.0);
       auto after = listing(folder);
       if (hostile.regular) {

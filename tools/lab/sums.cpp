@@ -168,7 +168,7 @@ bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
 
 namespace {
 
-using Wide = __int128;
+__extension__ typedef __int128 Wide;  // room for the products of two sums
 
 // The most chips one seat's bank can move in a hand: the span of a bank.
 constexpr std::int64_t kSeatHandChips = 65535;
