@@ -5,11 +5,15 @@
 #include "lab.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -169,6 +173,146 @@ TEST(LabMatch, SlicesThatDoNotFitAreRefused) {
   std::string cut = sumsText(base);
   cut.resize(cut.size() / 2);
   EXPECT_FALSE(parseSums(cut, parsed, why));
+}
+
+// One figure of a saved slice changed: every such slice is refused, and says why.
+TEST(LabFiles, ASliceWhoseSumsNoMatchCouldGiveIsRefused) {
+  const std::vector<Contender> tables = {shipped("A"), weakened()};
+  const std::string good = sumsText(play(tables, 0, 64, 1));
+  MatchSums parsed;
+  std::string why;
+  ASSERT_TRUE(parseSums(good, parsed, why)) << why;
+  // The line of table A's sums, its seats, and the cross sums, each as written.
+  const auto lineOf = [&good](const std::string& start, std::size_t from = 0) {
+    const std::size_t at = good.find("\n" + start, from) + 1;
+    return good.substr(at, good.find('\n', at) - at);
+  };
+  const std::string sums = lineOf("sums ");
+  const std::string cross = lineOf("cross ");
+  const auto replaced = [&good](const std::string& line, const std::string& by) {
+    std::string text = good;
+    return text.replace(text.find(line), line.size(), by);
+  };
+  std::istringstream fields(sums.substr(5));
+  std::vector<long long> f(8);
+  for (long long& v : f) fields >> v;
+  const auto sumsWith = [&](std::size_t i, long long v) {
+    std::vector<long long> g = f;
+    g[i] = v;
+    std::string line = "sums";
+    for (const long long x : g) line += " " + std::to_string(x);
+    return replaced(sums, line);
+  };
+  const std::string most = std::to_string(std::numeric_limits<std::int64_t>::max());
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"chips at the largest value", sumsWith(0, std::numeric_limits<std::int64_t>::max())},
+      {"squares at the largest value", sumsWith(1, std::numeric_limits<std::int64_t>::max())},
+      {"chips edited by one", sumsWith(0, f[0] + 1)},
+      {"squares smaller than the sum allows", sumsWith(1, 0)},
+      {"more busts than hands", sumsWith(6, f[2] + 1)},
+      {"seat hands that do not fit the deals", sumsWith(2, f[2] - 1)},
+      {"more deals than the ranges", replaced("deals 64", "deals 65")},
+      {"more hands than the deals", replaced("hands 128", "hands 129")},
+      {"a range turned round", replaced("ranges 1 0:64", "ranges 1 64:0")},
+      {"cross sums at the largest value", replaced(cross, "cross " + most + " 0 0 " + most)},
+      {"a limit that is no points", replaced("0.5=1.0", "0.5=1e300")},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.text, good) << c.what;
+    why.clear();
+    EXPECT_FALSE(parseSums(c.text, parsed, why)) << c.what;
+    EXPECT_FALSE(why.empty()) << c.what;
+  }
+}
+
+TEST(LabMatch, SlicesWhoseSumsTogetherDoNotFitAreRefused) {
+  // Two slices each as large as a match can be: together more hands than a count holds.
+  const auto huge = [](std::uint64_t from) {
+    MatchSums m;
+    m.seed = 1;
+    m.tables = {shipped("A"), shipped("B")};
+    const std::int64_t deals = 1'000'000'000'000'000'000;
+    m.ranges = {DealRange{from, from + static_cast<std::uint64_t>(deals)}};
+    m.deals = deals;
+    m.hands = 2 * deals;
+    m.sums.assign(2, TableSums{});
+    for (TableSums& t : m.sums) {
+      t.seatHands = kSeats * deals;
+      t.handsBySeat.fill(deals);
+    }
+    m.cross.assign(4, 0);
+    return m;
+  };
+  std::string why;
+  MatchSums a = huge(0);
+  ASSERT_TRUE(checkSums(a, why)) << why;
+  const MatchSums before = a;
+  EXPECT_FALSE(a.add(huge(1'000'000'000'000'000'000), why));
+  EXPECT_NE(why.find("more than a match holds"), std::string::npos) << why;
+  EXPECT_EQ(sumsText(a), sumsText(before));
+}
+
+// The lab's command line: what it cannot write it says before the first hand, with exit 1, and
+// merge names the slice it refuses.
+TEST(LabCommands, FilesThatCannotBeWrittenOrReadEndWithOneAndSaySo) {
+  const std::string folder = scratchFolder();
+  const std::string a = ZOLBA_DATA_DIR "/points.txt", b = ZOLBA_DATA_DIR "/points-strong.txt";
+  std::ofstream(folder + "/plain") << "x";
+  std::ofstream(folder + "/locked.sums") << "x";
+  ::chmod((folder + "/locked.sums").c_str(), 0444);
+  ::mkfifo((folder + "/fifo").c_str(), 0666);
+  // Files are held to `kilobytes`, and a write past that fails instead of ending the process.
+  const auto run = [&folder](const std::string& args, std::string& err, int kilobytes = 64) {
+    const std::string command = "cd '" + folder + "' && ulimit -f " + std::to_string(kilobytes) +
+                                " && trap '' XFSZ && '" + ZOLBA_LAB + "' " + args +
+                                " >/dev/null 2>err.txt";
+    const int raw = std::system(command.c_str());
+    err = readAll(folder + "/err.txt");
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  };
+  const std::string match = "match " + a + " " + b + " --deals 100000000 --jobs 1 ";
+  const struct {
+    std::string args;
+    const char* said;
+  } cases[] = {
+      {match + "--save no-such-folder/s.sums", "no-such-folder/s.sums"},
+      {match + "--save locked.sums", "read-only"},
+      {match + "--save fifo", "not a plain file"},
+      {match + "--report plain", "plain/report.md"},
+      {"tune " + a + " --hands 100000000 --out no-such-folder/t.txt", "no-such-folder/t.txt"},
+  };
+  for (const auto& c : cases) {
+    std::string err;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(c.args, err), 1) << c.args << "\n" << err;
+    EXPECT_NE(err.find(c.said), std::string::npos) << c.args << "\n" << err;
+    // Said before any of the hundred million deals is played.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0)
+        << c.args;
+  }
+  EXPECT_EQ(readAll(folder + "/locked.sums"), "x");
+
+  // A write that fails at the end (here past the file size limit) is said too, never exit 0.
+  std::string err;
+  EXPECT_EQ(run("match " + a + " " + b + " --deals 2 --jobs 1 --save big.sums", err, 1), 1) << err;
+  EXPECT_NE(err.find("cannot write big.sums"), std::string::npos) << err;
+
+  // Merge: a damaged slice, a pipe, a folder are each named.
+  ASSERT_EQ(
+      run(match.substr(0, match.find("--deals")) + "--deals 64 --jobs 1 --save good.sums", err), 0)
+      << err;
+  std::string edited = readAll(folder + "/good.sums");
+  edited.replace(edited.find("deals 64"), 8, "deals 65");
+  std::ofstream(folder + "/edited.sums") << edited;
+  ::mkdir((folder + "/folder.sums").c_str(), 0777);
+  for (const std::string bad : {"edited.sums", "fifo", "folder.sums", "missing.sums"}) {
+    EXPECT_EQ(run("merge good.sums " + bad, err), 1) << bad;
+    EXPECT_EQ(err.rfind("zolba-lab: " + bad + ": ", 0), 0u) << bad << ": " << err;
+  }
+  EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
 }
 
 TEST(LabDeals, EveryRunOf65536DealsUsesEachDeckOnce) {

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -102,7 +103,7 @@ GameWindow::GameWindow(platform::Sound* sound)
   }
   game_.playOnWhenOut = prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool();
   game_.setStrongPlayers(prefs.value(QStringLiteral("players/strong"), false).toBool());
-  table_->setZoom(prefs.value(QStringLiteral("view/zoom"), 0.0).toDouble());
+  table_->setZoom(zoomInRange(prefs.value(QStringLiteral("view/zoom"), 0.0)));
   table_->onRescaled = [this] {
     panels_->placePanels();
     balloon_->rescale();
@@ -550,7 +551,8 @@ void GameWindow::showHelp() {
     help_->setOpenExternalLinks(false);
     help_->resize(640, 560);
     const QString file = QDir::current().absoluteFilePath(QStringLiteral("help/zolba-help.html"));
-    if (QFile::exists(file)) {
+    // Only a plain file: a pipe or a device in its place would hold the window.
+    if (QFileInfo(file).isFile()) {
       help_->setSource(QUrl::fromLocalFile(file));
     } else {
       help_->setHtml(QString::fromUtf8(kBuiltInHelp));

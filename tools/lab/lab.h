@@ -108,7 +108,17 @@ bool writeReport(const MatchSums& m, const std::string& folder, std::string& why
 
 // Saving and merging slices.
 std::string sumsText(const MatchSums& m);
+// A slice's sums, checked as well: false (and why) when they are not sums a match can give.
 bool parseSums(const std::string& text, MatchSums& out, std::string& why);
+// What every match's sums hold to: counts that fit the deals (every table in every seat once a
+// deal), wins and drop-outs no more than the hands, chips no more than a deal can move, squares
+// no smaller than their sum allows, and deals that are the ranges' own. False, and why, if not.
+bool checkSums(const MatchSums& m, std::string& why);
+// a + b into a, false (a unchanged) when a sum would not fit.
+bool addSumsChecked(TableSums& a, const TableSums& b);
+// A slice file through the game's bounded reader; false (and why) when it cannot be read or
+// is not one.
+bool readSums(const std::string& path, MatchSums& out, std::string& why);
 
 // The tuner.
 struct TuneOptions {

@@ -1,15 +1,16 @@
 // zolba-lab: tournaments between stand-limit tables, the merging of slices, and the tuner.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/table.h"
 #include "lab.h"
+#include "platform/file_access.h"
 
 namespace {
 
@@ -121,15 +122,29 @@ std::vector<Contender> readTables(const std::vector<std::string>& files) {
   return tables;
 }
 
+// The files a command writes are checked before the first hand is played: a mistyped folder
+// is found at once, not after hours of play. Exits with 1 and a message when one cannot be.
+void checkWritable(const std::string& file) {
+  std::string why;
+  if (!file.empty() && !canReplaceFile(file.c_str(), why)) {
+    std::fprintf(stderr, "zolba-lab: cannot write %s: %s\n", file.c_str(), why.c_str());
+    std::exit(1);
+  }
+}
+
+void checkOutputs(const Args& a) {
+  checkWritable(a.save);
+  if (!a.report.empty()) {
+    ::mkdir(a.report.c_str(), 0777);
+    checkWritable(a.report + "/report.md");
+  }
+}
+
 int finish(const MatchSums& m, const Args& a) {
   std::fputs(textReport(m).c_str(), stdout);
-  if (!a.save.empty()) {
-    std::ofstream out(a.save, std::ios::binary);
-    out << sumsText(m);
-    if (!out) {
-      std::fprintf(stderr, "zolba-lab: cannot write %s\n", a.save.c_str());
-      return 1;
-    }
+  if (!a.save.empty() && !replaceFile(a.save.c_str(), sumsText(m))) {
+    std::fprintf(stderr, "zolba-lab: cannot write %s\n", a.save.c_str());
+    return 1;
   }
   if (!a.report.empty()) {
     std::string why;
@@ -148,6 +163,7 @@ double secondsSince(std::chrono::steady_clock::time_point t) {
 int match(const Args& a) {
   if (a.files.size() < 2 || a.files.size() > 6) usage("a match takes 2 to 6 tables");
   const std::vector<Contender> tables = readTables(a.files);
+  checkOutputs(a);
   const auto k = static_cast<std::uint64_t>(tables.size());
   MatchOptions o;
   o.seed = a.seed;
@@ -170,14 +186,12 @@ int match(const Args& a) {
 
 int merge(const Args& a) {
   if (a.files.empty()) usage("merge takes the files saved by match --save");
+  checkOutputs(a);
   MatchSums total;
   for (std::size_t i = 0; i < a.files.size(); ++i) {
-    std::ifstream in(a.files[i], std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     MatchSums slice;
     std::string why;
-    if (!in || !parseSums(text.str(), slice, why)) {
+    if (!readSums(a.files[i], slice, why)) {
       std::fprintf(stderr, "zolba-lab: %s: %s\n", a.files[i].c_str(),
                    why.empty() ? "cannot read" : why.c_str());
       return 1;
@@ -211,6 +225,8 @@ int tuneCommand(const Args& a) {
     }
     o.from = &from.points;
   }
+  const std::string out = a.out.empty() ? "points-tuned.txt" : a.out;
+  checkWritable(out);
   const auto began = std::chrono::steady_clock::now();
   o.log = [began](const std::string& line) {
     std::fprintf(stderr, "[%6.0f s] %s\n", secondsSince(began), line.c_str());
@@ -232,7 +248,6 @@ int tuneCommand(const Args& a) {
                 "Tuned against %s: %+.3f +- %.3f chips a hand on %lld fresh deals",
                 a.files[0].substr(a.files[0].find_last_of('/') + 1).c_str(), e.mean, e.half,
                 static_cast<long long>(check.deals));
-  const std::string out = a.out.empty() ? "points-tuned.txt" : a.out;
   if (!writePointsFile(out, heading, r.best)) {
     std::fprintf(stderr, "zolba-lab: cannot write %s\n", out.c_str());
     return 1;

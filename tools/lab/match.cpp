@@ -318,11 +318,21 @@ bool MatchSums::add(const MatchSums& other, std::string& why) {
       joined.push_back(r);
     }
   }
-  ranges = joined;
-  deals += other.deals;
-  hands += other.hands;
-  for (std::size_t t = 0; t < sums.size(); ++t) addSums(sums[t], other.sums[t]);
-  for (std::size_t i = 0; i < cross.size(); ++i) cross[i] += other.cross[i];
+  // Added on a copy: sums that would not fit leave these as they were.
+  MatchSums sum = *this;
+  sum.ranges = joined;
+  bool fits = !__builtin_add_overflow(deals, other.deals, &sum.deals) &&
+              !__builtin_add_overflow(hands, other.hands, &sum.hands) &&
+              other.sums.size() == sums.size() && other.cross.size() == cross.size();
+  for (std::size_t t = 0; fits && t < sums.size(); ++t)
+    fits = addSumsChecked(sum.sums[t], other.sums[t]);
+  for (std::size_t i = 0; fits && i < cross.size(); ++i)
+    fits = !__builtin_add_overflow(cross[i], other.cross[i], &sum.cross[i]);
+  if (!fits || !checkSums(sum, why)) {
+    why = "the sums together are more than a match holds" + (fits ? " (" + why + ")" : "");
+    return false;
+  }
+  *this = std::move(sum);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "lab.h"
+#include "platform/file_access.h"
 
 namespace zolba::lab {
 
@@ -229,9 +230,7 @@ std::string seatsChart(const MatchSums& m) {
 }
 
 bool writeFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
+  return replaceFile(path.c_str(), text);
 }
 
 }  // namespace

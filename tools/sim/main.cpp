@@ -7,9 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "files/statistics.h"
@@ -17,6 +15,7 @@
 #include "game/game.h"
 #include "game/statistics_keeper.h"
 #include "humans.h"
+#include "platform/file_access.h"
 #include "platform/headless.h"
 #include "trace.h"
 
@@ -147,11 +146,12 @@ int run(const Options& o) {
   // Paths on the command line are taken from the folder the simulator was started in.
   sim::Humans humans;
   if (o.humans != "steady") {
-    std::ifstream in(o.humans, std::ios::binary);
-    if (!in) usage("cannot read the humans script " + o.humans);
-    std::ostringstream text;
-    text << in.rdbuf();
-    humans = sim::Humans(sim::parseScript(text.str(), o.humans), o.humans);
+    const FileBytes script = readDataFile(o.humans.c_str(), kScriptFileMax);
+    if (!script.whole()) {
+      usage(script.truncated ? "the humans script " + o.humans + " is larger than any script"
+                             : "cannot read the humans script " + o.humans);
+    }
+    humans = sim::Humans(sim::parseScript(script.bytes, o.humans), o.humans);
   }
   std::FILE* traceFile = nullptr;
   if (o.trace == "-") {
@@ -229,7 +229,9 @@ int run(const Options& o) {
       traceError = errno != 0 ? errno : EIO;
     }
   }
-  if (!statisticsPath.empty() && !saveStatistics(statistics, statisticsPath)) {
+  const bool statisticsFailed =
+      !statisticsPath.empty() && !saveStatistics(statistics, statisticsPath);
+  if (statisticsFailed) {
     std::fprintf(stderr, "zolba-sim: cannot write the statistics file %s\n", o.statistics.c_str());
   }
   printSummary(game, watcher, seconds);
@@ -241,7 +243,8 @@ int run(const Options& o) {
     std::fprintf(stderr, "zolba-sim: winners.hst could not be written whole (%d of %d rounds)\n",
                  watcher.historyFailures(), watcher.roundsPlayed());
   }
-  if (status == 0 && (traceError != 0 || watcher.historyFailures() > 0)) status = 3;
+  if (status == 0 && (traceError != 0 || watcher.historyFailures() > 0 || statisticsFailed))
+    status = 3;
   return status;
 }
 
