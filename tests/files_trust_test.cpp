@@ -522,6 +522,7 @@ TEST_F(TrustTest, AHistorySyncedLaterIsWrittenAlikeAndFlushedOnce) {
   EXPECT_TRUE(syncWinners(later));
   EXPECT_TRUE(replaceFile("winners.hst", "x\n", Durable::Later));
   EXPECT_EQ(readAll("keep/winners.hst"), "x\n");
+  EXPECT_EQ(entries(folder_ / "keep"), (std::set<std::string>{"winners.hst"}));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status("winners.hst")));
   EXPECT_FALSE(later.unsynced);
   // A flush that fails says so and is tried again at the next one.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cerrno>
 #include <cstdlib>
 
@@ -213,6 +214,15 @@ bool replaceFile(const char* path, std::string_view bytes, Durable durable) {
   // A file system that cannot sync at all says EINVAL; there the written file is all there is.
   ok = ok && (durable == Durable::Later || ::fsync(fd) == 0 || errno == EINVAL);
   ok = ::close(fd) == 0 && ok;
+  if (ok && exists && durable == Durable::Later) {
+    // Swapped in place of the old one, which then goes: a rename over it would make the file
+    // system write the new file out at once (as it does for a replacement by rename), the very
+    // wait that syncing later saves. Where the swap is not known, a plain rename.
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+      ::unlink(temp.c_str());
+      return true;
+    }
+  }
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());

@@ -35,9 +35,10 @@ FileBytes readDataFile(const char* path, std::size_t maxBytes = kDataFileMax);
 // written, flushed to the disk and renamed over the old one, which keeps its permission bits.
 // A symbolic link is kept and its target replaced. A file without any write permission bit is
 // left alone. False, with the old file untouched and no temporary file left, on any failure.
-// With Durable::Later the file is whole at once for every reader, but reaches the disk when the
-// system gets to it (or at syncFile): a program that rewrites a file many times a second syncs
-// once, at its end, instead of at every rewrite.
+// With Durable::Later the file is whole at once for every reader and whatever becomes of the
+// program, but reaches the disk only when the system gets to it or at syncFile: a power cut
+// before then may lose it. For a program that rewrites a file many times a second and syncs
+// once, at its end.
 enum class Durable { Now, Later };
 bool replaceFile(const char* path, std::string_view bytes, Durable durable = Durable::Now);
 

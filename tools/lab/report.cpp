@@ -201,7 +201,7 @@ std::string barChart(const std::string& title, const std::vector<LabelledBar>& b
   for (std::size_t i = 0; i < bars.size(); ++i) {
     const double cx = kLeft + slot * (static_cast<double>(i) + 0.5);
     const std::string xs = format("%.1f", cx);
-    s += axis.bar(bars[i].bar, cx, slot * 0.5);
+    s += axis.bar(bars[i].bar, cx, std::min(slot * 0.5, 120.0));
     s += "<text x=\"" + xs + "\" y=\"" + std::to_string(kHeight - kBottom + 18) +
          "\" text-anchor=\"middle\">" + bars[i].name + "</text>\n";
     s += "<text x=\"" + xs + "\" y=\"" + std::to_string(kHeight - kBottom + 36) +
