@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The simulator's rate in hands a second: with its folder on a disk and in memory (/dev/shm), the
-# same hands and data, every seat's history written each round; and on one core with the trace
-# written to /dev/null. Each figure is the best of three runs (the machine is shared: other work
-# only ever slows a run down).
+# same hands and data, winners.hst replaced at every round; and with the trace written to
+# /dev/null. The simulator is one thread: every figure is the rate on one core. Each figure is
+# the best of five runs (the machine is shared: other work only ever slows a run down).
 # usage: bench/sim-rate.sh BUILD_DIR [HANDS] [DISK_FOLDER]
 #   HANDS: per run (30000); DISK_FOLDER: where the disk folder is made (BUILD_DIR)
 set -euo pipefail
@@ -18,7 +18,6 @@ sim="$build/zolba-sim"
 disk=$(mktemp -d "$disk_parent/zolba-sim-rate-XXXXXX")
 memory=$(mktemp -d /dev/shm/zolba-sim-rate-XXXXXX)
 trap 'rm -rf "$disk" "$memory"' EXIT
-core=$(($(nproc) - 1))
 
 # One run's rate, from the summary on standard error; a fresh copy of the data each time.
 rate() {
@@ -31,24 +30,23 @@ rate() {
 }
 best() {
   local b=0 r
-  for _ in 1 2 3; do
+  for _ in 1 2 3 4 5; do
     r=$("$@")
     [ "$r" -gt "$b" ] && b=$r
   done
   echo "$b"
 }
 
-echo "zolba-sim, $hands hands a run, best of three; disk folder under $(df --output=source,fstype "$disk" | tail -1)"
+echo "zolba-sim, $hands hands a run, best of five; disk folder under $(df --output=source,fstype "$disk" | tail -1)"
 # Disk and memory runs take turns, so that a change in the machine's load hits both alike.
 disk_best=0 memory_best=0
-for _ in 1 2 3; do
+for _ in 1 2 3 4 5; do
   r=$(rate "$disk" "$sim"); [ "$r" -gt "$disk_best" ] && disk_best=$r
   r=$(rate "$memory" "$sim"); [ "$r" -gt "$memory_best" ] && memory_best=$r
 done
-trace_best=$(best rate "$memory" taskset -c "$core" "$sim" --trace /dev/null)
+trace_best=$(best rate "$memory" "$sim" --trace /dev/null)
 ratio=$(awk -v d="$disk_best" -v m="$memory_best" 'BEGIN { printf "%.2f", d / m }')
 printf 'folder on the disk:              %8d hands/s\n' "$disk_best"
 printf 'folder in memory (/dev/shm):     %8d hands/s\n' "$memory_best"
 printf 'disk / memory:                   %8s   (goal: at least 0.80)\n' "$ratio"
-printf 'one core (cpu %d), trace to /dev/null: %d hands/s   (goal: at least 10,000)\n' "$core" \
-  "$trace_best"
+printf 'in memory, trace to /dev/null:   %8d hands/s   (goal: at least 10,000)\n' "$trace_best"
