@@ -293,8 +293,10 @@ TEST(TraceJson, PointsAndTextsAsTheyWereWritten) {
       {"Hit me", "\"Hit me\""},
       {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
       {std::string("a\0b\x01\n\x1f", 6), "\"a\\u0000b\\u0001\\u000a\\u001f\""},
-      {"Ren\xc3\xa9" "e \xe2\x82\xac \xf0\x9f\x82\xa1",
-       "\"Ren\xc3\xa9" "e \xe2\x82\xac \xf0\x9f\x82\xa1\""},
+      {"Ren\xc3\xa9"
+       "e \xe2\x82\xac \xf0\x9f\x82\xa1",
+       "\"Ren\xc3\xa9"
+       "e \xe2\x82\xac \xf0\x9f\x82\xa1\""},
       {"\xe9t\xe9", "\"\\ufffdt\\ufffd\""},           // Windows-1252 bytes
       {"\xc0\xaf", "\"\\ufffd\\ufffd\""},             // an overlong form
       {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // a surrogate
