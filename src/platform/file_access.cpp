@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace zolba {
@@ -235,9 +236,44 @@ AppendResult appendWhole(const char* path, std::string_view bytes, bool wholeLin
 
 namespace {
 
+// The folder of a path, with its slash: "" for a name in the current folder.
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The rename itself reaches the disk with the folder's entry.
+bool syncFolder(const std::string& folder) {
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
+  ::close(dir);
+  return synced;
+}
+
+}  // namespace
+
+bool syncFile(const char* path) {
+  // Through a link, the file and the folder that replaceFile wrote: the link's target.
+  char* real = ::realpath(path, nullptr);
+  if (real == nullptr) return errno == ENOENT;
+  const std::string target = real;
+  std::free(real);
+  const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  // A file system that cannot sync at all says EINVAL; there the written file is all there is.
+  ok = ok && (::fsync(fd) == 0 || errno == EINVAL);
+  ::close(fd);
+  return ok && syncFolder(folderOf(target));
+}
+
+namespace {
+
 // replaceFile's way, with the new contents written by `write` into the temporary file.
 template <class Write>
-bool replaceWith(const char* path, Write&& write) {
+bool replaceWith(const char* path, Durable durable, Write&& write) {
   std::string target = path;
   struct stat link {};
   if (::lstat(path, &link) == 0 && S_ISLNK(link.st_mode)) {
@@ -258,10 +294,8 @@ bool replaceWith(const char* path, Write&& write) {
     return false;
   }
 
-  const std::size_t slash = target.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  const std::string folder = folderOf(target);
+  const std::string name = target.substr(folder.size());
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -283,33 +317,37 @@ bool replaceWith(const char* path, Write&& write) {
   }
   ok = ok && write(fd);
   // A file system that cannot sync at all says EINVAL; there the written file is all there is.
-  ok = ok && (::fsync(fd) == 0 || errno == EINVAL);
+  ok = ok && (durable == Durable::Later || ::fsync(fd) == 0 || errno == EINVAL);
   ok = ::close(fd) == 0 && ok;
+  if (ok && exists && durable == Durable::Later) {
+    // Swapped in place of the old one, which then goes: a rename over it would make the file
+    // system write the new file out at once (as it does for a replacement by rename), the very
+    // wait that syncing later saves. Where the swap is not known, a plain rename.
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+      ::unlink(temp.c_str());
+      return true;
+    }
+  }
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
-  // The rename itself reaches the disk with the folder's entry; the file is whole either way.
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    const int synced = ::fsync(dir);
-    (void)synced;
-    ::close(dir);
-  }
+  // The file is whole either way; a folder that cannot be synced does not undo the rename.
+  if (durable == Durable::Now) syncFolder(folder);
   return true;
 }
 
 }  // namespace
 
-bool replaceFile(const char* path, std::string_view bytes) {
-  return replaceWith(path, [bytes](int fd) { return writeAll(fd, bytes); });
+bool replaceFile(const char* path, std::string_view bytes, Durable durable) {
+  return replaceWith(path, durable, [bytes](int fd) { return writeAll(fd, bytes); });
 }
 
 bool replaceFileFromOffset(const char* path, std::size_t offset) {
   const OpenedFile from = openRegularFile(path);
   if (from.fd < 0) return false;
-  const bool ok = replaceWith(path, [&from, offset](int fd) {
+  const bool ok = replaceWith(path, Durable::Now, [&from, offset](int fd) {
     if (::lseek(from.fd, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
     char block[64 * 1024];
     for (;;) {

@@ -71,7 +71,17 @@ std::string setAside(const std::string& path);
 // written, flushed to the disk and renamed over the old one, which keeps its permission bits.
 // A symbolic link is kept and its target replaced. A file without any write permission bit is
 // left alone. False, with the old file untouched and no temporary file left, on any failure.
-bool replaceFile(const char* path, std::string_view bytes);
+// With Durable::Later the file is whole at once for every reader and whatever becomes of the
+// program, but reaches the disk only when the system gets to it or at syncFile: a power cut
+// before then may lose it. For a program that rewrites a file many times a second and syncs
+// once, at its end.
+enum class Durable { Now, Later };
+bool replaceFile(const char* path, std::string_view bytes, Durable durable = Durable::Now);
+
+// Flushes a regular file (through a link, its target) and its folder's entry to the disk. True
+// when there is nothing of that name (nothing to flush); false for anything but a regular file,
+// or when it cannot be opened or flushed.
+bool syncFile(const char* path);
 // The same replacement with the file's own bytes from offset on (its start cut away), copied a
 // block at a time.
 bool replaceFileFromOffset(const char* path, std::size_t offset);

@@ -112,6 +112,7 @@ class LabTable {
         ts.winsBySeat[static_cast<std::size_t>(i)] +=
             watcher_.lowWin[at(s)] || watcher_.highWin[at(s)];
         ts.chipsBySeat[static_cast<std::size_t>(i)] += won;
+        ts.chipsSqBySeat[static_cast<std::size_t>(i)] += won * won;
       }
     }
     for (int t = 0; t < k; ++t) {
@@ -154,6 +155,7 @@ void addSums(TableSums& a, const TableSums& b) {
     a.handsBySeat[i] += b.handsBySeat[i];
     a.winsBySeat[i] += b.winsBySeat[i];
     a.chipsBySeat[i] += b.chipsBySeat[i];
+    a.chipsSqBySeat[i] += b.chipsSqBySeat[i];
   }
 }
 

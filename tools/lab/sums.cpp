@@ -1,8 +1,10 @@
 // The lab's own files: a slice's sums (to merge slices exactly) and points tables.
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
+#include "files/strategy_format.h"
 #include "lab.h"
 #include "platform/file_access.h"
 
@@ -10,23 +12,35 @@ namespace zolba::lab {
 
 namespace {
 
-constexpr const char* kMagic = "zolba-lab-sums 1";
+constexpr const char* kMagic = "zolba-lab-sums 2";  // 2: the squares by seat
 
+// A value with one decimal, or two where one would not say it exactly (a quarter point).
 std::string points(Points v) {
   char out[32];
   std::snprintf(out, sizeof out, "%.1f", static_cast<double>(v));
+  if (std::strtof(out, nullptr) != v)
+    std::snprintf(out, sizeof out, "%.2f", static_cast<double>(v));
   return out;
 }
 
-std::string row(const char* side, const PointsRow& r) {
+// A row in the file's columns: the key in 9 to 12, the limit in 21 to 24. A limit of four
+// characters may have two decimals ("5.75"); nothing else fits, and that row is not written.
+bool row(const char* side, const PointsRow& r, std::string& text) {
+  const std::string key = points(r.key);
+  std::string limit = points(r.limit);
+  if (key.size() > 4 || limit.size() > 4 || std::strtof(key.c_str(), nullptr) != r.key ||
+      std::strtof(limit.c_str(), nullptr) != r.limit)
+    return false;
   char out[48];
-  std::snprintf(out, sizeof out, "%-4s ROW%4.1f  LIMIT %4.1f\n", side, static_cast<double>(r.key),
-                static_cast<double>(r.limit));
-  return out;
+  std::snprintf(out, sizeof out, "%-4s ROW%4s  LIMIT %4s\n", side, key.c_str(), limit.c_str());
+  text += out;
+  return true;
 }
 
 // Points as a table holds them: whole or half numbers a hand can have.
-bool isPoints(double v) { return v >= 0 && v <= 64 && v * 2 == static_cast<int>(v * 2); }
+// A key or limit a points table can hold: quarters of a point (low limits may stand between
+// the halves), from 0 to 64.
+bool isPoints(double v) { return v >= 0 && v <= 64 && v * 4 == static_cast<int>(v * 4); }
 
 }  // namespace
 
@@ -34,14 +48,23 @@ bool readContender(const std::string& path, const std::string& name, Contender& 
   out.name = name;
   out.file = path;
   out.points = PointsTable{};
-  return readPointsFile(path.c_str(), out.points);
+  // Read the way the game reads a points table.
+  const FileBytes file = readDataFile(path.c_str());
+  if (!file.opened()) return false;
+  out.points = parsePoints(file.bytes);
+  out.rowsWithKey = pointsRowsWithKey(file.bytes);
+  return true;
 }
 
 bool writePointsFile(const std::string& path, const std::string& heading,
                      const PointsTable& table) {
   std::string text = heading.substr(0, 78) + "\n";
-  for (const PointsRow& r : table.low) text += row("LOW", r);
-  for (const PointsRow& r : table.high) text += row("HIGH", r);
+  for (const PointsRow& r : table.low) {
+    if (!row("LOW", r, text)) return false;
+  }
+  for (const PointsRow& r : table.high) {
+    if (!row("HIGH", r, text)) return false;
+  }
   return replaceFile(path.c_str(), text);
 }
 
@@ -68,6 +91,8 @@ std::string sumsText(const MatchSums& m) {
     for (std::size_t i = 0; i < kSeats; ++i) {
       s << " " << x.handsBySeat[i] << "/" << x.winsBySeat[i] << "/" << x.chipsBySeat[i];
     }
+    s << "\nseat-squares";
+    for (const std::int64_t q : x.chipsSqBySeat) s << " " << q;
     s << "\n";
   }
   s << "cross";
@@ -83,7 +108,9 @@ bool parseSumsText(const std::string& text, MatchSums& m, std::string& why) {
   std::string word;
   std::getline(in, word);
   if (word != kMagic) {
-    why = "not a file of lab sums";
+    why = word == "zolba-lab-sums 1"
+              ? "sums of an older lab, without the squares by seat: play the slice again"
+              : "not a file of lab sums";
     return false;
   }
   m = MatchSums{};
@@ -138,6 +165,13 @@ bool parseSumsText(const std::string& text, MatchSums& m, std::string& why) {
       if (!(in >> x.handsBySeat[i] >> s1 >> x.winsBySeat[i] >> s2 >> x.chipsBySeat[i]) ||
           s1 != '/' || s2 != '/') {
         why = "bad seat sums";
+        return false;
+      }
+    }
+    if (!expect("seat-squares")) return false;
+    for (std::int64_t& q : x.chipsSqBySeat) {
+      if (!(in >> q)) {
+        why = "bad seat squares";
         return false;
       }
     }
@@ -198,7 +232,7 @@ bool addSumsChecked(TableSums& a, const TableSums& b) {
             add(sum.busts, b.busts) && add(sum.drops, b.drops);
   for (std::size_t i = 0; ok && i < kSeats; ++i) {
     ok = add(sum.handsBySeat[i], b.handsBySeat[i]) && add(sum.winsBySeat[i], b.winsBySeat[i]) &&
-         add(sum.chipsBySeat[i], b.chipsBySeat[i]);
+         add(sum.chipsBySeat[i], b.chipsBySeat[i]) && add(sum.chipsSqBySeat[i], b.chipsSqBySeat[i]);
   }
   if (ok) a = sum;
   return ok;
