@@ -100,9 +100,9 @@ void RemoteHost::seat(Game& game, EventFanOut& watchers) {
   watchers.add(&view_);
 }
 
-void RemoteHost::awaitJoiner() {
+void RemoteHost::awaitJoiner(const volatile std::sig_atomic_t& stop) {
   const auto until = net::Clock::now() + (everJoined_ ? options_.rejoinWait : options_.joinWait);
-  while (!link_->joined() && net::Clock::now() < until) link_->pump(kTick);
+  while (!link_->joined() && stop == 0 && net::Clock::now() < until) link_->pump(kTick);
   // A pending knock that already came is taken before the deal.
   link_->pump(std::chrono::milliseconds(0));
   if (!link_->joined() && !everJoined_) {

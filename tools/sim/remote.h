@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -47,7 +48,8 @@ class RemoteHost {
   void seat(Game& game, EventFanOut& watchers);
   // At a deal: waits (up to the join or rejoin wait) while nobody plays seat 4 from the other
   // process.
-  void awaitJoiner();
+  // A signal that asks the run to stop ends the wait.
+  void awaitJoiner(const volatile std::sig_atomic_t& stop);
   // After a step was begun: the link is pumped until the step no longer waits.
   void drive(Game& game);
   void end(const std::string& why) { link_->end(why); }
