@@ -1586,6 +1586,29 @@ class TableWindowTest : public QObject {
     QCOMPARE(game().table.cardCycleNext, 1);
   }
 
+  // The end of the session, a SIGTERM or Exit while a person's dialog waits: the window closes at
+  // once, the turn is given up with nothing left waiting, and the next start plays as ever.
+  void closingInTheMiddleOfATurn() {
+    fast();
+    STEP(deal());
+    QPointer<QWidget> asked;
+    answer_->policy = [&](QWidget* m) {
+      if (m->objectName() == QStringLiteral("betDialog")) asked = m;  // and left unanswered
+    };
+    QTest::mouseClick(table(), Qt::LeftButton, {}, pilePoint());
+    QTRY_VERIFY(asked);
+    QVERIFY(window_->inTurn());
+    window_->close();  // as the end of the session and Exit do
+    QVERIFY(!window_->isVisible());
+    QVERIFY(!window_->inTurn());
+    QTRY_VERIFY(asked.isNull());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    answer_.reset();
+    STEP(restartWindow());
+    answer_ = std::make_unique<ModalAnswerer>();
+    STEP(playHand());
+  }
+
   void secondStartBringsTheGameForward() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
