@@ -97,7 +97,7 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code)
   // Joined: the size first, then the table as it stands at the next deal.
   link_->onJoined = [this] {
     remote_->joined();
-    sendSize();
+    sendSnapshot();
   };
   seat_ = std::make_unique<HostedSeat>(*remote_, *link_,
                                        [this](const std::string& text) { say(text); });
@@ -132,6 +132,34 @@ void HostedTable::sendSize() {
   const QSize size = window_.table()->tableSize();
   m.numbers = {size.width(), size.height()};
   link_->send(m);
+}
+
+// One who joins between deals sees the panels as they stand now; the cards come with the next
+// deal.
+void HostedTable::sendSnapshot() {
+  sendSize();
+  PanelsView* panels = window_.panels();
+  if (panels->panel(platform::Panel::Points) == nullptr) return;
+  auto send = [this](const char* op, std::vector<std::int64_t> numbers, QString text = {}) {
+    net::Message m;
+    m.kind = net::Kind::View;
+    m.op = op;
+    m.numbers = std::move(numbers);
+    m.text = text.toStdString();
+    link_->send(m);
+  };
+  auto chips = [panels](platform::Panel id, int field) -> std::int64_t {
+    return panels->panel(id)->field(field).toLongLong();
+  };
+  send("panels.create", {});
+  send("panels.caption", {}, panels->panel(platform::Panel::Points)->caption());
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    send("panels.points", {s},
+         panels->panel(platform::Panel::Points)->field(PanelsView::pointsField(s)));
+    send("panels.bet", {s, chips(platform::Panel::Bets, PanelsView::betField(s))});
+    send("panels.bank", {s, chips(platform::Panel::Bank, PanelsView::bankField(s))});
+  }
+  send("panels.pot", {chips(platform::Panel::Pot, PanelsView::potField())});
 }
 
 void HostedTable::pump() {
@@ -421,7 +449,7 @@ void JoinWindow::view(const net::Message& m) {
   } else if (op == "table.text") {
     table_->drawText(num(0), num(1), m.text);
   } else if (op == "table.name") {
-    table_->drawSeatName(num(0), num(1), num(2), m.name, num(3) != 0);
+    table_->drawSeatName(num(0), num(1), num(2), m.text, num(3) != 0);
   } else if (op == "status") {
     QStringList parts;
     if (num(0) > 0) parts << QStringLiteral("Hand %1 of %2").arg(num(0)).arg(num(1));
@@ -493,12 +521,15 @@ QDialog* openHostDialog(GameWindow& window) {
   auto* buttons = new QDialogButtonBox(d);
   QPushButton* host = buttons->addButton(QStringLiteral("Host"), QDialogButtonBox::AcceptRole);
   host->setObjectName(QStringLiteral("host"));
+  host->setDefault(true);
   QPushButton* stop =
       buttons->addButton(QStringLiteral("Stop Hosting"), QDialogButtonBox::DestructiveRole);
   stop->setObjectName(QStringLiteral("stop"));
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
   close->setObjectName(QStringLiteral("close"));
+  said->setMinimumWidth(420);
   auto* all = new QVBoxLayout(d);
+  all->setSizeConstraint(QLayout::SetMinimumSize);
   all->addLayout(form);
   all->addWidget(said);
   all->addWidget(buttons);

@@ -86,6 +86,7 @@ class HostedTable {
   void pump();
   void say(const std::string& text);
   void sendSize();
+  void sendSnapshot();
   GameWindow& window_;
   std::string code_;
   platform::Services inner_;

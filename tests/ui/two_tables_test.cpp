@@ -17,6 +17,7 @@
 #include "test_files.h"
 #include "ui/desktop_sound.h"
 #include "ui/game_window.h"
+#include "ui/panels.h"
 #include "ui/records.h"
 #include "ui/remote_table.h"
 #include "ui/table_view.h"
@@ -223,6 +224,29 @@ class TwoTablesTest : public QObject {
       }
     }
     QVERIFY(ownHole);
+    // The seats' names, and the panels as the host shows them (made before the table was
+    // hosted: sent when seat 4 joined).
+    int names = 0;
+    for (const auto& item : items) {
+      if (item.kind == p::TableItem::Text && item.seat != 0) {
+        QCOMPARE(item.text, game.seat(item.seat).name);
+        ++names;
+      }
+    }
+    QCOMPARE(names, 6);
+    for (const auto id : {p::Panel::Points, p::Panel::Bets, p::Panel::Bank, p::Panel::Pot}) {
+      ui::PanelWidget* mine = joined_->panels()->panel(id);
+      ui::PanelWidget* hosts = host_->panels()->panel(id);
+      QVERIFY(mine != nullptr);
+      QCOMPARE(mine->caption(), hosts->caption());
+      for (zolba::SeatNo s = 1; s <= 6; ++s) {
+        const int f = id == p::Panel::Points ? ui::PanelsView::pointsField(s)
+                      : id == p::Panel::Bets ? ui::PanelsView::betField(s)
+                      : id == p::Panel::Bank ? ui::PanelsView::bankField(s)
+                                             : ui::PanelsView::potField();
+        QCOMPARE(mine->field(f), hosts->field(f));
+      }
+    }
     QCOMPARE(joined_->table()->tableSize(), host_->table()->tableSize());
 
     // The answer goes back over the link and the host's game takes it and goes on.
