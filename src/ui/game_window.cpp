@@ -424,7 +424,7 @@ std::string GameWindow::hostTable(int port, const std::string& code) {
 
 void GameWindow::stopHosting() {
   if (!hosted_) return;
-  hosted_->end("the host has stopped hosting the table");
+  hosted_->end("hosting was stopped");
   whenFree([this] {
     hosted_.reset();
     game_.showNextStep();

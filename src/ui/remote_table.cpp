@@ -253,6 +253,9 @@ void JoinWindow::closeEvent(QCloseEvent* event) {
 void JoinWindow::pump() {
   if (!link_) return;
   link_->pump(std::chrono::milliseconds(0));
+  // What came lies where it ends at once: cards arrive in bursts, and one still on its way when
+  // the next is laid would be painted over it.
+  table_->finishMotion();
   if (!link_) return;
   const auto s = link_->state();
   if (s != net::JoinLink::State::Connecting && s != net::JoinLink::State::Joined) {
@@ -333,11 +336,22 @@ CardId JoinWindow::shownFor(int handle, CardId face) {
     const int other = holder_[static_cast<std::size_t>(face)];
     if (other != 0 && other != handle) {
       const platform::CardTable::CardState was = table_->card(face);
+      // What lay above the stand-in, bottom first, to lie above it again.
+      std::vector<platform::TableItem> above;
+      bool seen = false;
+      for (const platform::TableItem& item : table_->items()) {
+        if (seen && item.kind == platform::TableItem::Card) above.push_back(item);
+        seen = seen || (item.kind == platform::TableItem::Card && item.card == face);
+      }
       freeShown(other);
       const CardId moved = shownFor(other, 0);
-      if (was.placed) {
+      table_->erase(face);
+      if (was.placed && moved != 0) {
         table_->setFaceUp(moved, false);
         table_->place(moved, was.x, was.y);
+        for (const platform::TableItem& item : above) {
+          table_->repaint(item.card, item.rect.x, item.rect.y);
+        }
       }
     }
     if (now != 0) {
@@ -552,11 +566,18 @@ QDialog* openHostDialog(GameWindow& window) {
       said->setText(QStringLiteral("The secrecy library cannot start: no table can be hosted."));
     }
   };
+  // Room for all it says, once it has said it.
+  auto fit = [d] {
+    d->adjustSize();
+    d->setMinimumSize(d->sizeHint());
+  };
   refresh();
-  QObject::connect(host, &QPushButton::clicked, d, [&window, port, drawn, said, refresh] {
+  fit();
+  QObject::connect(host, &QPushButton::clicked, d, [&window, port, drawn, said, refresh, fit] {
     const std::string problem = window.hostTable(port->value(), drawn.toStdString());
     if (!problem.empty()) said->setText(QString::fromStdString(problem));
     if (problem.empty()) refresh();
+    fit();
   });
   QObject::connect(stop, &QPushButton::clicked, d, [&window, d] {
     window.stopHosting();

@@ -234,6 +234,16 @@ class TwoTablesTest : public QObject {
       }
     }
     QCOMPARE(names, 6);
+    // Every card lies where it lies at the host, in the same order from the bottom up.
+    auto cardPlaces = [](const std::vector<p::TableItem>& all) {
+      QList<QRect> out;
+      for (const auto& item : all) {
+        if (item.kind == p::TableItem::Card)
+          out << QRect(item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+      }
+      return out;
+    };
+    QCOMPARE(cardPlaces(items), cardPlaces(host_->table()->items()));
     for (const auto id : {p::Panel::Points, p::Panel::Bets, p::Panel::Bank, p::Panel::Pot}) {
       ui::PanelWidget* mine = joined_->panels()->panel(id);
       ui::PanelWidget* hosts = host_->panels()->panel(id);

@@ -113,7 +113,10 @@ int main(int argc, char** argv) {
   }
   QWidget* theirs = openDialog(joined, "betDialog");
   if (!theirs) return 1;
+  // The joining window out of the way while the host's is shot.
+  joined->showMinimized();
   shot(&host, "host-waiting");
+  joined->showNormal();
   shot(joined, "join-bet");
   host.stopHosting();
   wait(500);
