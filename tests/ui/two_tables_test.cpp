@@ -138,7 +138,7 @@ class TwoTablesTest : public QObject {
         ->setText(code.toLower().remove(QLatin1Char('-')));
     STEP(click(d, "join"));
     QTRY_VERIFY((joined_ = joinWindow()) != nullptr);
-    QTRY_VERIFY(host_->hosted()->joined());
+    QTRY_VERIFY_WITH_TIMEOUT(host_->hosted()->joined(), 15000);
   }
 
   // The host plays on (bets made, no cards taken, boxes closed) until seat 4's bet dialog
@@ -189,6 +189,45 @@ class TwoTablesTest : public QObject {
     sound_.reset();
     QDir::setCurrent(QDir::tempPath());
     dir_.reset();
+  }
+
+  // A wrong code is refused and said in a box; the right one gets in after it; the host's
+  // window closed ends the table for the joining window.
+  void aWrongCodeIsRefusedAndTheRightOneJoins() {
+    quint16 port = 0;
+    QString code;
+    STEP(hostTable(port, code));
+    // Another code of the same form.
+    const QString wrong = QString::fromStdString(zolba::net::newJoinCode());
+    QVERIFY(wrong != code);
+    menuItem(*guest_, "joinTable")->trigger();
+    QWidget* d = nullptr;
+    QTRY_VERIFY((d = openDialog(guest_.get(), "joinDialog")) != nullptr);
+    d->findChild<QLineEdit*>(QStringLiteral("address"))
+        ->setText(QStringLiteral("127.0.0.1:%1").arg(port));
+    d->findChild<QLineEdit*>(QStringLiteral("code"))->setText(QStringLiteral("not a code"));
+    STEP(click(d, "join"));
+    // A code that is not one is said in the dialog, and nothing is tried.
+    QVERIFY(!d->findChild<QLabel*>(QStringLiteral("joinProblem"))->text().isEmpty());
+    QVERIFY(joinWindow() == nullptr);
+    d->findChild<QLineEdit*>(QStringLiteral("code"))->setText(wrong);
+    STEP(click(d, "join"));
+    QTRY_VERIFY((joined_ = joinWindow()) != nullptr);
+    QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
+    QVERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox"))
+                ->text()
+                .contains(QStringLiteral("did not take the join code")));
+    QCOMPARE(joined_->state(), zolba::net::JoinLink::State::Refused);
+    QVERIFY(!host_->hosted()->joined());
+    joined_->close();
+    QTRY_VERIFY(joinWindow() == nullptr);
+
+    // The right code, tried after the host's wait for a wrong one.
+    STEP(joinTable(port, code));
+    QVERIFY(host_->game().playedByPerson(4));
+    host_->close();
+    QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
+    QCOMPARE(joined_->state(), zolba::net::JoinLink::State::Ended);
   }
 
   void seatFourIsAskedOnlyInTheJoiningWindow() {
@@ -275,6 +314,21 @@ class TwoTablesTest : public QObject {
                 openDialog(host_.get(), "cardDialog") != nullptr ||
                 openDialog(joined_.data(), "cardDialog") != nullptr ||
                 openDialog(joined_.data(), "betDialog") != nullptr);
+
+    // Seat 4's hole card shows its face for a moment when clicked in the joining window.
+    QTRY_VERIFY(openDialog(joined_.data(), "betDialog") == nullptr &&
+                openDialog(joined_.data(), "cardDialog") == nullptr);
+    auto holeItem = [this, &game]() -> const p::TableItem* {
+      for (const auto& item : joined_->table()->items())
+        if (item.kind == p::TableItem::Card && item.card == game.holeCard(4)) return &item;
+      return nullptr;
+    };
+    QVERIFY(holeItem() != nullptr && !holeItem()->faceUp);
+    const p::TableRect r = holeItem()->rect;
+    QTest::mouseClick(joined_->table(), Qt::LeftButton, {},
+                      joined_->table()->toWidget(QRect(r.x + 20, r.y + 40, 1, 1)).topLeft());
+    QVERIFY(holeItem() != nullptr && holeItem()->faceUp);
+    QTRY_VERIFY(holeItem() != nullptr && !holeItem()->faceUp);
 
     // The host stops hosting: the joining window says so and keeps nothing running.
     while (QMessageBox* box = openBox(host_.get())) {
