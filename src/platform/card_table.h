@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ class CardTable : public CardLibrary {
 
   // The table green again; the cards keep their places.
   void wipe();
+  // The table laid out anew: every item and every placed card moved to the top left that `to`
+  // gives for it (a placed card that the table no longer shows is asked as a card item at its
+  // place), in the same order. Whoever lays the table out shows it again.
+  struct Point {
+    int x = 0, y = 0;
+  };
+  void relocate(const std::function<Point(const TableItem& item)>& to);
   // A text painted at rect (its size measured by whoever paints it).
   void addText(const TableRect& rect, const std::string& text, SeatNo seat = 0,
                bool dealer = false);

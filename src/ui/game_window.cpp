@@ -28,6 +28,7 @@
 #include "ui/panels.h"
 #include "ui/preferences.h"
 #include "ui/records.h"
+#include "ui/table_relay.h"
 #include "ui/table_view.h"
 #include "ui/ui_clock.h"
 
@@ -62,6 +63,8 @@ GameWindow::GameWindow(platform::Sound* sound)
       sound_(sound) {
   setWindowTitle(QString::fromUtf8(kWindowTitle));
   setCentralWidget(table_);
+  // The smallest window still shows every seat apart.
+  table_->setMinimumSize(TableView::smallestShown());
   buildMenu();
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("statusText"));
@@ -99,47 +102,71 @@ GameWindow::GameWindow(platform::Sound* sound)
     balloon_->rescale();
     // The dialogs grow with the table, as the panels do.
     setProperty(kDialogScaleProperty, table_->scale());
-    // A window resized while the table is empty lays it out again at once.
-    if (busy_ == 0 && tableIsFree() && game_.os.drawing != nullptr) {
-      QTimer::singleShot(0, this, [this] { fitTable(); });
-    }
+    // A window resized lays the table out again at once, in the middle of a hand too.
+    if (game_.os.drawing != nullptr) QTimer::singleShot(0, this, [this] { fitTable(); });
+    updateZoomActions();
   };
 }
 
-// The game lays the table out from its logical size: the pile once, the seats at every deal, and
-// the cards of a hand stay where they were laid. So the logical size (the window's table area
-// over the zoom) is fixed at start-up and again just before each deal, or at once while the
-// table is empty; in the middle of a hand a new zoom or window size only changes the scale the
-// table is shown at, so that it fits the window whole, and takes full effect at the next deal.
+// The game lays the table out from its logical size (the window's table area over the zoom):
+// the pile and the seats. A new zoom or window size lays it out again at once: an empty table
+// afresh, a hand in play with its cards gliding to their seats' new places. Never in the middle
+// of a step of the game: then it follows as soon as the step is over.
 bool GameWindow::tableIsFree() const { return game_.table.gameOver && table_->items().empty(); }
 
 void GameWindow::fitTable() {
-  if (busy_ > 0) return;
   const QSize wanted = table_->wantedTableSize();
-  if (wanted == table_->tableSize()) return;
-  table_->setTableSize(wanted);
-  game_.takeTableSize();
+  if (wanted == table_->tableSize() || game_.os.drawing == nullptr) return;
+  if (busy_ > 0) {
+    QTimer::singleShot(50, this, [this] { fitTable(); });
+    return;
+  }
+  if (tableIsFree()) {
+    table_->setTableSize(wanted);
+    game_.takeTableSize();
+  } else {
+    relayTable(*table_, game_, wanted);
+  }
+}
+
+namespace {
+// Each step makes the cards a fifth larger or smaller: a step of less than 15 % is none.
+constexpr std::array<qreal, 11> kZoomSteps{0.5, 0.6, 0.72, 0.85, 1.0, 1.2,
+                                           1.44, 1.73, 2.07, 2.5, 3.0};
+constexpr qreal kLeastStep = 1.15;
+}  // namespace
+
+qreal GameWindow::nextZoom(int direction) const {
+  // From the zoom the table is shown at now, the next step in that direction, as far as the
+  // window lets the table grow; 0 when there is none.
+  const qreal now = table_->scale();
+  qreal zoom = 0;
+  for (const qreal z : kZoomSteps) {
+    if (direction > 0 && z >= now * kLeastStep) {
+      zoom = std::min(z, table_->largestZoom());
+      break;
+    }
+    if (direction < 0 && z * kLeastStep <= now) zoom = z;
+  }
+  if (direction > 0 && zoom < now * kLeastStep) return 0;
+  return zoom;
+}
+
+void GameWindow::updateZoomActions() {
+  for (const int d : {-1, 1})
+    if (QAction* a = zoomAction(d)) a->setEnabled(nextZoom(d) > 0);
 }
 
 void GameWindow::stepZoom(int direction) {
-  static constexpr std::array<qreal, 10> kSteps{0.5, 0.67, 0.8, 1.0, 1.25,
-                                                1.5, 1.75, 2.0, 2.5, 3.0};
   qreal zoom = 0;  // Fit
   if (direction != 0) {
-    // From the zoom the table is shown at now, the next step in that direction.
-    const qreal now = table_->scale();
-    zoom = direction > 0 ? kSteps.back() : kSteps.front();
-    for (const qreal z : kSteps) {
-      if (direction > 0 && z > now + 0.01) {
-        zoom = z;
-        break;
-      }
-      if (direction < 0 && z < now - 0.01) zoom = z;
-    }
+    zoom = nextZoom(direction);
+    if (zoom <= 0) return;
   }
   table_->setZoom(zoom);
   Preferences().setValue(QStringLiteral("view/zoom"), zoom);
-  if (tableIsFree()) fitTable();
+  fitTable();
+  updateZoomActions();
 }
 
 GameWindow::~GameWindow() { closeHelp(); }

@@ -105,6 +105,10 @@ class GameWindow final : public QMainWindow,
   void askForAttention();
   // The table laid out again for the window and the zoom, when nothing of a hand is on it.
   void fitTable();
+  // The zoom a step of Zoom In (+1) or Out (-1) goes to, 0 when no step is left that way; the
+  // two items greyed when so.
+  qreal nextZoom(int direction) const;
+  void updateZoomActions();
   bool tableIsFree() const;  // no hand in play and nothing on the table
   QAction* addCommand(QWidget* menu, int command, const char* text, bool checkable = false);
 

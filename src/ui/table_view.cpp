@@ -26,6 +26,8 @@ constexpr int kFadeMs = 320;
 const QSize kSmallestTable(640, 480);
 }  // namespace
 
+QSize TableView::smallestShown() { return kSmallestTable * 5 / 8; }
+
 TableView::TableView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -49,16 +51,55 @@ void TableView::setTableSize(QSize size) {
   QWidget::update();
 }
 
+qreal TableView::largestZoom(QSize area) {
+  return std::max<qreal>(1.0, std::min(area.width() / qreal(kSmallestTable.width()),
+                                       area.height() / qreal(kSmallestTable.height())));
+}
+
+qreal TableView::largestZoom() const { return largestZoom(size()); }
+
+void TableView::relay(QSize size, const std::function<Point(const platform::TableItem&)>& to) {
+  finishMotion();
+  // Where each card shows now, in widget pixels.
+  std::vector<std::pair<CardId, QPointF>> shownAt;
+  for (const platform::TableItem& item : items()) {
+    if (item.kind == platform::TableItem::Card)
+      shownAt.emplace_back(item.card, toWidgetF(QPointF(item.rect.x, item.rect.y)));
+  }
+  tableSize_ = size.expandedTo(QSize(1, 1));
+  relocate(to);
+  const qreal s = scale();
+  const QPointF o = origin();
+  for (const auto& [c, at] : shownAt) {
+    const auto now =
+        std::find_if(items().begin(), items().end(), [c](const platform::TableItem& i) {
+          return i.kind == platform::TableItem::Card && i.card == c;
+        });
+    const QPoint from = ((at - o) / s).toPoint();
+    if (!isVisible() || now == items().end() || from == QPoint(now->rect.x, now->rect.y))
+      continue;
+    Motion m;
+    m.item = *now;
+    m.from = from;
+    m.start = motionClock_.elapsed();
+    m.ms = kGlideMs;
+    m.shown = toWidget(QRect(m.from, QSize(m.item.rect.width, m.item.rect.height)));
+    motions_.push_back(m);
+  }
+  if (!motions_.empty()) motionTimer_->start();
+  rescaled();
+  QWidget::update();
+}
+
 QSize TableView::tableSizeFor(QSize area) const {
   if (area.isEmpty()) return area.expandedTo(QSize(1, 1));
   qreal z = zoom_ > 0 ? zoom_ : std::max<qreal>(1.0, area.width() / qreal(kFitWidth));
   // Never so large that the seats would run into each other.
-  if (z > 1.0) {
-    z = std::min(z, std::max<qreal>(1.0, std::min(area.width() / qreal(kSmallestTable.width()),
-                                                  area.height() / qreal(kSmallestTable.height()))));
-  }
-  return QSize(std::max(1, static_cast<int>(area.width() / z)),
-               std::max(1, static_cast<int>(area.height() / z)));
+  if (z > 1.0) z = std::min(z, largestZoom(area));
+  // A window smaller than that shows the smallest table scaled down, never seats laid out on top
+  // of each other.
+  return QSize(std::max(kSmallestTable.width(), static_cast<int>(area.width() / z)),
+               std::max(kSmallestTable.height(), static_cast<int>(area.height() / z)));
 }
 
 void TableView::rescaled() {

@@ -29,6 +29,11 @@ class TableView final : public QWidget, public platform::CardTable, public platf
 
   // Fixes the size of the table in logical pixels and clears it.
   void setTableSize(QSize size);
+  // The table laid out again at a new size in the middle of a hand: every item moved to where
+  // `to` says, the order kept, and the cards glide there from where they showed.
+  void relay(QSize size, const std::function<Point(const platform::TableItem&)>& to);
+  // The window never shows the table smaller than this: every seat still lies apart.
+  static QSize smallestShown();
   // The zoom asked for: 0 for "Fit" (the table 1024 logical pixels wide, never under 1.0 when
   // the widget is at least that wide), else the factor itself.
   void setZoom(qreal zoom) { zoom_ = zoom; }
@@ -37,6 +42,8 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   QSize tableSizeFor(QSize area) const;
   QSize wantedTableSize() const { return tableSizeFor(size()); }
   QSize tableSize() const { return tableSize_; }
+  // The largest zoom the widget shows the smallest table at.
+  qreal largestZoom() const;
   // What the widget shows, painted afresh into an image at the screen's resolution.
   QImage surface() const;
   // The same image with no card and no text: the bare felt.
@@ -128,6 +135,7 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   SeatNo lit_ = 0;
   void addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer);
   void drawFelt(QPainter& p, QRect tableRect) const;  // p: in table coordinates
+  static qreal largestZoom(QSize area);
 };
 
 }  // namespace zolba::ui

@@ -604,13 +604,17 @@ class TableWindowTest : public QObject {
             s.banks << field(PanelId::Bank, 1022 + seat);
             s.expectedBanks << QString::number(game().seat(seat).bank);
           }
-          // Every hole card still in the hand lies whole on top of its row.
+          // Every hole card still in the hand shows its face where it lies: a person's whole,
+          // a computer player's in the half its row leaves uncovered.
           const QImage now = surface();
           s.holeCardsShown = true;
           for (zolba::SeatNo seat = 1; seat <= 6; ++seat) {
             if (game().seat(seat).out) continue;
-            s.holeCardsShown = s.holeCardsShown &&
-                               shows(now, home(seat), ui::faceImage(game().holeCard(seat), 1.0));
+            const int from = seat == 5 || seat == 6 ? 36 : 0;
+            const int to = seat == 2 || seat == 3 ? 36 : 71;
+            s.holeCardsShown =
+                s.holeCardsShown &&
+                shows(now, home(seat), ui::faceImage(game().holeCard(seat), 1.0), from, to);
           }
           at = s;
         }
@@ -671,22 +675,24 @@ class TableWindowTest : public QObject {
     QCOMPARE(game().table.cardCycleNext, 0);
   }
 
-  // At zoom 1.5 the table is laid out 1.5 times smaller and shown 1.5 times larger: a click where
+  // At zoom 1.44 the table is laid out 1.44 times smaller and shown 1.44 times larger: a click where
   // a person's hole card shows peeks it (drawn at the zoomed size), a computer's card is deaf.
   void zoomedTableAnswersClicksWhereItShowsThem() {
     window_->showNormal();
     window_->resize(1500, 1000);
     QTRY_COMPARE(table()->width(), 1500);
-    // Zoom In from 1.0 (the fit of a window narrower than 1024 logical pixels at 1.25) and once
-    // more: 1.25, then 1.5.
-    QVERIFY(table()->scale() < 1.5);
-    while (table()->scale() < 1.49) window_->zoomAction(1)->trigger();
-    QCOMPARE(preference("view/zoom").toDouble(), 1.5);
-    QCOMPARE(table()->tableSize(), QSize(1000, table()->height() * 2 / 3));
+    // From the fit (1500 / 1024 logical pixels) a step out goes to 1.2, a step in then to 1.44:
+    // each at least 15 % from where the table was shown.
+    QVERIFY(std::abs(table()->scale() - 1500 / 1024.0) < 0.01);
+    window_->zoomAction(-1)->trigger();
+    QCOMPARE(preference("view/zoom").toDouble(), 1.2);
+    window_->zoomAction(1)->trigger();
+    QCOMPARE(preference("view/zoom").toDouble(), 1.44);
+    QCOMPARE(table()->tableSize(), QSize(int(1500 / 1.44), int(table()->height() / 1.44)));
     fast();
     STEP(deal());
     const qreal s = table()->scale();
-    QVERIFY(std::abs(s - 1.5) < 0.01);
+    QVERIFY(std::abs(s - 1.44) < 0.01);
     for (zolba::SeatNo seat = 1; seat <= 6; ++seat) {
       const QPoint at = table()->toWidgetF(QPointF(home(seat) + QPoint(20, 40))).toPoint();
       const QImage& face =
@@ -712,8 +718,8 @@ class TableWindowTest : public QObject {
     QCOMPARE(game().table.cardCycleNext, 0);
   }
 
-  // Resized in the middle of a hand, the table is shown whole at the scale that fits, its panels
-  // in its corners at that scale; at the next deal it is laid out for the window again.
+  // Resized, in the middle of a hand too, the table is laid out for the window again at once
+  // and shown whole, its panels in its corners at its scale.
   void panelsLieWholeInsideTheWindow() {
     fast();
     ui::Preferences().setValue(QStringLiteral("play/askBeforeThrowingHand"), false);
@@ -741,12 +747,12 @@ class TableWindowTest : public QObject {
               std::abs(w->width() - w->baseSize().width() * s) < w->baseSize().width() * 0.1 + 2,
               qPrintable(what));
         }
-        if (newDeal) {
-          // Laid out for the window: the table fills it and the right panels reach its edge.
-          QCOMPARE(table()->tableSize(), table()->wantedTableSize());
-          ui::PanelWidget* bets = window_->panels()->panel(PanelId::Bets);
-          QVERIFY(table()->width() - (bets->x() + bets->width()) <= 3);
-        }
+        // Laid out for the window: the table fills it (or the smallest table is shown whole
+        // in it) and the right panels reach the table's edge.
+        QTRY_COMPARE(table()->tableSize(), table()->wantedTableSize());
+        const QRect now = table()->toWidget(QRect(QPoint(0, 0), table()->tableSize()));
+        ui::PanelWidget* bets = window_->panels()->panel(PanelId::Bets);
+        QVERIFY(now.right() - (bets->x() + bets->width()) <= 3);
       }
     }
   }
@@ -1238,8 +1244,8 @@ class TableWindowTest : public QObject {
     QCOMPARE(view.left(5), 150);
     QCOMPARE(view.top(5), 120);
 
-    // Turned up where it lies: it is painted whole on top of the card dealt after it, and the
-    // hit test still finds the later card on top where both lie.
+    // Turned up where it lies: it shows its face in its strip under the card dealt after it,
+    // which stays whole, and the hit test still finds the later card on top where both lie.
     view.selectBack(1);
     view.setFaceUp(8, false);
     view.place(8, 20, 130);
@@ -1247,9 +1253,9 @@ class TableWindowTest : public QObject {
     QVERIFY(shows(view.surface(), QPoint(20, 130), ui::backImage(1, 1.0), 0, 14));
     view.setFaceUp(8, true);
     view.repaint(8, 20, 130);
-    QVERIFY(shows(view.surface(), QPoint(20, 130), face(8)));
-    QVERIFY(shows(view.surface(), QPoint(34, 130), face(9), 71 - 14, 71));
-    QVERIFY(!shows(view.surface(), QPoint(34, 130), face(9)));
+    QVERIFY(shows(view.surface(), QPoint(20, 130), face(8), 0, 14));
+    QVERIFY(!shows(view.surface(), QPoint(20, 130), face(8)));
+    QVERIFY(shows(view.surface(), QPoint(34, 130), face(9)));
     QCOMPARE(view.hitTest(60, 140), 9);
 
     // After a wipe nothing from before it comes back, but the cards keep their places: a card
@@ -1585,9 +1591,8 @@ class TableWindowTest : public QObject {
 
     // The pile where the smaller table shows it.
     const auto clickShownPile = [this] {
-      const qreal k = table()->scale();
       QTest::mouseClick(table(), Qt::LeftButton, {},
-                        QPoint(qRound(pilePoint().x() * k), qRound(pilePoint().y() * k)));
+                        table()->toWidgetF(QPointF(pilePoint())).toPoint());
     };
     STEP(deal());
     playAlong(false);
