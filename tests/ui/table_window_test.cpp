@@ -683,7 +683,7 @@ class TableWindowTest : public QObject {
     QTRY_COMPARE(table()->width(), 1500);
     // From the fit (1500 / 1024 logical pixels) a step out goes to 1.2, a step in then to 1.44:
     // each at least 15 % from where the table was shown.
-    QVERIFY(std::abs(table()->scale() - 1500 / 1024.0) < 0.01);
+    QTRY_VERIFY(std::abs(table()->scale() - 1500 / 1024.0) < 0.01);
     window_->zoomAction(-1)->trigger();
     QCOMPARE(preference("view/zoom").toDouble(), 1.2);
     window_->zoomAction(1)->trigger();
