@@ -372,18 +372,29 @@ TEST_F(HandFlowTest, HumanBetEntries) {
     bool accepted;
     Chips bet, currentBetAfter;
   } cases[] = {
-      {nullptr, 1, 3, 0, true, 3, 3},    {"0", 1, 3, 0, false, 0, 3},
-      {"-5", 1, 3, 0, false, 0, 3},      {"abc", 1, 3, 0, false, 0, 3},
-      {"", 1, 3, 0, false, 0, 3},        {"1", 1, 2, 2, false, 2, 2},
-      {"2", 1, 3, 2, true, 2, 3},        {"2", 1, 3, 0, true, 2, 3},
-      {"3", 1, 3, 2, true, 3, 3},        {"12", 1, 3, 0, true, 12, 12},
-      {"1234", 1, 3, 0, true, 123, 123}, {" 7", 1, 3, 0, true, 7, 7},
-      {"  7", 1, 3, 0, true, 7, 7},      {"   7", 1, 3, 0, false, 0, 3},
-      {"+4", 1, 3, 0, true, 4, 4},       {"5x", 1, 3, 0, true, 5, 5},
-      {"\t6", 1, 3, 0, true, 6, 6},      {nullptr, 4, 2, 1, true, 2, 2},
-      {"x", 4, 2, 1, false, 1, 2},       {"1", 4, 0, 0, true, 1, 1},
+      {nullptr, 1, 3, 0, true, 3, 3},
+      {"0", 1, 3, 0, false, 0, 3},
+      {"-5", 1, 3, 0, false, 0, 3},
+      {"abc", 1, 3, 0, false, 0, 3},
+      {"", 1, 3, 0, false, 0, 3},
+      {"1", 1, 2, 2, false, 2, 2},
+      {"2", 1, 3, 2, true, 2, 3},
+      {"2", 1, 3, 0, true, 2, 3},
+      {"3", 1, 3, 2, true, 3, 3},
+      {"12", 1, 3, 0, true, 12, 12},
+      {"1234", 1, 3, 0, true, 123, 123},
+      {" 7", 1, 3, 0, true, 7, 7},
+      {"  7", 1, 3, 0, true, 7, 7},
+      {"   7", 1, 3, 0, false, 0, 3},
+      {"+4", 1, 3, 0, true, 4, 4},
+      {"5x", 1, 3, 0, true, 5, 5},
+      {"\t6", 1, 3, 0, true, 6, 6},
+      {nullptr, 4, 2, 1, true, 2, 2},
+      {"x", 4, 2, 1, false, 1, 2},
+      {"1", 4, 0, 0, true, 1, 1},
       // The first bet of a cycle: the field holds 1, and Enter on it is a bet.
-      {nullptr, 1, 0, 0, true, 1, 1},    {nullptr, 4, 0, 0, true, 1, 1},
+      {nullptr, 1, 0, 0, true, 1, 1},
+      {nullptr, 4, 0, 0, true, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry != nullptr ? std::string("[") + c.entry + "]" : "preset");

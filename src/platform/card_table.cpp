@@ -23,13 +23,15 @@ void CardTable::wipe() {
   changed(TableRect{0, 0, 1 << 20, 1 << 20});
 }
 
-void CardTable::addText(const TableRect& rect, const std::string& text, SeatNo seat, bool dealer) {
+void CardTable::addText(const TableRect& rect, const std::string& text, SeatNo seat, bool dealer,
+                        bool byComputer) {
   TableItem item;
   item.kind = TableItem::Text;
   item.rect = rect;
   item.text = text;
   item.seat = seat;
   item.dealer = dealer;
+  item.byComputer = byComputer;
   items_.push_back(std::move(item));
   changed(rect);
 }

@@ -17,12 +17,13 @@ namespace zolba::platform {
 struct TableItem {
   enum Kind { Back, Text, Card } kind = Back;
   TableRect rect;
-  int design = 0;       // a back, and a face-down card
-  CardId card = 0;      // a card
-  bool faceUp = true;   // a card
-  std::string text;     // a text
-  SeatNo seat = 0;      // a text that is this seat's name
-  bool dealer = false;  // the dealer's name, with the dealer's button beside it
+  int design = 0;           // a back, and a face-down card
+  CardId card = 0;          // a card
+  bool faceUp = true;       // a card
+  std::string text;         // a text
+  SeatNo seat = 0;          // a text that is this seat's name
+  bool dealer = false;      // the dealer's name, with the dealer's button beside it
+  bool byComputer = false;  // a person's seat played by the computer: its name carries a mark
 };
 
 class CardTable : public CardLibrary {
@@ -49,8 +50,8 @@ class CardTable : public CardLibrary {
   };
   void relocate(const std::function<Point(const TableItem& item)>& to);
   // A text painted at rect (its size measured by whoever paints it).
-  void addText(const TableRect& rect, const std::string& text, SeatNo seat = 0,
-               bool dealer = false);
+  void addText(const TableRect& rect, const std::string& text, SeatNo seat = 0, bool dealer = false,
+               bool byComputer = false);
 
   void attach() override {}
   void selectBack(int design) override { selectedBack_ = design; }

@@ -18,23 +18,29 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "ui/balloon.h"
 #include "ui/card_art.h"
 #include "ui/card_images.h"
+#include "ui/desktop_items.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs.h"
+#include "ui/last_hand.h"
 #include "ui/panels.h"
 #include "ui/preferences.h"
 #include "ui/records.h"
 #include "ui/table_relay.h"
 #include "ui/table_view.h"
+#include "ui/turn_note.h"
 #include "ui/ui_clock.h"
 
 namespace zolba::ui {
 
 void widenForCaption(QMessageBox& box) {
+  // No buttons of the window manager's on a box, as on the turn dialogs.
+  giveTurnCaption(box);
   const int wanted = captionRoom(box.windowTitle());
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
@@ -80,6 +86,23 @@ GameWindow::GameWindow(platform::Sound* sound)
     }
     if (game_.playsOnByItself()) step([this] { game_.onPileClick(); });
   });
+  // The people's seats given to the computer carry its mark.
+  table_->playedByComputer = [this](SeatNo s) { return isHuman(s) && !game_.playedByPerson(s); };
+  // The showdown's wipe leaves the table it wipes to the Last Hand window, each seat's name
+  // with its total.
+  lastHand_ = new LastHandWindow(this);
+  table_->beforeWipe = [this] {
+    const auto& items = table_->items();
+    const bool cards = std::any_of(items.begin(), items.end(), [](const platform::TableItem& i) {
+      return i.kind == platform::TableItem::Card;
+    });
+    if (!game_.table.gameOver || !cards) return;
+    lastHand_->take(*table_, [this](SeatNo s) {
+      const SeatState& st = game_.seat(s);
+      return st.out ? std::string() : "  (" + pointsText(st.totalPoints) + ")";
+    });
+    lastHandAction_->setEnabled(true);
+  };
   table_->onLeftPress = [this](int x, int y) { step([=, this] { game_.onLeftButtonDown(x, y); }); };
   records_ = std::make_unique<TableRecords>(this, game_);
   records_->addMenuItems(helpMenu_);
@@ -131,8 +154,8 @@ void GameWindow::fitTable() {
 
 namespace {
 // Each step makes the cards a fifth larger or smaller: a step of less than 15 % is none.
-constexpr std::array<qreal, 11> kZoomSteps{0.5, 0.6, 0.72, 0.85, 1.0, 1.2,
-                                           1.44, 1.73, 2.07, 2.5, 3.0};
+constexpr std::array<qreal, 11> kZoomSteps{0.5,  0.6,  0.72, 0.85, 1.0, 1.2,
+                                           1.44, 1.73, 2.07, 2.5,  3.0};
 constexpr qreal kLeastStep = 1.15;
 }  // namespace
 
@@ -189,7 +212,8 @@ void GameWindow::buildMenu() {
   QMenu* file = bar->addMenu(QStringLiteral("File"));
   addCommand(file, platform::kCmdExit, "Exit")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   QMenu* deal = bar->addMenu(QStringLiteral("Deal"));
-  addCommand(deal, platform::kCmdDeal, "Deal a New Game")->setShortcut(QKeySequence(Qt::Key_F2));
+  addCommand(deal, platform::kCmdDeal, "Deal a New Game")
+      ->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
   addCommand(deal, platform::kCmdDealFaceUp, "Deal Humans Face Up");
   addCommand(deal, platform::kCmdClearTable, "Clear Table");
   QMenu* utilities = bar->addMenu(QStringLiteral("Utilities"));
@@ -214,12 +238,21 @@ void GameWindow::buildMenu() {
     connect(a, &QAction::triggered, this, [this, d] { stepZoom(d); });
     zoom_[static_cast<std::size_t>(d + 1)] = a;
   }
+  addFullScreen(this, view);
+  view->addSeparator();
+  lastHandAction_ = view->addAction(QStringLiteral("Last Hand"));
+  lastHandAction_->setEnabled(false);  // until a hand has reached its showdown
+  connect(lastHandAction_, &QAction::triggered, this, [this] {
+    lastHand_->show();
+    lastHand_->raise();
+  });
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   helpMenu_ = help;
   addCommand(help, platform::kCmdHelp, "Ostrel General Help")
       ->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
   addCommand(help, platform::kCmdAbout, "About Tressik");
+  addAboutOstrel(this, help);
 }
 
 QAction* GameWindow::action(int command) const {
@@ -363,7 +396,10 @@ void GameWindow::showStatus(const platform::TableStatus& st) {
   if (status_->isVisible()) status_->repaint();
 }
 
-void GameWindow::showDeciding(SeatNo s) { table_->lightSeat(s); }
+void GameWindow::showDeciding(SeatNo s) {
+  table_->lightSeat(s);
+  setProperty(kTurnNoteProperty, ownTotalNote(game_, s));
+}
 
 // --- the player's commands ---
 

@@ -23,8 +23,10 @@ class PanelsView;
 class BalloonView;
 class UiClock;
 class TableRecords;
+class LastHandWindow;
 
-// Gives a message box room for its whole caption (see captionRoom).
+// Gives a message box the turn dialogs' caption bar and room for its whole caption (see
+// captionRoom).
 void widenForCaption(QMessageBox& box);
 
 class GameWindow final : public QMainWindow,
@@ -56,6 +58,9 @@ class GameWindow final : public QMainWindow,
   // View -> Zoom In / Zoom Out / Fit: steps the zoom (+1, -1) or sets "Fit" (0), and keeps it
   // in the preferences.
   void stepZoom(int direction);
+  // View -> Last Hand: the table of the last showdown.
+  LastHandWindow* lastHand() const { return lastHand_; }
+  QAction* lastHandAction() const { return lastHandAction_; }
   QAction* zoomAction(int direction) const {
     return zoom_[static_cast<std::size_t>(direction + 1)];
   }
@@ -124,6 +129,8 @@ class GameWindow final : public QMainWindow,
   QTimer* playOn_ = nullptr;
   int busy_ = 0;                    // game steps under way
   std::array<QAction*, 3> zoom_{};  // out, fit, in
+  LastHandWindow* lastHand_ = nullptr;
+  QAction* lastHandAction_ = nullptr;
   Game game_;
   std::unique_ptr<TableRecords> records_;  // watches game_, so it goes first
 };

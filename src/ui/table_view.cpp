@@ -15,6 +15,22 @@ namespace zolba::ui {
 
 namespace {
 constexpr int kDealerGap = 5;  // between the dealer's button and the name
+constexpr int kMarkGap = 4;    // between a name and the computer's mark
+
+// The computer's mark: a small screen on its stand, in the letters' colour.
+void paintComputerMark(QPainter& p, QRectF r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal w = r.width();
+  const QRectF screen(r.left() + w * 0.08, r.top() + w * 0.12, w * 0.84, w * 0.56);
+  p.setPen(QPen(p.pen().color(), std::max<qreal>(1.0, w / 10)));
+  p.setBrush(QColor(0, 90, 0));
+  p.drawRoundedRect(screen, w * 0.06, w * 0.06);
+  p.drawLine(QPointF(r.center().x(), screen.bottom()), QPointF(r.center().x(), r.top() + w * 0.84));
+  p.drawLine(QPointF(r.left() + w * 0.28, r.top() + w * 0.86),
+             QPointF(r.right() - w * 0.28, r.top() + w * 0.86));
+  p.restore();
+}
 const char* const kTableX = "zolbaTableX";
 const char* const kTableY = "zolbaTableY";
 // "Fit" makes the table this many logical pixels wide; zooming in stops short of a table
@@ -76,8 +92,7 @@ void TableView::relay(QSize size, const std::function<Point(const platform::Tabl
           return i.kind == platform::TableItem::Card && i.card == c;
         });
     const QPoint from = ((at - o) / s).toPoint();
-    if (!isVisible() || now == items().end() || from == QPoint(now->rect.x, now->rect.y))
-      continue;
+    if (!isVisible() || now == items().end() || from == QPoint(now->rect.x, now->rect.y)) continue;
     Motion m;
     m.item = *now;
     m.from = from;
@@ -197,6 +212,12 @@ void TableView::drawItem(QPainter& p, const platform::TableItem& item, qreal rat
       }
       p.drawText(letters, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                  QString::fromStdString(item.text));
+      if (item.byComputer) {
+        const int d = rect.height();
+        const int after = letters.left() +
+                          QFontMetrics(font_).horizontalAdvance(QString::fromStdString(item.text));
+        paintComputerMark(p, QRectF(after + kMarkGap, rect.top(), d, d));
+      }
       break;
     }
   }
@@ -316,6 +337,7 @@ void TableView::changed(const platform::TableRect& area) {
 }
 
 void TableView::wipeTable() {
+  if (beforeWipe) beforeWipe();
   motions_.clear();
   CardTable::wipe();
 }
@@ -423,7 +445,33 @@ void TableView::finishMotion() {
 }
 
 void TableView::drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
-  addTextAt(x, y, name, s, dealer);
+  addTextAt(x, y, name, s, dealer, playedByComputer && playedByComputer(s));
+}
+
+void TableView::copyFrom(const TableView& other, const std::function<std::string(SeatNo s)>& note) {
+  setTableSize(other.tableSize());
+  resetAll();
+  selectBack(other.selectedBack());
+  for (const platform::TableItem& item : other.items()) {
+    switch (item.kind) {
+      case platform::TableItem::Back:
+        paintBack(item.design, item.rect.x, item.rect.y);
+        break;
+      case platform::TableItem::Card:
+        selectBack(item.design);
+        setFaceUp(item.card, item.faceUp);
+        place(item.card, item.rect.x, item.rect.y);
+        break;
+      case platform::TableItem::Text:
+        if (item.seat != 0) {
+          addTextAt(item.rect.x, item.rect.y, item.text + note(item.seat), item.seat, item.dealer,
+                    item.byComputer);
+        } else {
+          addTextAt(item.rect.x, item.rect.y, item.text, 0, false);
+        }
+        break;
+    }
+  }
 }
 
 void TableView::lightSeat(SeatNo s) {
@@ -435,10 +483,12 @@ void TableView::lightSeat(SeatNo s) {
   }
 }
 
-void TableView::addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer) {
+void TableView::addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer,
+                          bool byComputer) {
   const QString shown = QString::fromStdString(text);
   const QFontMetrics fm(font_);
-  const int width = fm.horizontalAdvance(shown);
+  // The computer's mark follows the name.
+  const int width = fm.horizontalAdvance(shown) + (byComputer ? kMarkGap + fm.height() : 0);
   // A name written at a right-hand seat's first card would run off the table: it is moved in
   // just far enough to be read whole.
   if (x + width > tableSize_.width()) x = std::max(0, tableSize_.width() - width - 2);
@@ -448,7 +498,8 @@ void TableView::addTextAt(int x, int y, const std::string& text, SeatNo seat, bo
     rect.setWidth(width + fm.height() + kDealerGap);
     if (rect.right() >= tableSize_.width()) rect.moveRight(tableSize_.width() - 2);
   }
-  addText(platform::TableRect{rect.x(), rect.y(), rect.width(), rect.height()}, text, seat, dealer);
+  addText(platform::TableRect{rect.x(), rect.y(), rect.width(), rect.height()}, text, seat, dealer,
+          byComputer);
 }
 
 }  // namespace zolba::ui

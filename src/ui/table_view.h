@@ -65,6 +65,13 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   std::function<void()> onRescaled;
 
   std::function<void(int x, int y)> onLeftPress;  // table coordinates
+  // Whether a person's seat is played by the computer: its name is written with a mark.
+  std::function<bool(SeatNo s)> playedByComputer;
+  // Called just before the table is wiped, with everything still on it.
+  std::function<void()> beforeWipe;
+  // Everything of another table painted here as it lies there, at this table's size; a seat's
+  // name followed by what `note` gives for the seat.
+  void copyFrom(const TableView& other, const std::function<std::string(SeatNo s)>& note);
   std::function<void()> onSpace;
   std::function<void()> onFirstPaint;
 
@@ -133,7 +140,8 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   QFont font_;
   bool firstPaintDone_ = false;
   SeatNo lit_ = 0;
-  void addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer);
+  void addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer,
+                 bool byComputer = false);
   void drawFelt(QPainter& p, QRect tableRect) const;  // p: in table coordinates
   static qreal largestZoom(QSize area);
 };

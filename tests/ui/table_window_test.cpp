@@ -347,17 +347,19 @@ class TableWindowTest : public QObject {
     QVERIFY(bar[3]->menu() == nullptr);  // a command right on the bar
     QCOMPARE(bar[3], window_->action(p::kCmdShowWinners));
     QCOMPARE(texts(bar[4]->menu()->actions()),
-             QStringList({"Zoom In", "Zoom Out", "Fit", "-", "Table Log", "Statistics"}));
+             QStringList({"Zoom In", "Zoom Out", "Fit", "Full Screen", "-", "Last Hand", "-",
+                          "Table Log", "Statistics"}));
     QCOMPARE(window_->zoomAction(1)->shortcut(), QKeySequence(QKeySequence::ZoomIn));
     QCOMPARE(window_->zoomAction(-1)->shortcut(), QKeySequence(QKeySequence::ZoomOut));
     QCOMPARE(window_->zoomAction(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     QCOMPARE(texts(bar[5]->menu()->actions()),
-             QStringList({"Ostrel General Help", "-", "About Tressik"}));
+             QStringList({"Ostrel General Help", "-", "About Tressik", "About Ostrel Zolba"}));
     QVERIFY(!window_->action(p::kCmdFast)->isChecked());
     QVERIFY(window_->action(p::kCmdMedium)->isChecked());
     QVERIFY(!window_->action(p::kCmdSlow)->isChecked());
     QVERIFY(window_->action(p::kCmdHelp)->isEnabled());
-    QCOMPARE(window_->action(p::kCmdDeal)->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(window_->action(p::kCmdDeal)->shortcuts(),
+             QList<QKeySequence>({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}));
 
     // The table is the area below the menu bar, and the game measures from it.
     const QSize t = table()->size();
@@ -675,8 +677,9 @@ class TableWindowTest : public QObject {
     QCOMPARE(game().table.cardCycleNext, 0);
   }
 
-  // At zoom 1.44 the table is laid out 1.44 times smaller and shown 1.44 times larger: a click where
-  // a person's hole card shows peeks it (drawn at the zoomed size), a computer's card is deaf.
+  // At zoom 1.44 the table is laid out 1.44 times smaller and shown 1.44 times larger: a click
+  // where a person's hole card shows peeks it (drawn at the zoomed size), a computer's card is
+  // deaf.
   void zoomedTableAnswersClicksWhereItShowsThem() {
     window_->showNormal();
     window_->resize(1500, 1000);
@@ -1668,11 +1671,17 @@ class TableWindowTest : public QObject {
         QVERIFY(up ? a <= b : a >= b);
       }
     }
-    // The chart: chips won per hand, one bar a player.
+    // The chart: net chips a hand (won less lost), one bar a player; a seat that lost shows a
+    // loss, not nothing.
     QCOMPARE(view->chart()->bars().size(), std::size_t{6});
+    bool lossShown = false;
     for (const auto& [name, value] : view->chart()->bars()) {
-      QCOMPARE(value, static_cast<double>(onDisk.players.at(name.toStdString()).chipsWon));
+      const zolba::PlayerStatistics& ps = onDisk.players.at(name.toStdString());
+      QCOMPARE(value,
+               static_cast<double>(ps.chipsWon - ps.chipsLost) / static_cast<double>(ps.hands));
+      lossShown = lossShown || (ps.chipsLost > ps.chipsWon && value < 0);
     }
+    QVERIFY(lossShown);
 
     // Reset asks first: No keeps everything, Yes forgets it, on disk as well.
     auto* reset = view->findChild<QPushButton*>(QStringLiteral("resetStatistics"));
