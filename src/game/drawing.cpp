@@ -28,7 +28,14 @@ void Game::drawNameLabel(SeatNo s) {
 void Game::writePoints(SeatNo s, const std::string& text) { os.panels->showPoints(s, text); }
 void Game::writeBet(SeatNo s) { os.panels->showBet(s, seat(s).bet); }
 void Game::writeBank(SeatNo s) { os.panels->showBank(s, seat(s).bank); }
-void Game::writePot() { os.panels->showPot(table.pot); }
+void Game::writePot() {
+  os.panels->showPot(table.pot);
+  // The status line follows the pot at once.
+  if (os.status != nullptr && status_.pot != table.pot) {
+    status_.pot = table.pot;
+    os.status->showStatus(status_);
+  }
+}
 void Game::repaint(platform::Panel panel) { os.panels->repaintPanel(panel); }
 
 void Game::showWords(const std::string& text, SeatNo speaker, bool beep) {

@@ -100,6 +100,7 @@ void Game::showdown() {
   message += std::to_string(lowShare);
   message += ",  High is ";
   message += std::to_string(highShare);
+  showStatus("Showdown");
   os.boxes->messageBox(message, caption, platform::Icon::None);
   table.pot = 0;
   table.cardCycleNext = false;
