@@ -86,6 +86,14 @@ GameWindow::GameWindow(platform::Sound* sound)
     }
     if (game_.playsOnByItself()) step([this] { game_.onPileClick(); });
   });
+  balloon_->speakerCards = [this](SeatNo s) {
+    QRect row;
+    for (const CardId c : game_.seat(s).hand) {
+      if (c != 0 && table_->card(c).placed)
+        row |= QRect(table_->card(c).x, table_->card(c).y, kCardWidth, kCardHeight);
+    }
+    return row;
+  };
   // The people's seats given to the computer carry its mark.
   table_->playedByComputer = [this](SeatNo s) { return isHuman(s) && !game_.playedByPerson(s); };
   // The showdown's wipe leaves the table it wipes to the Last Hand window, each seat's name

@@ -178,6 +178,8 @@ struct BalloonSeen {
   QString text;
   QRect where;
   QString talk;  // the game's talk text at that moment
+  zolba::SeatNo speaker = 0;
+  QRect speakerCards;  // on the table
 };
 
 }  // namespace
@@ -463,8 +465,10 @@ class TableWindowTest : public QObject {
     STEP(deal());
     QVector<BalloonSeen> balloons;
     PaintSpy spy(window_->balloon(), [&] {
-      balloons.push_back({window_->balloon()->text(), window_->balloon()->geometry(),
-                          QString::fromStdString(game().talk.text)});
+      ui::BalloonView* b = window_->balloon();
+      balloons.push_back({b->text(), b->geometry(), QString::fromStdString(game().talk.text),
+                          b->speaker(),
+                          b->speaker() != 0 ? b->speakerCards(b->speaker()) : QRect()});
     });
     struct Asked {
       QString title, preset;
@@ -505,19 +509,27 @@ class TableWindowTest : public QObject {
     }
     QCOMPARE(field(PanelId::Pot, 1022), QString::number(game().table.pot));
 
-    // Each computer seat speaks over its first card; the cycle ends with the announcement over
-    // the pile, and the balloon is gone afterwards.
+    // Each computer seat speaks beside its cards, level with their top, where the table has room
+    // (over its first card where it has none); the cycle ends with the announcement over the
+    // pile, and the balloon is gone afterwards.
     QVERIFY(balloons.size() >= 2);
     const BalloonSeen last = balloons.takeLast();
     QCOMPARE(last.text, QStringLiteral("Starting Card Cycle now..."));
     QCOMPARE(last.where, QRect(game().layout.pileX + 2, game().layout.pileY - 1, 70, 93));
+    int besideCards = 0;
     for (const BalloonSeen& b : balloons) {
       QCOMPARE(b.where.size(), QSize(70, 93));
-      QVERIFY2(b.where.topLeft() == home(2) || b.where.topLeft() == home(3) ||
-                   b.where.topLeft() == home(5) || b.where.topLeft() == home(6),
+      QVERIFY2(b.speaker == 2 || b.speaker == 3 || b.speaker == 5 || b.speaker == 6,
                qPrintable(b.text));
+      const bool beside = !b.where.intersects(b.speakerCards) &&
+                          b.where.top() == home(b.speaker).y() &&
+                          std::abs(b.where.center().x() - b.speakerCards.center().x()) < 160;
+      QVERIFY2(beside || b.where.topLeft() == home(b.speaker), qPrintable(b.text));
+      besideCards += beside ? 1 : 0;
       QCOMPARE(b.text, b.talk);
     }
+    // The table at this size has room beside every row of two cards.
+    QCOMPARE(besideCards, balloons.size());
     QVERIFY(!window_->balloon()->isVisible());
 
     // The card cycle: the first human takes a card, the second does not.
@@ -795,8 +807,8 @@ class TableWindowTest : public QObject {
       if (m->objectName() == QStringLiteral("betDialog")) enterBet(m);
       if (m->objectName() == QStringLiteral("cardDialog")) click(m, "no");
     };
-    QVector<QPoint> spokeAt;
-    PaintSpy spy(window_->balloon(), [&] { spokeAt << window_->balloon()->geometry().topLeft(); });
+    QVector<zolba::SeatNo> spokeAt;
+    PaintSpy spy(window_->balloon(), [&] { spokeAt << window_->balloon()->speaker(); });
     for (int hand = 0; hand < 6; ++hand) {
       QVERIFY(QTest::qWaitForWindowActive(window_.get()));
       QTest::keyClick(window_.get(), Qt::Key_F2);
@@ -809,7 +821,7 @@ class TableWindowTest : public QObject {
     QVERIFY(roundEnded);
     QVERIFY(!asked.isEmpty());
     for (const QString& title : asked) QCOMPARE(title, QString::fromStdString(game().seat(1).name));
-    QVERIFY(spokeAt.contains(home(4)));
+    QVERIFY(spokeAt.contains(4));
   }
 
   // The bet dialog says whose turn it is and the level to match; after a refused entry it says
@@ -1333,6 +1345,8 @@ class TableWindowTest : public QObject {
     fast();
     STEP(deal());
     ui::BalloonView* balloon = window_->balloon();
+    // The shape at the spots the game gives, not beside the cards.
+    balloon->speakerCards = nullptr;
     const QColor paper(255, 253, 231);
     enum Shows { Table, Paper, Tail };  // the table beneath, the balloon's inside, its tail
     struct Case {
