@@ -86,7 +86,9 @@ void TableView::relay(QSize size, const std::function<Point(const platform::Tabl
   relocate(to);
   const qreal s = scale();
   const QPointF o = origin();
-  for (const auto& [c, at] : shownAt) {
+  for (const auto& shown : shownAt) {
+    const CardId c = shown.first;
+    const QPointF at = shown.second;
     const auto now =
         std::find_if(items().begin(), items().end(), [c](const platform::TableItem& i) {
           return i.kind == platform::TableItem::Card && i.card == c;

@@ -64,8 +64,8 @@ namespace ui = zolba::ui;
 namespace {
 
 // The game of the window under test.
-ui::GameWindow* shown = nullptr;
-zolba::Game& game() { return shown->game(); }
+ui::GameWindow* windowUnderTest = nullptr;
+zolba::Game& game() { return windowUnderTest->game(); }
 
 using zolba::test::copyTree;
 
@@ -224,7 +224,7 @@ class TableWindowTest : public QObject {
       set(prefs);
     }
     window_ = std::make_unique<ui::GameWindow>(sound_.get());
-    shown = window_.get();
+    windowUnderTest = window_.get();
     QVERIFY(window_->start());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     answer_ = std::make_unique<ModalAnswerer>();
@@ -279,9 +279,9 @@ class TableWindowTest : public QObject {
   // A window of its own on the game folder as it is now, started like the program starts it.
   void restartWindow() {
     window_.reset();
-    shown = nullptr;
+    windowUnderTest = nullptr;
     window_ = std::make_unique<ui::GameWindow>(sound_.get());
-    shown = window_.get();
+    windowUnderTest = window_.get();
     QVERIFY(window_->start());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
@@ -313,7 +313,7 @@ class TableWindowTest : public QObject {
     QVERIFY(QDir::setCurrent(dir_->path()));
     sound_ = std::make_unique<ui::DesktopSound>();
     window_ = std::make_unique<ui::GameWindow>(sound_.get());
-    shown = window_.get();
+    windowUnderTest = window_.get();
     QVERIFY(window_->start());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QCOMPARE(table()->surface().devicePixelRatio(), 1.0);
@@ -324,7 +324,7 @@ class TableWindowTest : public QObject {
     ui::Preferences().clear();
     answer_.reset();
     window_.reset();
-    shown = nullptr;
+    windowUnderTest = nullptr;
     sound_.reset();
     QDir::setCurrent(QDir::tempPath());
     dir_.reset();
