@@ -39,6 +39,13 @@ void Game::writePot() {
 void Game::repaint(platform::Panel panel) { os.panels->repaintPanel(panel); }
 
 void Game::showWords(const std::string& text, SeatNo speaker, bool beep) {
+  // The status line follows the turn and the phase: a computer player's turn is told when it
+  // speaks, the next cycle when it is announced.
+  if (speaker == 0) {
+    showStatus(text);
+  } else {
+    showStatus(seat(speaker).name + (table.cardCycleNext ? " is asked for a card" : " is betting"));
+  }
   const platform::TableRect at = speaker == 0 ? layout.pileBalloon() : layout.seatBalloon(speaker);
   os.balloon->showWords(text, speaker, at);
   if (beep) messageBeep();

@@ -249,6 +249,7 @@ void GameWindow::buildMenu() {
   addFullScreen(this, view);
   view->addSeparator();
   lastHandAction_ = view->addAction(QStringLiteral("Last Hand"));
+  lastHandAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   lastHandAction_->setEnabled(false);  // until a hand has reached its showdown
   connect(lastHandAction_, &QAction::triggered, this, [this] {
     lastHand_->show();
