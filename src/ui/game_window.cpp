@@ -252,6 +252,11 @@ void GameWindow::buildMenu() {
   lastHandAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   lastHandAction_->setEnabled(false);  // until a hand has reached its showdown
   connect(lastHandAction_, &QAction::triggered, this, [this] {
+    // Opened the first time at three fifths of the table's size.
+    if (!lastHand_->isVisible() && !lastHand_->property("zolbaSized").toBool()) {
+      lastHand_->resize(size() * 3 / 5);
+      lastHand_->setProperty("zolbaSized", true);
+    }
     lastHand_->show();
     lastHand_->raise();
   });
@@ -329,7 +334,10 @@ bool GameWindow::start() {
 
 void GameWindow::watchCardPictures() {
   CardImages& pictures = CardImages::instance();
-  pictures.onChanged = [this] { table_->redrawAll(); };
+  pictures.onChanged = [this] {
+    table_->redrawAll();
+    lastHand_->view()->redrawAll();
+  };
   // Told once the game has come back to the window: the box must not open inside a pause.
   pictures.onDeckFailed = [this](const QString& name) {
     QTimer::singleShot(0, this, [this, name] {

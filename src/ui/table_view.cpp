@@ -346,6 +346,45 @@ void TableView::wipeTable() {
 
 void TableView::drawText(int x, int y, const std::string& text) { addTextAt(x, y, text, 0, false); }
 
+void TableView::repaint(CardId c, int x, int y) {
+  CardTable::repaint(c, x, y);
+  const auto it = std::find_if(items().begin(), items().end(), [c](const platform::TableItem& i) {
+    return i.kind == platform::TableItem::Card && i.card == c;
+  });
+  if (it == items().end() || !it->faceUp) return;
+  const QRect turned = toQRect(it->rect);
+  // The cards of its row painted after it, each on the one before: the first lies on it.
+  std::vector<platform::TableItem> over;
+  QRect row = turned;
+  for (auto later = it + 1; later != items().end(); ++later) {
+    if (later->kind == platform::TableItem::Card && later->rect.y == turned.y() &&
+        toQRect(later->rect).intersects(row)) {
+      over.push_back(*later);
+      row |= toQRect(later->rect);
+    }
+  }
+  if (over.empty()) return;
+  const bool leftwards = over.front().rect.x < turned.x();
+  constexpr int kGap = 1;
+  const int dx = leftwards ? turned.left() - kGap - (over.front().rect.x + over.front().rect.width)
+                           : turned.right() + 1 + kGap - over.front().rect.x;
+  // Room: the moved cards stay on the table and off everything else on it.
+  const QRect table(QPoint(0, 0), tableSize_);
+  for (const platform::TableItem& o : over) {
+    const QRect to = toQRect(o.rect).translated(dx, 0);
+    if (!table.contains(to)) return;
+    for (const platform::TableItem& i : items()) {
+      const bool ofTheRow =
+          i.kind == platform::TableItem::Card &&
+          (i.card == c || std::any_of(over.begin(), over.end(), [&i](const platform::TableItem& m) {
+             return m.card == i.card;
+           }));
+      if (!ofTheRow && toQRect(i.rect).intersects(to)) return;
+    }
+  }
+  for (const platform::TableItem& o : over) move(o.card, o.rect.x + dx, o.rect.y);
+}
+
 // --- motion ---
 
 void TableView::move(CardId c, int x, int y) {

@@ -95,7 +95,10 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void finishMotion();
   bool inMotion() const { return !motions_.empty(); }
 
-  using platform::CardTable::repaint;
+  // A card painted again face up: when it lies under the cards dealt after it in its row (a
+  // computer player's hole card at the showdown), those move aside, away from it, so that it
+  // shows whole beside them, as far as the table has room; else it shows in its strip.
+  void repaint(CardId card, int x, int y) override;
   using QWidget::move;
   using QWidget::repaint;
 

@@ -211,7 +211,14 @@ class TableMannersTest : public QObject {
         QVERIFY2(left >= kStrip,
                  qPrintable(
                      QStringLiteral("%1 card %2: %3 columns").arg(what).arg(item.card).arg(left)));
-        for (zolba::SeatNo s = 1; s <= 6; ++s) holeCards += item.card == game().holeCard(s);
+        // A hole card shows whole beside its row where the table has room: at the larger
+        // sizes it has.
+        for (zolba::SeatNo s = 1; s <= 6; ++s) {
+          if (item.card != game().holeCard(s)) continue;
+          ++holeCards;
+          QVERIFY2(left == item.rect.width || size.width() < 800,
+                   qPrintable(QStringLiteral("%1 seat %2: %3 columns").arg(what).arg(s).arg(left)));
+        }
       }
       QVERIFY(holeCards >= 2);
       // View -> Last Hand: the same cards, face up, where they lay.

@@ -1259,8 +1259,9 @@ class TableWindowTest : public QObject {
     QCOMPARE(view.left(5), 150);
     QCOMPARE(view.top(5), 120);
 
-    // Turned up where it lies: it shows its face in its strip under the card dealt after it,
-    // which stays whole, and the hit test still finds the later card on top where both lie.
+    // Turned up under the card dealt after it: that card moves aside, so that the turned one
+    // shows whole beside it; where the table has no room for that (the edge, another card), it
+    // shows its face in its strip and the later card stays whole on top.
     view.selectBack(1);
     view.setFaceUp(8, false);
     view.place(8, 20, 130);
@@ -1268,10 +1269,24 @@ class TableWindowTest : public QObject {
     QVERIFY(shows(view.surface(), QPoint(20, 130), ui::backImage(1, 1.0), 0, 14));
     view.setFaceUp(8, true);
     view.repaint(8, 20, 130);
-    QVERIFY(shows(view.surface(), QPoint(20, 130), face(8), 0, 14));
-    QVERIFY(!shows(view.surface(), QPoint(20, 130), face(8)));
-    QVERIFY(shows(view.surface(), QPoint(34, 130), face(9)));
-    QCOMPARE(view.hitTest(60, 140), 9);
+    view.finishMotion();
+    QVERIFY(shows(view.surface(), QPoint(20, 130), face(8)));
+    QVERIFY(shows(view.surface(), QPoint(92, 130), face(9)));
+    QCOMPARE(view.hitTest(60, 140), 8);
+    QCOMPARE(view.hitTest(100, 140), 9);
+    view.setFaceUp(10, false);
+    view.place(10, 200, 130);
+    view.place(11, 214, 130);  // its right edge: 285 of 300
+    view.setFaceUp(10, true);
+    view.repaint(10, 200, 130);
+    QVERIFY(!view.inMotion());
+    QVERIFY(shows(view.surface(), QPoint(200, 130), face(10), 0, 14));
+    QVERIFY(!shows(view.surface(), QPoint(200, 130), face(10)));
+    QVERIFY(shows(view.surface(), QPoint(214, 130), face(11)));
+    QCOMPARE(view.hitTest(220, 140), 11);
+    view.erase(10);
+    view.erase(11);
+    view.finishMotion();
 
     // After a wipe nothing from before it comes back, but the cards keep their places: a card
     // still answers a click where it lies until it is erased.

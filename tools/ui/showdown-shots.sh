@@ -43,7 +43,7 @@ xdotool key Return
 sleep 0.5
 # Cycles until the winners box: the people bet what the field holds and take every card they
 # are offered, so their rows grow long.
-for _ in $(seq 40); do
+for _ in $(seq 200); do
   xdotool search --onlyvisible --name '^Game Over' >/dev/null 2>&1 && break
   if xdotool search --onlyvisible --name '^Player (Bottom|Top)$' >/dev/null 2>&1; then
     xdotool key Return
@@ -52,7 +52,7 @@ for _ in $(seq 40); do
   fi
   xdotool search --onlyvisible --name "$title" windowactivate --sync >/dev/null 2>&1 || true
   xdotool key space
-  sleep 1
+  sleep 0.6
 done
 xdotool search --sync --onlyvisible --name '^Game Over' >/dev/null
 sleep "${ZOLBA_SHOT_DELAY:-1.5}"
