@@ -38,7 +38,7 @@ void Game::writePot() {
 }
 void Game::repaint(platform::Panel panel) { os.panels->repaintPanel(panel); }
 
-void Game::showWords(const std::string& text, SeatNo speaker, bool beep) {
+void Game::sayWords(const std::string& text, SeatNo speaker, bool beep) {
   // The status line follows the turn and the phase: a computer player's turn is told when it
   // speaks, the next cycle when it is announced.
   if (speaker == 0) {
@@ -49,8 +49,6 @@ void Game::showWords(const std::string& text, SeatNo speaker, bool beep) {
   const platform::TableRect at = speaker == 0 ? layout.pileBalloon() : layout.seatBalloon(speaker);
   os.balloon->showWords(text, speaker, at);
   if (beep) messageBeep();
-  pauseFor(table.pauseMs);
-  os.balloon->hideBalloon();
 }
 
 void Game::showStatus(const std::string& next) {

@@ -36,10 +36,11 @@ class TraceWriter : public GameEvents {
   void roundEnded(SeatNo leader, Chips bank) override;
 
  private:
-  void line(const std::string& json);
+  void line();  // the line built in the buffer, to the sink
   const SeatState& seat(SeatNo s) const { return game_.seat(s); }
   const Game& game_;
   LineSink out_;
+  std::string buffer_;  // the line being built, its room kept from one line to the next
   int hand_ = 0;
 };
 

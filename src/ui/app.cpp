@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QSocketNotifier>
-#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -40,30 +40,37 @@ QString forwardPath() {
   return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/ostrel-zolba.sock");
 }
 
-// A second start: the running game is asked to bring its window to the front.
-int askRunningGameForward() {
-  if (forwardPath().isEmpty()) {
-    std::fprintf(stderr, "Ostrel Zolba is already running.\n");
-    return 0;
-  }
-  if (zolba::ui::knockAt(forwardPath())) {
-    std::fprintf(stderr, "Ostrel Zolba is already running: its window was brought to the front.\n");
-  } else {
-    std::fprintf(stderr, "Ostrel Zolba is already running.\n");
-  }
+// Started from the desktop, not from a terminal: a line on standard error is read by no one.
+bool startedWithoutTerminal() { return !::isatty(STDERR_FILENO) && !::isatty(STDIN_FILENO); }
+
+// Says in a box that this start opens no table, and ends when the box is closed.
+int sayAlreadyRunning(int argc, char** argv) {
+  QApplication app(argc, argv);
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Ostrel Zolba"),
+                              QStringLiteral("Ostrel Zolba is already running, and its window "
+                                             "could not be brought to the front."),
+                              QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QMessageBox::finished, &app, &QApplication::quit);
+  box->show();
+  app.exec();
   return 0;
 }
 
-// The end of the session: the table closes. Inside a human's dialog or a message box the game is
-// in the middle of a turn that cannot go on without its window; nothing is kept at exit (the
-// files are written when they change), so the program ends there and then.
-void endGame(zolba::ui::GameWindow& window) {
-  window.close();
-  if (QApplication::activeModalWidget() != nullptr || QThread::currentThread()->loopLevel() > 1 ||
-      window.inTurn()) {
-    ::_exit(0);
+// A second start: the running game is asked to bring its window to the front.
+int askRunningGameForward(int argc, char** argv) {
+  if (!forwardPath().isEmpty() && zolba::ui::knockAt(forwardPath())) {
+    std::fprintf(stderr, "Ostrel Zolba is already running: its window was brought to the front.\n");
+    return 0;
   }
+  std::fprintf(stderr, "Ostrel Zolba is already running.\n");
+  if (startedWithoutTerminal()) return sayAlreadyRunning(argc, argv);
+  return 0;
 }
+
+// The end of the session: the table closes. A step of the game that waits (for a person, a box or
+// a pause) is given up with it; the files are whole, since they are written when they change.
+void endGame(zolba::ui::GameWindow& window) { window.close(); }
 
 double monotonicMs() {
   timespec t{};
@@ -80,7 +87,7 @@ int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& s
   // A second start while the game runs opens no table: it brings the running one forward.
   bool otherRunning = false;
   const std::unique_ptr<QLockFile> lock = lockOneTable(otherRunning);
-  if (otherRunning) return askRunningGameForward();
+  if (otherRunning) return askRunningGameForward(argc, argv);
 
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("ostrel-zolba"));
@@ -118,8 +125,10 @@ int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& s
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager&) { endGame(window); });
 
-  // Closed already (start-up failed, or the session ended while it ran): nothing more to do.
-  if (!window.start() || !window.isVisible()) return 0;
+  // Start-up failed: the box that says why is up, and the table closes when it is closed.
+  if (!window.start()) return app.exec();
+  // Closed already (the session ended while it started): nothing more to do.
+  if (!window.isVisible()) return 0;
   if (report) std::fprintf(stderr, "zolba table ready: %.3f ms monotonic\n", monotonicMs());
   // The sound's libraries and device are opened once the player starts to play, not at start:
   // the table shows sooner and the idle table keeps them out of its memory.

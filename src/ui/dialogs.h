@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "platform/platform.h"
 
@@ -18,15 +19,21 @@ inline constexpr const char* kDialogScaleProperty = "zolbaDialogScale";
 // (empty: none).
 inline constexpr const char* kTurnNoteProperty = "zolbaTurnNote";
 
-// Bet dialog 109: "Make Bet" (also Enter) or "Fold/Quit"; Esc and closing do nothing.
-platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& request);
-// Card dialog 104: "Yes" (true) or "No".
-bool runCardDialog(QWidget* owner, const QString& caption);
+// Each dialog opens window-modal over the table and returns at once; its answer is given when
+// the dialog closes (the dialog deletes itself). The dialog is returned so that a window that
+// closes in the middle of a turn can take it away unanswered.
+
+// The bet dialog: "Make Bet" (also Enter) or "Fold/Quit"; Esc and closing do nothing.
+QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
+                       std::function<void(platform::BetReply)> answered);
+// The card dialog: "Yes" (true) or "No".
+QDialog* openCardDialog(QWidget* owner, const QString& caption, std::function<void(bool)> answered);
 // "Change Player's Names": the six names and the card back, previewed on the pile.
-platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
-                                    const platform::NamesRequest& request);
-void runAboutDialog(QWidget* owner, QWidget* table);
-void runWinnersDialog(QWidget* owner, QWidget* table, const QString& text);
+QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRequest& request,
+                         std::function<void(platform::NamesReply)> answered);
+QDialog* openAboutDialog(QWidget* owner, QWidget* table, std::function<void()> closed);
+QDialog* openWinnersDialog(QWidget* owner, QWidget* table, const QString& text,
+                           std::function<void()> closed);
 // A box of the game dressed as the turn dialogs are: no buttons of the window manager's (to
 // close, minimise or maximise it), its caption in a bar of its own that moves it when dragged.
 void giveTurnCaption(QDialog& box);

@@ -231,7 +231,7 @@ void TableView::paintTable(QPainter& p, const QRegion& area, bool withItems) con
   p.save();
   p.setClipRegion(area.intersected(rect()));
   // The felt covers the whole widget, so a table shown smaller than it has no edge.
-  paintFelt(p, QRectF(rect()));
+  drawFeltImage(p);
   if (withItems) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -275,7 +275,7 @@ QImage TableView::surface() const { return picture(true); }
 QImage TableView::felt() const { return picture(false); }
 
 void TableView::repaintWidget(const QRegion& area) {
-  if (isVisible() && !area.isEmpty()) QWidget::repaint(area.intersected(rect()));
+  if (isVisible() && !area.isEmpty()) QWidget::update(area.intersected(rect()));
 }
 
 void TableView::drawFelt(QPainter& p, QRect r) const {
@@ -284,11 +284,29 @@ void TableView::drawFelt(QPainter& p, QRect r) const {
   p.save();
   p.resetTransform();
   p.setClipRect(w, Qt::IntersectClip);
-  paintFelt(p, QRectF(rect()));
+  drawFeltImage(p);
   p.restore();
 }
 
 void TableView::redrawAll() { QWidget::update(); }
+
+// The felt's light is soft, so a picture of it at a quarter of the widget's size, made once per
+// size and smoothly scaled, looks the same as the gradient and costs a fraction of it.
+void TableView::drawFeltImage(QPainter& p) const {
+  const QSize whole = size().expandedTo(QSize(1, 1));
+  const QSize small((whole.width() + kFeltShrink - 1) / kFeltShrink,
+                    (whole.height() + kFeltShrink - 1) / kFeltShrink);
+  if (felt_.size() != small || feltFor_ != whole) {
+    felt_ = QImage(small, QImage::Format_RGB32);
+    QPainter fp(&felt_);
+    paintFelt(fp, QRectF(QPointF(0, 0), QSizeF(small)));
+    feltFor_ = whole;
+  }
+  p.save();
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(QPointF(0, 0), QSizeF(whole)), felt_);
+  p.restore();
+}
 
 void TableView::showNow(QRect r) {
   if (!r.isEmpty()) repaintWidget(toWidget(r));

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "ui/panels.h"
 #include "ui/preferences.h"
 #include "ui/table_view.h"
+#include "ui/ui_clock.h"
 
 namespace p = zolba::platform;
 namespace ui = zolba::ui;
@@ -51,7 +53,7 @@ class ModalAnswerer : public QObject {
       last_ = m;
       if (policy) policy(m);
     });
-    timer_.start(5);
+    timer_.start(1);
   }
 
  private:
@@ -102,7 +104,22 @@ class TableMannersTest : public QObject {
     const QPoint pile(game().layout.pileX + 30, game().layout.pileY + 40);
     return table()->toWidgetF(QPointF(pile)).toPoint();
   }
-  void clickPile() { QTest::mouseClick(table(), Qt::LeftButton, {}, pileOnScreen()); }
+  // The step a command, click or key started, played out: its dialogs and boxes answered as
+  // they open, its pauses passed on the window's virtual time.
+  void settle() {
+    QElapsedTimer waited;
+    waited.start();
+    while ((window_->inTurn() || QApplication::activeModalWidget() != nullptr) &&
+           waited.elapsed() < 30000) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QVERIFY(!window_->inTurn());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+  void clickPile() {
+    QTest::mouseClick(table(), Qt::LeftButton, {}, pileOnScreen());
+    settle();
+  }
   QPoint home(zolba::SeatNo s) {
     return QPoint(game().layout.homeX[static_cast<std::size_t>(s)],
                   game().layout.homeY[static_cast<std::size_t>(s)]);
@@ -127,6 +144,7 @@ class TableMannersTest : public QObject {
     if (!QTest::qWaitForWindowActive(window_.get(), 1000)) window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_F2);
+    settle();
     QCOMPARE(game().table.gameOver, 0);
   }
 
@@ -161,6 +179,7 @@ class TableMannersTest : public QObject {
     ui::Preferences().setValue(QStringLiteral("play/askBeforeThrowingHand"), false);
     sound_ = std::make_unique<ui::DesktopSound>();
     window_ = std::make_unique<ui::GameWindow>(sound_.get());
+    window_->clock().runOnVirtualTime(5000000);
     QVERIFY(window_->start());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     answer_ = std::make_unique<ModalAnswerer>();
@@ -368,6 +387,7 @@ class TableMannersTest : public QObject {
     };
     for (int clicks = 0; clicks < 60 && game().table.gameOver == 0; ++clicks) clickPile();
     window_->action(p::kCmdConfigure)->trigger();
+    settle();
     QVERIFY2(seen.contains(QStringLiteral("betDialog")), qPrintable(seen.join(' ')));
     QVERIFY2(seen.contains(QStringLiteral("cardDialog")), qPrintable(seen.join(' ')));
     QVERIFY2(seen.contains(QStringLiteral("namesDialog")), qPrintable(seen.join(' ')));
