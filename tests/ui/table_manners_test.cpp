@@ -448,6 +448,50 @@ class TableMannersTest : public QObject {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
   }
 
+  // With seat 4 given to the computer, the one person's turn dialogs say their own total, and
+  // seat 4's name carries the computer's mark; with two people at the screen neither.
+  void onePersonReadsTheirOwnTotal() {
+    for (const bool alone : {true, false}) {
+      game().setPlayedByComputer(4, alone);
+      STEP(deal());
+      QStringList lines;
+      answer_->policy = [&](QWidget* m) {
+        if (auto* box = qobject_cast<QMessageBox*>(m)) {
+          QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+          return;
+        }
+        for (QLabel* l : m->findChildren<QLabel*>(QStringLiteral("turnLine")))
+          lines << m->windowTitle() + QStringLiteral(": ") + l->text();
+        if (m->objectName() == QStringLiteral("betDialog")) {
+          QTest::keyClick(m->findChild<QLineEdit*>(QStringLiteral("betEdit")), Qt::Key_Return);
+        } else if (m->objectName() == QStringLiteral("cardDialog")) {
+          QTest::mouseClick(m->findChild<QPushButton*>(QStringLiteral("no")), Qt::LeftButton);
+        }
+      };
+      const zolba::SeatState& one = game().seat(1);
+      const QString own = QStringLiteral("Player Bottom: You hold %1, playing for %2")
+                              .arg(QString::fromStdString(zolba::pointsText(one.totalPoints)))
+                              .arg(one.target);
+      clickPile();  // a betting cycle
+      clickPile();  // a card cycle: "No", so the total stays
+      QVERIFY2(lines.size() >= 2, qPrintable(lines.join('\n')));
+      int saidOwn = 0;
+      for (const QString& l : lines) {
+        QVERIFY2(alone || !l.contains(QStringLiteral("You hold")), qPrintable(l));
+        saidOwn += l == own ? 1 : 0;
+      }
+      if (alone) QVERIFY2(saidOwn >= 2, qPrintable(lines.join('\n') + "\n" + own));
+      // The mark: only a person's seat the computer plays, and it widens the name.
+      for (const p::TableItem& i : table()->items()) {
+        if (i.kind != p::TableItem::Text || i.seat == 0) continue;
+        QCOMPARE(i.byComputer, alone && i.seat == 4);
+      }
+      playAlong(false);
+      for (int clicks = 0; clicks < 60 && game().table.gameOver == 0; ++clicks) clickPile();
+      QCOMPARE(game().table.gameOver, 1);
+    }
+  }
+
   // --version and --help print and end, with no display to open.
   void versionAndHelpNeedNoDisplay() {
     for (const char* option : {"--version", "--help"}) {
