@@ -35,8 +35,8 @@ class HandRecord final : public GameEvents {
   void cardDecision(SeatNo s, const CardChoice& choice, const Assessment& why) override {
     lines_.cardDecision(s, choice, why);
   }
-  void humanBet(SeatNo s, const std::string& entry, bool accepted) override {
-    lines_.humanBet(s, entry, accepted);
+  void humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) override {
+    lines_.humanBet(s, entry, refusal);
   }
   void humanFold(SeatNo s) override { lines_.humanFold(s); }
   void humanCard(SeatNo s, bool yes) override { lines_.humanCard(s, yes); }

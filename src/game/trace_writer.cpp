@@ -259,12 +259,12 @@ void TraceWriter::cardDecision(SeatNo s, const CardChoice& choice, const Assessm
   line();
 }
 
-void TraceWriter::humanBet(SeatNo s, const std::string& entry, bool accepted) {
+void TraceWriter::humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) {
   if (!out_) return;
   const SeatState& st = seat(s);
   Json j(buffer_);
   j.raw("{\"ev\":\"humanBet\",\"seat\":").num(s).raw(",\"entry\":").text(entry);
-  j.raw(",\"accepted\":").flag(accepted).raw(",\"bet\":").num(st.bet);
+  j.raw(",\"accepted\":").flag(refusal == BetRefusal::None).raw(",\"bet\":").num(st.bet);
   j.raw(",\"currentBet\":").num(game_.table.currentBet).raw(",\"bank\":").num(st.bank);
   j.raw(",\"pot\":").num(game_.table.pot).raw("}");
   line();

@@ -55,7 +55,7 @@ TableView::TableView(QWidget* parent) : QWidget(parent) {
   motionClock_.start();
   // A box or a dialog the game opens waits for the player: the cards move on meanwhile.
   motionTimer_ = new QTimer(this);
-  motionTimer_->setInterval(15);
+  motionTimer_->setInterval(20);  // 50 frames a second while something moves
   connect(motionTimer_, &QTimer::timeout, this, [this] { advance(); });
 }
 
@@ -290,8 +290,10 @@ void TableView::drawFelt(QPainter& p, QRect r) const {
 
 void TableView::redrawAll() { QWidget::update(); }
 
-// The felt's light is soft, so a picture of it at a quarter of the widget's size, made once per
-// size and smoothly scaled, looks the same as the gradient and costs a fraction of it.
+// The felt's light is so soft (one shade of green in some thirty pixels) that a picture of it at
+// a quarter of the widget's size, made once per size and scaled up plainly, looks the same as the
+// gradient and costs a fraction of it. (A smooth scaling would look no different and would wake
+// the painter's helper threads at every paint.)
 void TableView::drawFeltImage(QPainter& p) const {
   const QSize whole = size().expandedTo(QSize(1, 1));
   const QSize small((whole.width() + kFeltShrink - 1) / kFeltShrink,
@@ -303,7 +305,7 @@ void TableView::drawFeltImage(QPainter& p) const {
     feltFor_ = whole;
   }
   p.save();
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(QRectF(QPointF(0, 0), QSizeF(whole)), felt_);
   p.restore();
 }
