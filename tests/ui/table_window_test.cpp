@@ -1024,28 +1024,48 @@ class TableWindowTest : public QObject {
     QCOMPARE(game().table.soundOn, 1);
   }
 
-  // Configure → "Computer players: strong": the game stands by the strong table, and the choice
-  // is the player's preference, kept for the next start.
+  // Configure → "Computer players: strong" or "expert": the game stands by the strong table, and
+  // the choice is the player's preference, kept for the next start.
   void strongComputerPlayersAreAPreference() {
-    QVERIFY(!game().strongPlayers());
-    answer_->policy = [](QWidget* m) {
-      if (m->objectName() != QStringLiteral("namesDialog")) return;
-      auto* strength = m->findChild<QComboBox*>(QStringLiteral("computerPlayers"));
-      QVERIFY(strength);
-      strength->setCurrentIndex(1);
-      click(m, "ok");
+    QCOMPARE(game().strength(), zolba::Strength::Standard);
+    const auto choose = [this](int index, const QString& text) {
+      answer_->policy = [index, text](QWidget* m) {
+        if (m->objectName() != QStringLiteral("namesDialog")) return;
+        auto* strength = m->findChild<QComboBox*>(QStringLiteral("computerPlayers"));
+        QVERIFY(strength);
+        QCOMPARE(strength->count(), 3);
+        QCOMPARE(strength->itemText(index), text);
+        strength->setCurrentIndex(index);
+        click(m, "ok");
+      };
+      trigger(p::kCmdConfigure);
     };
-    trigger(p::kCmdConfigure);
-    QVERIFY(game().strongPlayers());
-    QVERIFY(ui::Preferences().value(QStringLiteral("players/strong")).toBool());
+    choose(2, QStringLiteral("Computer players: expert"));
+    QCOMPARE(game().strength(), zolba::Strength::Expert);
+    QCOMPARE(ui::Preferences().value(QStringLiteral("players/strength")).toString(),
+             QStringLiteral("expert"));
+    STEP(restartWith([](ui::Preferences&) {}));
+    QCOMPARE(game().strength(), zolba::Strength::Expert);
+    QVERIFY(!game().input(2).isPerson());
+    QVERIFY(&game().input(2) != &game().computer());
+    choose(1, QStringLiteral("Computer players: strong"));
+    QCOMPARE(game().strength(), zolba::Strength::Strong);
+    QCOMPARE(ui::Preferences().value(QStringLiteral("players/strength")).toString(),
+             QStringLiteral("strong"));
     zolba::PointsTable standard, strong;
     QVERIFY(zolba::readPointsFile("points.txt", standard));
     QVERIFY(zolba::readPointsFile("points-strong.txt", strong));
     QVERIFY(standard.high[0].limit != strong.high[0].limit);
     QCOMPARE(game().points.high[0].limit, strong.high[0].limit);
     STEP(restartWith([](ui::Preferences&) {}));
-    QVERIFY(game().strongPlayers());
+    QCOMPARE(game().strength(), zolba::Strength::Strong);
     QCOMPARE(game().points.high[0].limit, strong.high[0].limit);
+    // What an older game kept: only whether the players were strong.
+    STEP(restartWith([](ui::Preferences& prefs) {
+      prefs.remove(QStringLiteral("players/strength"));
+      prefs.setValue(QStringLiteral("players/strong"), true);
+    }));
+    QCOMPARE(game().strength(), zolba::Strength::Strong);
   }
 
   void namesDialogRewritesTheSettings() {

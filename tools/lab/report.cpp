@@ -273,8 +273,11 @@ std::string textReport(const MatchSums& m) {
   std::string s;
   s += "match of " + std::to_string(k) + " tables, seed " + std::to_string(m.seed) + ", deals " +
        rangesText(m) + "\n";
-  s += thousands(m.deals) + " deals, each played in " + std::to_string(k) +
-       " rotations: " + thousands(m.hands) + " hands\n";
+  s += thousands(m.deals) + " deals, each played " +
+       (m.field == Field::OneAmongFive
+            ? std::string("by A alone among five B in each seat, and by six B")
+            : "in " + std::to_string(k) + " rotations") +
+       ": " + thousands(m.hands) + " hands\n";
   const double perDeck = static_cast<double>(m.deals) / static_cast<double>(kDistinctDecks);
   s += "distinct shuffles: at most 65,536 (one per seconds count of the clock); " +
        (m.deals >= static_cast<std::int64_t>(kDistinctDecks)

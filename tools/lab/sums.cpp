@@ -30,7 +30,13 @@ bool readContender(const std::string& path, const std::string& name, Contender& 
   out.name = name;
   out.file = path;
   out.points = PointsTable{};
-  return readPointsFile(path.c_str(), out.points);
+  const std::string prefix = kExpertPrefix;
+  out.expert = path.compare(0, prefix.size(), prefix) == 0;
+  return readPointsFile((out.expert ? path.substr(prefix.size()) : path).c_str(), out.points);
+}
+
+const char* fieldName(Field field) {
+  return field == Field::OneAmongFive ? "one-among-five" : "rotations";
 }
 
 bool writePointsFile(const std::string& path, const std::string& heading,
@@ -47,6 +53,7 @@ std::string sumsText(const MatchSums& m) {
   std::ostringstream s;
   s << kMagic << "\n";
   s << "seed " << m.seed << "\n";
+  if (m.field != Field::Rotations) s << "field " << fieldName(m.field) << "\n";
   s << "ranges " << m.ranges.size();
   for (const DealRange& r : m.ranges) s << " " << r.from << ":" << r.to;
   s << "\n";
@@ -89,7 +96,17 @@ bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
     why = std::string("expected ") + name;
     return false;
   };
-  if (!expect("seed") || !(in >> m.seed) || !expect("ranges") || !(in >> ranges)) return false;
+  if (!expect("seed") || !(in >> m.seed)) return false;
+  if (in >> std::ws && in.peek() == 'f') {
+    std::string name;
+    if (!expect("field") || !(in >> name)) return false;
+    if (name != fieldName(Field::OneAmongFive)) {
+      why = "an unknown field: " + name;
+      return false;
+    }
+    m.field = Field::OneAmongFive;
+  }
+  if (!expect("ranges") || !(in >> ranges)) return false;
   for (std::size_t i = 0; i < ranges; ++i) {
     DealRange r;
     char colon = 0;
@@ -110,6 +127,7 @@ bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
     if (!expect("table") || !(in >> c.name)) return false;
     in.get();
     std::getline(in, c.file);
+    c.expert = c.file.compare(0, std::string(kExpertPrefix).size(), kExpertPrefix) == 0;
     if (!expect("limits")) return false;
     for (auto* side : {&c.points.low, &c.points.high}) {
       for (PointsRow& r : *side) {
