@@ -1,11 +1,12 @@
 // The expert player: it decides from its seat's sight alone, the same way every time, and the
 // game's entry point it plays hands out with plays them as the clicks on the pile do.
+#include "game/expert.h"
+
 #include <cstdio>
 #include <functional>
 #include <optional>
 
 #include "engine_fixture.h"
-#include "game/expert.h"
 #include "game/shuffle_book.h"
 
 namespace zolba::testing {
@@ -171,7 +172,6 @@ TEST_F(ExpertTest, NeverReadsAnotherSeatsHoleCard) {
   EXPECT_GT(ownChanged, ownPairs / 2);
 }
 
-
 // Answers as its table does, and at its turn-th decision notes the table as it stood: the game
 // and the clock, and how many events had been told.
 class Snapshot final : public SeatInput {
@@ -283,7 +283,8 @@ TEST_F(ExpertTest, DecidesTheSameFromTheSameSight) {
     EXPECT_EQ(x.take, y.take);
     EXPECT_EQ(a.samples, b.samples);
     for (int k = 0; k < a.count; ++k) {
-      EXPECT_EQ(a.tried[static_cast<std::size_t>(k)].gain, b.tried[static_cast<std::size_t>(k)].gain);
+      EXPECT_EQ(a.tried[static_cast<std::size_t>(k)].gain,
+                b.tried[static_cast<std::size_t>(k)].gain);
       EXPECT_EQ(a.tried[static_cast<std::size_t>(k)].error,
                 b.tried[static_cast<std::size_t>(k)].error);
     }
@@ -334,8 +335,8 @@ TEST_F(ExpertTest, APersonsDialogsCarryAHint) {
   EXPECT_TRUE(cardHint.rfind("Take a card: ", 0) == 0 || cardHint.rfind("No card: ", 0) == 0)
       << cardHint;
   bool known = false;
-  for (const char* start : {"Open with 1: ", "Call ", "Stay at ", "Raise to 2: ", "Raise to 3: ",
-                            "Fold: "}) {
+  for (const char* start :
+       {"Open with 1: ", "Call ", "Stay at ", "Raise to 2: ", "Raise to 3: ", "Fold: "}) {
     known = known || betHint.rfind(start, 0) == 0;
   }
   EXPECT_TRUE(known) << betHint;

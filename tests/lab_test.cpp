@@ -184,7 +184,8 @@ TEST(LabMatch, SlicesThatDoNotFitAreRefused) {
 // B's six seats of its own hand, and go through the saved form with the field.
 TEST(LabMatch, AnExpertPlaysAloneAmongFive) {
   Contender expert;
-  ASSERT_TRUE(readContender(std::string(kExpertPrefix) + ZOLBA_DATA_DIR "/points.txt", "A", expert));
+  ASSERT_TRUE(
+      readContender(std::string(kExpertPrefix) + ZOLBA_DATA_DIR "/points.txt", "A", expert));
   EXPECT_TRUE(expert.expert);
   const Contender table = shipped("B");
   for (int r = 0; r < kPointsRows; ++r) {

@@ -584,6 +584,79 @@ class TableWindowTest : public QObject {
       for (int f = 1006; f <= 1011; ++f) QCOMPARE(field(PanelId::Bets, f), QStringLiteral("0"));
   }
 
+  // "Hint" in both of a person's dialogs: Alt+H or a click shows in one line under the button what
+  // the expert would do in that seat, the line the game works out for it; every control the
+  // dialog had stays where it was, and the dialog still answers as before.
+  void hintInBothDialogs() {
+    fast();
+    STEP(deal());
+    const auto places = [](QWidget* m) {
+      QStringList out;
+      for (QWidget* w : m->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString name = w->objectName();
+        if (name == QStringLiteral("hintLine") || name == QStringLiteral("frame") ||
+            name == QStringLiteral("caption") || name.isEmpty())
+          continue;
+        out << name + QStringLiteral("@%1,%2,%3x%4")
+                          .arg(w->x())
+                          .arg(w->y())
+                          .arg(w->width())
+                          .arg(w->height());
+      }
+      return out;
+    };
+    struct Pressed {
+      QString shown, expected;
+      bool sameControls, stillOpen;
+    };
+    QVector<Pressed> bets, cards;
+    const auto pressHint = [&](QWidget* m, bool byKey, const std::string& expected) {
+      const QStringList before = places(m);
+      auto* line = m->findChild<QLabel*>(QStringLiteral("hintLine"));
+      QVERIFY(line);
+      QVERIFY(!line->isVisible());
+      if (byKey) {
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        QTest::keyClick(m->focusWidget() ? m->focusWidget() : m, Qt::Key_H, Qt::AltModifier);
+        // A button's shortcut clicks it as the mouse would, a moment later.
+        QTRY_VERIFY(line->isVisible());
+      } else {
+        click(m, "hint");
+      }
+      Pressed p{line->isVisible() ? line->text() : QString(), QString::fromStdString(expected),
+                places(m) == before, m->isVisible()};
+      QVERIFY(m->rect().contains(line->geometry()));
+      (byKey ? bets : cards).push_back(p);
+    };
+    answer_->policy = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return;
+      }
+      const zolba::SeatNo s = game().table.currentSeat;
+      if (m->objectName() == QStringLiteral("betDialog")) {
+        if (bets.size() < 2) pressHint(m, true, game().betHint(s));
+        enterBet(m);
+      } else if (m->objectName() == QStringLiteral("cardDialog")) {
+        if (cards.size() < 2) pressHint(m, false, game().cardHint(s));
+        click(m, "no");
+      }
+    };
+    for (int click = 0; click < 8 && !game().table.gameOver; ++click) clickPile();
+    QVERIFY(!bets.isEmpty());
+    QVERIFY(!cards.isEmpty());
+    for (const auto* pressed : {&bets, &cards}) {
+      for (const Pressed& p : *pressed) {
+        QVERIFY2(p.shown.contains(QStringLiteral(": you hold ")), qPrintable(p.shown));
+        QVERIFY(!p.shown.contains(QLatin1Char('\n')));
+        QCOMPARE(p.shown, p.expected);
+        QVERIFY(p.sameControls);
+        QVERIFY(p.stillOpen);
+      }
+    }
+  }
+
   void foldTakesTheSeatOffTheTable() {
     fast();
     STEP(deal());
