@@ -1,7 +1,10 @@
 // How long an expert takes to decide, on one core: one expert on the strong table among five
-// strong players, hands dealt as the lab deals them, every bet and card decision timed. Prints
-// the number of decisions, how many it played out, and the mean, median, 99th percentile and
-// longest time of a decision.
+// strong players, hands dealt as the lab deals them, every bet and card decision timed by the
+// processor time of its thread (what one core spends on it, whatever else the machine runs) and
+// by the wall clock. Prints the number of decisions, how many it played out, and the mean,
+// median, 99th percentile and longest time of a decision.
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +23,12 @@ namespace {
 using namespace zolba;
 using Clock = std::chrono::steady_clock;
 
+double threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Times every decision of the expert it stands for.
 class Timed final : public SeatInput {
  public:
@@ -27,23 +36,26 @@ class Timed final : public SeatInput {
   bool isPerson() const override { return false; }
   platform::Later<BetAnswer> bet(platform::FrameArena&, const BetQuestion& q) override {
     const auto t = Clock::now();
+    const double cpu = threadMs();
     ExpertLook look;
     BetAnswer a = expert_.decideBet(*q.sight, *q.chance, &look);
-    note(t, look);
+    note(t, cpu, look);
     return a;
   }
   platform::Later<CardAnswer> card(platform::FrameArena&, const CardQuestion& q) override {
     const auto t = Clock::now();
+    const double cpu = threadMs();
     ExpertLook look;
     CardAnswer a = expert_.decideCard(*q.sight, &look);
-    note(t, look);
+    note(t, cpu, look);
     return a;
   }
-  std::vector<double> ms;
+  std::vector<double> ms, cpuMs;
   long sampled = 0, changed = 0, samples = 0;
 
  private:
-  void note(Clock::time_point t, const ExpertLook& look) {
+  void note(Clock::time_point t, double cpu, const ExpertLook& look) {
+    cpuMs.push_back(threadMs() - cpu);
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
     sampled += look.sampled;
     changed += look.chosen != 0;
@@ -83,21 +95,27 @@ int main(int argc, char** argv) {
     while (!game.table.gameOver) platform::runNow(game.onPileClick());
   }
   const double wall = std::chrono::duration<double>(Clock::now() - began).count();
-  std::vector<double> ms = timed.ms;
-  std::sort(ms.begin(), ms.end());
-  const auto at = [&ms](double q) {
-    return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))];
-  };
-  double sum = 0;
-  for (const double m : ms) sum += m;
   std::printf("expert on points-strong.txt among five strong players, %ld hands, one core\n",
               deals);
-  std::printf("decisions %zu, played out %ld (%ld samples in all), answer changed %ld\n", ms.size(),
-              timed.sampled, timed.samples, timed.changed);
-  std::printf(
-      "per decision: mean %.2f ms, median %.2f ms, 99th percentile %.2f ms, longest %.2f ms\n",
-      ms.empty() ? 0.0 : sum / static_cast<double>(ms.size()), at(0.5), at(0.99),
-      ms.empty() ? 0.0 : ms.back());
+  std::printf("decisions %zu, played out %ld (%ld samples in all), answer changed %ld\n",
+              timed.ms.size(), timed.sampled, timed.samples, timed.changed);
+  for (auto [what, times] :
+       {std::pair{"processor time", timed.cpuMs}, std::pair{"wall clock", timed.ms}}) {
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](double q) {
+      return times.empty()
+                 ? 0.0
+                 : times[std::min(times.size() - 1,
+                                  static_cast<std::size_t>(q * static_cast<double>(times.size())))];
+    };
+    double sum = 0;
+    for (const double m : times) sum += m;
+    std::printf(
+        "per decision, %s: mean %.2f ms, median %.2f ms, 99th percentile %.2f ms, longest %.2f "
+        "ms\n",
+        what, times.empty() ? 0.0 : sum / static_cast<double>(times.size()), at(0.5), at(0.99),
+        times.empty() ? 0.0 : times.back());
+  }
   std::printf("wall %.1f s\n", wall);
   return 0;
 }

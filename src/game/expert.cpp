@@ -1,5 +1,6 @@
 #include "game/expert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -325,14 +326,15 @@ struct ExpertPlayer::Table {
     std::array<double, 4> sum{}, sumSq{};
     std::array<Chips, 4> got{};
     int n = 0;
+    const int most = std::min(o.maxSamples, std::max(o.minSamples, o.maxPlayouts / count));
     const auto figures = [&](int k, double& mean, double& error) {
       mean = sum[static_cast<std::size_t>(k)] / n;
       const double var =
           n > 1 ? (sumSq[static_cast<std::size_t>(k)] / n - mean * mean) * n / (n - 1) : 0.0;
       error = std::sqrt(var > 0.0 ? var / n : 0.0);
     };
-    while (n < o.maxSamples) {
-      for (int b = 0; b < o.batch && n < o.maxSamples; ++b, ++n) {
+    while (n < most) {
+      for (int b = 0; b < o.batch && n < most; ++b, ++n) {
         deal(sight);
         for (int k = 0; k < count; ++k) got[static_cast<std::size_t>(k)] = play(k);
         for (int k = 1; k < count; ++k) {
