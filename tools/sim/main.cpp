@@ -4,19 +4,20 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
+#include "files/history.h"
 #include "files/statistics.h"
 #include "game/event_fan_out.h"
 #include "game/game.h"
 #include "game/statistics_keeper.h"
 #include "humans.h"
+#include "platform/file_access.h"
 #include "platform/headless.h"
 #include "trace.h"
 
@@ -123,6 +124,19 @@ Options parseOptions(int argc, char** argv) {
   return o;
 }
 
+// The signal that asked the run to stop, 0 while none has: the hand under way is played out,
+// then the run ends as at its last hand (the trace flushed, winners.hst synced, the summary).
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void askToStop(int signal) { stopSignal = signal; }
+
+void stopOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = askToStop;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
 std::uint32_t systemUptimeMs() {
   timespec ts{};
   clock_gettime(CLOCK_BOOTTIME, &ts);
@@ -147,11 +161,12 @@ int run(const Options& o) {
   // Paths on the command line are taken from the folder the simulator was started in.
   sim::Humans humans;
   if (o.humans != "steady") {
-    std::ifstream in(o.humans, std::ios::binary);
-    if (!in) usage("cannot read the humans script " + o.humans);
-    std::ostringstream text;
-    text << in.rdbuf();
-    humans = sim::Humans(sim::parseScript(text.str(), o.humans), o.humans);
+    const FileBytes script = readDataFile(o.humans.c_str(), kScriptFileMax);
+    if (!script.whole()) {
+      usage(script.truncated ? "the humans script " + o.humans + " is larger than any script"
+                             : "cannot read the humans script " + o.humans);
+    }
+    humans = sim::Humans(sim::parseScript(script.bytes, o.humans), o.humans);
   }
   std::FILE* traceFile = nullptr;
   if (o.trace == "-") {
@@ -160,6 +175,8 @@ int run(const Options& o) {
     traceFile = std::fopen(o.trace.c_str(), "w");
     if (traceFile == nullptr) usage("cannot write the trace file " + o.trace);
   }
+  // A trace is some 17 kB a hand: it goes out in large writes.
+  if (traceFile != nullptr) std::setvbuf(traceFile, nullptr, _IOFBF, 1 << 20);
   // The statistics file is named from the starting folder like every other path.
   std::string statisticsPath = o.statistics;
   if (!statisticsPath.empty() && statisticsPath.front() != '/') {
@@ -176,6 +193,8 @@ int run(const Options& o) {
   os.screen = platform::ScreenMetrics{1024, 728, 16};
   os.now = o.uptimeMs ? *o.uptimeMs : systemUptimeMs();
   Game game(os.services());
+  // Hundreds of rounds a second each replace winners.hst whole; it reaches the disk at the end.
+  game.winners.syncEachRound = false;
   humans.lookAt(&game.table);
   for (const SeatNo s : {1, 4}) {
     if (o.byComputer[at(s)]) {
@@ -206,8 +225,9 @@ int run(const Options& o) {
   if (!settingsRead) {
     status = 1;
   } else {
+    stopOnSignals();
     try {
-      for (long h = 0; h < o.hands; ++h) {
+      for (long h = 0; h < o.hands && stopSignal == 0; ++h) {
         game.onMenuCommand(platform::kCmdDeal);
         while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
       }
@@ -229,7 +249,10 @@ int run(const Options& o) {
       traceError = errno != 0 ? errno : EIO;
     }
   }
-  if (!statisticsPath.empty() && !saveStatistics(statistics, statisticsPath)) {
+  const bool historySynced = syncWinners(game.winners);
+  const bool statisticsFailed =
+      !statisticsPath.empty() && !saveStatistics(statistics, statisticsPath);
+  if (statisticsFailed) {
     std::fprintf(stderr, "zolba-sim: cannot write the statistics file %s\n", o.statistics.c_str());
   }
   printSummary(game, watcher, seconds);
@@ -241,7 +264,18 @@ int run(const Options& o) {
     std::fprintf(stderr, "zolba-sim: winners.hst could not be written whole (%d of %d rounds)\n",
                  watcher.historyFailures(), watcher.roundsPlayed());
   }
-  if (status == 0 && (traceError != 0 || watcher.historyFailures() > 0)) status = 3;
+  if (!historySynced) {
+    std::fprintf(stderr, "zolba-sim: winners.hst could not be flushed to the disk\n");
+  }
+  if (status == 0 &&
+      (traceError != 0 || watcher.historyFailures() > 0 || !historySynced || statisticsFailed)) {
+    status = 3;
+  }
+  if (stopSignal != 0) {
+    std::fprintf(stderr, "zolba-sim: stopped by signal %d after %d hands\n",
+                 static_cast<int>(stopSignal), watcher.handsDealt());
+    if (status == 0) status = 128 + stopSignal;
+  }
   return status;
 }
 

@@ -2,6 +2,9 @@
 # Figures of the table window under a virtual X server (no window manager, no session bus):
 #   (a) start to first painted table, (b) resident memory after a dealing round of six hands,
 #   (c) processor time during a 1.2 s pause of the game, (d) processor time while idle for 5 s,
+#   (h) the game playing by itself for a minute: its processor time and the X server's per
+#   second of play and its peak memory, at 1280 x 800 and 1920 x 1080, beside the previous build
+#   run the same way when ZOLBA_PREVIOUS_BIN names its program (ZOLBA_SELFPLAY_SECONDS, 60),
 #   and beside the floor no Qt game can beat (the empty Qt 6 main window of qt-floor, built here
 #   into build/qt-floor): (e) start to the table's green on the screen, the same measure for
 #   both, (f) peak resident memory with our own deck, (g) with a desktop deck.
@@ -135,3 +138,16 @@ else
   echo "(g) no desktop deck installed"
 fi
 kill "$wm" 2>/dev/null || true
+
+# (h) Self-play: this build, and the previous one when it is given, each alone on the machine.
+selfplay_s=${ZOLBA_SELFPLAY_SECONDS:-60}
+echo "(h) playing by itself for $selfplay_s s at Medium: game ms/s, X server ms/s, peak kB, showdowns"
+for size in 1280x800 1920x1080; do
+  for who in this previous; do
+    if [[ $who == this ]]; then prog=$bin; else prog=${ZOLBA_PREVIOUS_BIN:-}; fi
+    [[ -n $prog ]] || continue
+    echo "    $size $who ($prog): $("$root/tools/ui/selfplay.sh" "$prog" "$root/data" "$selfplay_s" 97 "$size")"
+  done
+done
+echo "    (targets: at most 4 ms of the game's and 6 ms of the X server's a second; peak at"
+echo "    1280 x 800 no higher than 42 MB)"
