@@ -307,7 +307,10 @@ TEST_F(ExpertTest, APersonsDialogsCarryAHint) {
     EXPECT_TRUE(r.hint);
     state = game.random.state;
     reads = os.tickReads;
-    if (r.hint && betHint.empty()) betHint = r.hint();
+    if (r.hint && betHint.empty()) {
+      betHint = r.hint();
+      EXPECT_EQ(r.hint(), betHint);  // the same sight, the same advice
+    }
     EXPECT_EQ(game.random.state, state);
     EXPECT_EQ(os.tickReads, reads);
     return platform::BetReply{false, r.preset == "0" ? "1" : r.preset};
@@ -317,7 +320,10 @@ TEST_F(ExpertTest, APersonsDialogsCarryAHint) {
     EXPECT_TRUE(r.hint);
     state = game.random.state;
     reads = os.tickReads;
-    if (r.hint && cardHint.empty()) cardHint = r.hint();
+    if (r.hint && cardHint.empty()) {
+      cardHint = r.hint();
+      EXPECT_EQ(r.hint(), cardHint);
+    }
     EXPECT_EQ(game.random.state, state);
     EXPECT_EQ(os.tickReads, reads);
     return false;

@@ -380,6 +380,9 @@ BetAnswer ExpertPlayer::decideBet(const TableSight& sight, Chance& chance, Exper
   ExpertLook local;
   ExpertLook& look = lookOut != nullptr ? *lookOut : local;
   look = ExpertLook{};
+  Table& t = *table_;
+  // Seeded first: a one-in-five of its own (for a hint) is drawn from this sight's stream.
+  t.stream.state = sightKey(sight, options_.seed, 1);
   const TableSight seen = withUnseenAsPile(sight);
   BetAnswer answer;
   answer.kind = BetAnswer::Kind::Decided;
@@ -405,8 +408,6 @@ BetAnswer ExpertPlayer::decideBet(const TableSight& sight, Chance& chance, Exper
     if (after == base) continue;
     look.tried[static_cast<std::size_t>(look.count++)].bet = outcome;
   }
-  Table& t = *table_;
-  t.stream.state = sightKey(sight, options_.seed, 1);
   if (look.count < 2 || !t.prepare(sight)) return answer;
   const int best = t.weigh(
       options_, sight, look.count,
