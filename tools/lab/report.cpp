@@ -105,7 +105,10 @@ const char* const kColours[] = {"#2f6f3e", "#b5482f", "#3d5a99", "#c49a2c", "#7a
 const char* colour(int t) { return kColours[t % 6]; }
 
 // A table's file name without its folders.
-std::string fileName(const Contender& c) { return c.file.substr(c.file.find_last_of('/') + 1); }
+std::string fileName(const Contender& c) {
+  const std::string name = c.file.substr(c.file.find_last_of('/') + 1);
+  return c.expert && name.rfind(kExpertPrefix, 0) != 0 ? kExpertPrefix + name : name;
+}
 
 // A table's label in a chart: its letter and the name of its file.
 std::string label(const MatchSums& m, int t) {
