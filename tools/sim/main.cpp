@@ -19,6 +19,7 @@
 #include "humans.h"
 #include "platform/file_access.h"
 #include "platform/headless.h"
+#include "remote.h"
 #include "trace.h"
 
 namespace {
@@ -28,7 +29,11 @@ using namespace zolba;
 constexpr const char* kUsage =
     "usage: zolba-sim [--hands N] [--dir DIR] [--uptime-ms T] [--speed fast|medium|slow]\n"
     "                 [--humans steady|FILE] [--computer-seats 1,4|1|4] [--trace FILE|-]\n"
-    "                 [--statistics FILE]\n";
+    "                 [--statistics FILE]\n"
+    "       zolba-sim --remote-seat 4 --listen ADDRESS:PORT [--code CODE] [options above]\n"
+    "                 [--stall-ms T] [--join-wait-ms T] [--rejoin-wait-ms T] [--capture FILE]\n"
+    "       zolba-sim --join ADDRESS:PORT --code CODE [--humans steady|FILE]\n"
+    "                 [--leave-after N] [--stall-after N --stall-for-ms T]\n";
 
 struct Options {
   long hands = 6;
@@ -39,6 +44,8 @@ struct Options {
   std::string trace;
   std::array<bool, kSeats + 1> byComputer{};  // seats 1 and 4 given to the computer
   std::string statistics;                     // the players' statistics file kept across runs
+  sim::RemoteOptions remote;                  // seat 4 played from another process
+  bool remoteSeat = false;
 };
 
 [[noreturn]] void usage(const std::string& problem) {
@@ -75,13 +82,17 @@ Options parseOptions(int argc, char** argv) {
     }
     const bool known = name == "--hands" || name == "--dir" || name == "--uptime-ms" ||
                        name == "--speed" || name == "--humans" || name == "--trace" ||
-                       name == "--computer-seats" || name == "--statistics";
+                       name == "--computer-seats" || name == "--statistics" ||
+                       sim::isRemoteOption(name);
     if (!known) usage("unknown option: " + name);
     if (!hasValue) {
       if (i + 1 >= argc) usage(name + " needs a value");
       value = argv[++i];
     }
-    if (name == "--hands") {
+    if (std::string problem; sim::remoteOption(name, value, o.remote, problem)) {
+      if (!problem.empty()) usage(problem);
+      o.remoteSeat = o.remoteSeat || name == "--remote-seat";
+    } else if (name == "--hands") {
       const auto n = wholeNumber(value, 100000000ULL);
       if (!n) usage("--hands takes a whole number: " + value);
       o.hands = static_cast<long>(*n);
@@ -121,6 +132,9 @@ Options parseOptions(int argc, char** argv) {
       o.trace = value;
     }
   }
+  if (o.remoteSeat != !o.remote.listen.empty()) usage("--remote-seat 4 and --listen go together");
+  if (o.remoteSeat && o.byComputer[at(4)]) usage("seat 4 is either remote or the computer's");
+  if (!o.remote.join.empty() && o.remoteSeat) usage("--join plays seat 4 of another host");
   return o;
 }
 
@@ -168,6 +182,7 @@ int run(const Options& o) {
     }
     humans = sim::Humans(sim::parseScript(script.bytes, o.humans), o.humans);
   }
+  if (!o.remote.join.empty()) return sim::runJoiner(o.remote, humans);
   std::FILE* traceFile = nullptr;
   if (o.trace == "-") {
     traceFile = stdout;
@@ -184,6 +199,12 @@ int run(const Options& o) {
     if (getcwd(here, sizeof here) != nullptr)
       statisticsPath = std::string(here) + "/" + statisticsPath;
   }
+  sim::RemoteOptions remoteOptions = o.remote;
+  if (!remoteOptions.capture.empty() && remoteOptions.capture.front() != '/') {
+    char here[4096];
+    if (getcwd(here, sizeof here) != nullptr)
+      remoteOptions.capture = std::string(here) + "/" + remoteOptions.capture;
+  }
   if (!o.dir.empty() && chdir(o.dir.c_str()) != 0) usage("cannot enter the folder " + o.dir);
 
   platform::Headless os;
@@ -192,7 +213,16 @@ int run(const Options& o) {
   os.soundDeviceWorks = false;
   os.screen = platform::ScreenMetrics{1024, 728, 16};
   os.now = o.uptimeMs ? *o.uptimeMs : systemUptimeMs();
-  Game game(os.services());
+  std::unique_ptr<sim::RemoteHost> remote;
+  if (o.remoteSeat) {
+    try {
+      remote = std::make_unique<sim::RemoteHost>(remoteOptions, os.services());
+    } catch (const std::runtime_error& e) {
+      std::fprintf(stderr, "zolba-sim: %s\n", e.what());
+      return 4;
+    }
+  }
+  Game game(remote ? remote->services() : os.services());
   // Hundreds of rounds a second each replace winners.hst whole; it reaches the disk at the end.
   game.winners.syncEachRound = false;
   humans.lookAt(&game.table);
@@ -215,6 +245,7 @@ int run(const Options& o) {
     statistics = std::move(loaded.stats);
     watchers.add(&keeper);
   }
+  if (remote) remote->seat(game, watchers);
   game.watch(&watchers);
   const bool settingsRead = game.startUp();
   game.onMenuCommand(o.speedCommand);
@@ -228,14 +259,20 @@ int run(const Options& o) {
     stopOnSignals();
     try {
       for (long h = 0; h < o.hands && stopSignal == 0; ++h) {
+        if (remote) remote->awaitJoiner(stopSignal);
         game.onMenuCommand(platform::kCmdDeal);
-        while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+        if (remote) remote->drive(game);
+        while (!game.table.gameOver) {
+          game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+          if (remote) remote->drive(game);
+        }
       }
     } catch (const sim::ScriptError& e) {
       std::fprintf(stderr, "zolba-sim: %s\n", e.what());
       status = 2;
     }
   }
+  if (remote) remote->end("the host has ended the table");
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   game.watch(nullptr);
