@@ -326,7 +326,8 @@ void growTo(QDialog& d, QSize size) {
 }
 
 // "Hint" under the dialog's own controls, which keep their places; the line it is given shows
-// under it, the dialog growing to hold it.
+// under it (made when first asked for, so the dialog is laid out without it), the dialog growing
+// to hold it.
 void addHint(UnitDialog& d, const std::function<std::string()>& hint) {
   if (!hint) return;
   const int margin = d.units.x(4);
@@ -335,20 +336,19 @@ void addHint(UnitDialog& d, const std::function<std::string()>& hint) {
   QPushButton* button =
       d.button("hint", "&Hint",
                QRect((d.width() - size.width()) / 2, top, size.width(), size.height()), false);
-  const int lineHeight = d.fontMetrics().height();
-  QLabel* line =
-      d.label("hintLine", QString(),
-              QRect(margin, top + size.height() + margin / 2, d.width() - 2 * margin, lineHeight),
-              Qt::AlignLeft | Qt::AlignTop);
-  line->setWordWrap(false);
-  line->hide();
   d.setFixedSize(d.width(), top + size.height() + margin);
-  QObject::connect(button, &QPushButton::clicked, &d, [dialog = &d, line, hint, margin] {
+  QObject::connect(button, &QPushButton::clicked, &d, [dialog = &d, button, hint, margin] {
     const QString text = QString::fromStdString(hint());
+    auto* line = dialog->findChild<QLabel*>(QStringLiteral("hintLine"));
+    if (line == nullptr) {
+      line = dialog->label("hintLine", QString(), QRect(), Qt::AlignLeft | Qt::AlignTop);
+      line->setWordWrap(false);
+    }
     line->setText(text);
     const int width =
         std::max(dialog->width(), dialog->fontMetrics().horizontalAdvance(text) + 2 * margin);
-    line->resize(width - 2 * margin, line->height());
+    line->setGeometry(margin, button->geometry().bottom() + 1 + margin / 2, width - 2 * margin,
+                      dialog->fontMetrics().height());
     line->show();
     growTo(*dialog, QSize(width, std::max(dialog->height(), line->geometry().bottom() + margin)));
   });

@@ -641,17 +641,21 @@ class TableWindowTest : public QObject {
     QVector<Pressed> bets, cards;
     const auto pressHint = [&](QWidget* m, bool byKey, const std::string& expected) {
       const QStringList before = places(m);
-      auto* line = m->findChild<QLabel*>(QStringLiteral("hintLine"));
-      QVERIFY(line);
-      QVERIFY(!line->isVisible());
+      QVERIFY(!m->findChild<QLabel*>(QStringLiteral("hintLine")));
+      QLabel* line = nullptr;
+      const auto shown = [m, &line] {
+        line = m->findChild<QLabel*>(QStringLiteral("hintLine"));
+        return line != nullptr && line->isVisible();
+      };
       if (byKey) {
         m->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m));
         QTest::keyClick(m->focusWidget() ? m->focusWidget() : m, Qt::Key_H, Qt::AltModifier);
         // A button's shortcut clicks it as the mouse would, a moment later.
-        QTRY_VERIFY(line->isVisible());
+        QTRY_VERIFY(shown());
       } else {
         click(m, "hint");
+        QVERIFY(shown());
       }
       Pressed p{line->isVisible() ? line->text() : QString(), QString::fromStdString(expected),
                 places(m) == before, m->isVisible()};
