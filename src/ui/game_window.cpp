@@ -39,6 +39,31 @@
 
 namespace zolba::ui {
 
+namespace {
+
+// The strength of the computer players as the preferences keep it ("standard", "strong",
+// "expert"); an older preference kept only whether they were strong.
+QString strengthPreference(platform::Strength strength) {
+  switch (strength) {
+    case platform::Strength::Strong:
+      return QStringLiteral("strong");
+    case platform::Strength::Expert:
+      return QStringLiteral("expert");
+    case platform::Strength::Standard:
+      break;
+  }
+  return QStringLiteral("standard");
+}
+
+platform::Strength strengthFromPreference(const QString& kept, bool strongBefore) {
+  if (kept == QStringLiteral("expert")) return platform::Strength::Expert;
+  if (kept == QStringLiteral("strong")) return platform::Strength::Strong;
+  if (kept == QStringLiteral("standard")) return platform::Strength::Standard;
+  return strongBefore ? platform::Strength::Strong : platform::Strength::Standard;
+}
+
+}  // namespace
+
 void widenForCaption(QMessageBox& box) {
   // No buttons of the window manager's on a box, as on the turn dialogs.
   giveTurnCaption(box);
@@ -137,7 +162,9 @@ GameWindow::GameWindow(platform::Sound* sound)
         seat, prefs.value(QStringLiteral("seats/%1/playedByComputer").arg(seat), false).toBool());
   }
   game_.playOnWhenOut = prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool();
-  game_.setStrongPlayers(prefs.value(QStringLiteral("players/strong"), false).toBool());
+  game_.setStrength(
+      strengthFromPreference(prefs.value(QStringLiteral("players/strength")).toString(),
+                             prefs.value(QStringLiteral("players/strong"), false).toBool()));
   table_->setZoom(zoomInRange(prefs.value(QStringLiteral("view/zoom"), 0.0)));
   table_->onRescaled = [this] {
     panels_->placePanels();
@@ -441,10 +468,9 @@ void GameWindow::askBet(const platform::BetRequest& request,
                        [this, &reply](platform::BetReply r) { answer(reply, std::move(r)); }));
 }
 
-void GameWindow::askCard(SeatNo, const std::string& seatName, platform::Reply<bool>& yes) {
+void GameWindow::askCard(const platform::CardRequest& request, platform::Reply<bool>& yes) {
   askForAttention();
-  asking(openCardDialog(this, QString::fromStdString(seatName),
-                        [this, &yes](bool take) { answer(yes, take); }));
+  asking(openCardDialog(this, request, [this, &yes](bool take) { answer(yes, take); }));
 }
 
 // A person's turn while the table is behind another window: the desktop is asked to show it.
@@ -622,7 +648,8 @@ void GameWindow::keepPreferences(int command) {
     prefs.setValue(QStringLiteral("play/playOnWhenOut"), game_.playOnWhenOut);
   }
   if (command == platform::kCmdConfigure) {
-    prefs.setValue(QStringLiteral("players/strong"), game_.strongPlayers());
+    prefs.setValue(QStringLiteral("players/strength"), strengthPreference(game_.strength()));
+    prefs.remove(QStringLiteral("players/strong"));
     for (const SeatNo seat : {1, 4}) {
       prefs.setValue(QStringLiteral("seats/%1/playedByComputer").arg(seat),
                      !game_.playedByPerson(seat));

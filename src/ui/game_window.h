@@ -99,7 +99,7 @@ class GameWindow final : public QMainWindow,
   // HumanDialogs
   void askBet(const platform::BetRequest& request,
               platform::Reply<platform::BetReply>& reply) override;
-  void askCard(SeatNo seat, const std::string& seatName, platform::Reply<bool>& yes) override;
+  void askCard(const platform::CardRequest& request, platform::Reply<bool>& yes) override;
   // StatusLine
   void showStatus(const platform::TableStatus& status) override;
   void showDeciding(SeatNo s) override;
