@@ -2,18 +2,25 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs every one of them for SECONDS, all at once, each from its seed corpus in corpus/NAME/.
 # Fails when a target crashes, leaks or breaks a promise; what it found is kept in
-# build-fuzz/findings/. The committed corpus is only read.
+# BUILD/findings/. The committed corpus is only read.
 # usage: fuzz/run.sh SECONDS [NAME...]     (names like settings, bets; default: all)
-# Environment: ZOLBA_FUZZ_BUILD (the build folder), CXX_FUZZ (the compiler, clang++).
+# Environment: ZOLBA_FUZZ_BUILD, a clang sanitizer build folder with ZOLBA_BUILD_FUZZ=ON (as
+# run-tests.sh makes build-asan) whose fuzz targets are built; without it, build-fuzz is made
+# with CXX_FUZZ (clang++) and the engine alone.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 seconds="${1:?usage: fuzz/run.sh SECONDS [NAME...]}"
 shift
-build="${ZOLBA_FUZZ_BUILD:-$here/../build-fuzz}"
-
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++}" >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+root="$(cd "$here/.." && pwd)"
+if [ -n "${ZOLBA_FUZZ_BUILD:-}" ]; then
+  build="$ZOLBA_FUZZ_BUILD"
+else
+  build="$root/build-fuzz"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++}" -DZOLBA_SANITIZE=ON -DZOLBA_BUILD_FUZZ=ON \
+    -DZOLBA_BUILD_UI=OFF -DZOLBA_BUILD_TESTS=OFF >/dev/null
+fi
+cmake --build "$build" --target zolba-fuzz -j"${ZOLBA_JOBS:-$(nproc)}" >/dev/null
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then

@@ -10,7 +10,7 @@
 namespace zolba {
 
 // What any data file needs at most; the rest of a longer file is never read.
-inline constexpr std::size_t kDataFileMax = 64 * 1024;
+inline constexpr std::size_t kDataFileMax = std::size_t{64} * 1024;
 
 struct FileBytes {
   enum class State {

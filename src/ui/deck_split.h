@@ -15,7 +15,7 @@ namespace zolba::ui {
 
 // The text of a deck's SVG file, unpacked when it is gzip-compressed (".svgz"). Empty when the
 // file cannot be read, is damaged, or unpacks to more than maxBytes.
-QByteArray readDeckText(const QString& svgFile, qsizetype maxBytes = 64 * 1024 * 1024);
+QByteArray readDeckText(const QString& svgFile, qsizetype maxBytes = qsizetype{64} * 1024 * 1024);
 // The same for a file's bytes.
 QByteArray unpackDeckText(const QByteArray& raw, qsizetype maxBytes);
 

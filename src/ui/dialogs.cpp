@@ -290,9 +290,9 @@ platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
       auto* c = new QComboBox(&d);
       c->setObjectName(QStringLiteral("playedBy%1").arg(i + 1));
       c->addItems({QStringLiteral("played by a person"), QStringLiteral("played by the computer")});
-      c->setCurrentIndex(request.byComputer[static_cast<std::size_t>(i + 1)] ? 1 : 0);
+      c->setCurrentIndex(request.byComputer[static_cast<std::size_t>(i) + 1] ? 1 : 0);
       c->setGeometry(d.du(98, y - 1, 78, 13));
-      players[static_cast<std::size_t>(i + 1)] = c;
+      players[static_cast<std::size_t>(i) + 1] = c;
     }
   }
   int designOnShow = request.design;

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace zolba::ui {
 
@@ -21,7 +20,7 @@ bool isPrivateFolder(const QByteArray& path) {
 }
 
 QByteArray cacheFolder() {
-  const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+  QByteArray cache = qgetenv("XDG_CACHE_HOME");
   if (cache.startsWith('/')) return cache;
   const QByteArray home = qgetenv("HOME");
   return home.isEmpty() ? QByteArray() : home + "/.cache";
@@ -42,7 +41,7 @@ QString prepareRuntimeFolder(QString& problem) {
   QDir().mkpath(QString::fromLocal8Bit(cache + "/ostrel-zolba"));
   if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST) {
     problem = QStringLiteral("cannot make the runtime folder %1: %2")
-                  .arg(QString::fromLocal8Bit(own), QString::fromLocal8Bit(std::strerror(errno)));
+                  .arg(QString::fromLocal8Bit(own), qt_error_string(errno));
     return {};
   }
   struct stat st {};
@@ -53,6 +52,7 @@ QString prepareRuntimeFolder(QString& problem) {
         QStringLiteral("the runtime folder %1 is not ours alone").arg(QString::fromLocal8Bit(own));
     return {};
   }
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): called before the application, on the only thread
   ::setenv("XDG_RUNTIME_DIR", own.constData(), 1);
   return QString::fromLocal8Bit(own);
 }
