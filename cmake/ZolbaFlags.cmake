@@ -35,14 +35,17 @@ endif()
 
 add_library(zolba_sanitize INTERFACE)
 if(ZOLBA_SANITIZE)
+  # -O1 as the sanitizers' makers advise: the checks stay exact and the tests run at twice the
+  # speed of an unoptimised build.
   target_compile_options(zolba_sanitize INTERFACE
-    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all -O1)
   target_link_options(zolba_sanitize INTERFACE -fsanitize=address,undefined)
 endif()
 # The fuzz targets (fuzz/) test the same libraries: their code is instrumented for libFuzzer's
 # coverage as well, without its main.
 if(ZOLBA_BUILD_FUZZ)
   target_compile_options(zolba_sanitize INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(zolba_sanitize INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 function(zolba_own_code target)

@@ -36,7 +36,7 @@ for name in "${names[@]}"; do
   mkdir -p "$work/$name"
   # New inputs go to the scratch folder; the committed seeds come second and stay as they are.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$build/fuzz-$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$build/fuzz/fuzz-$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/$name-" \
     "$work/$name" "$here/corpus/$name" >"$work/$name.log" 2>&1 &
   pids+=($!)

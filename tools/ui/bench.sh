@@ -2,12 +2,13 @@
 # Figures of the table window under a virtual X server (no window manager, no session bus):
 #   (a) start to first painted table, (b) resident memory after a dealing round of six hands,
 #   (c) processor time during a 1.2 s pause of the game, (d) processor time while idle for 5 s,
-#   and beside the floor no Qt game can beat (the empty Qt 6 main window of qt-floor, built here
-#   into build/qt-floor): (e) start to the table's green on the screen, the same measure for
-#   both, (f) peak resident memory with our own deck, (g) with a desktop deck.
-#   tools/ui/bench.sh            ZOLBA_BIN picks the program (default: the first built one)
-#   QT_FLOOR_SRC                 the floor's sources (default /work/shared/qt-floor)
+#   and beside the floor no Qt game can beat (the empty Qt 6 main window whose CMake sources
+#   are given as FLOOR_SOURCES, built here into build/qt-floor): (e) start to the table's green
+#   on the screen, the same measure for both, (f) peak resident memory with our own deck, (g)
+#   with a desktop deck. Without FLOOR_SOURCES, (e) to (g) are left out.
+#   tools/ui/bench.sh [FLOOR_SOURCES]    ZOLBA_BIN picks the program (default: the first built one)
 set -euo pipefail
+floor_src=${1:-}
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tools/ui/table-server.sh"
@@ -46,7 +47,7 @@ printf '    median %s ms (target < 120 ms)\n' "$(printf '%s\n' "${times[@]}" | s
 
 # (b) Six hands played by the program itself, then its resident memory.
 autoplay="$(dirname "$bin")/../../bench/zolba-autoplay"
-[ -x "$autoplay" ] || { echo "no $autoplay: build with the tests and benchmarks on" >&2; exit 1; }
+[ -x "$autoplay" ] || { echo "no $autoplay: build with -DZOLBA_BUILD_BENCHMARKS=ON" >&2; exit 1; }
 ZOLBA_BENCH_AUTOPLAY=6 "$autoplay" 2>"$game/b.err" &
 pid=$!
 wait_line "autoplay: 6 hands" 240 "$game/b.err"
@@ -84,11 +85,14 @@ echo "(c) processor time during a 1.2 s pause: $used ms = $(awk -v u="$used" 'BE
 kill -KILL "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 pid=
+if [[ -z $floor_src ]]; then
+  echo "(e) to (g): no floor sources given (tools/ui/bench.sh FLOOR_SOURCES)"
+  exit 0
+fi
 # Both windows are maximised by a window manager, as on a desktop.
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
-floor_src=${QT_FLOOR_SRC:-/work/shared/qt-floor}
 floor_build="$root/build/qt-floor"
 cmake -S "$floor_src" -B "$floor_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$floor_build" -j8 >/dev/null
