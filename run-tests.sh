@@ -32,7 +32,12 @@ start() {
   local name=$1
   shift
   began[$name]=$SECONDS
-  "$@" >"$logs/$name" 2>&1 &
+  (
+    status=0
+    "$@" || status=$?
+    echo "$SECONDS" >"$logs/$name.end"
+    exit "$status"
+  ) >"$logs/$name" 2>&1 &
   pid[$name]=$!
 }
 finish() {
@@ -40,11 +45,12 @@ finish() {
   wait "${pid[$name]}" || status=$?
   unset "pid[$name]"
   cat "$logs/$name"
+  local took=$(($(cat "$logs/$name.end" 2>/dev/null || echo "$SECONDS") - began[$name]))
   if [ "$status" -ne 0 ]; then
-    echo "== $name: FAILED (status $status) after $((SECONDS - began[$name])) s"
+    echo "== $name: FAILED (status $status) after $took s"
     exit 1
   fi
-  echo "== $name: $((SECONDS - began[$name])) s"
+  echo "== $name: $took s"
 }
 
 cd "$here"
