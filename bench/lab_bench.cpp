@@ -50,8 +50,8 @@ void allocationsPerHand(const Contender& table, const ShuffleBook* book) {
     const DealStart start = dealStart(1, d);
     os.now = start.clockMs;
     game.table.dealer = start.dealer;
-    game.startNewDeal();
-    while (!game.table.gameOver) game.onPileClick();
+    platform::runNow(game.startNewDeal());
+    while (!game.table.gameOver) platform::runNow(game.onPileClick());
   };
   for (std::uint64_t d = 0; d < 100; ++d) playHand(d);
   constexpr std::uint64_t kHands = 10000;

@@ -109,7 +109,7 @@ class EngineTest : public ::testing::Test {
     BetAnswer a;
     a.why = working;
     a.choice = zolba::decideBet(sight, working, game.chance());
-    game.applyComputerBet(a);
+    platform::runNow(game.applyComputerBet(a));
   }
   void decideCard() {
     const TableSight sight = game.sightOf(table.currentSeat);
@@ -117,7 +117,7 @@ class EngineTest : public ::testing::Test {
     a.why = working;
     a.choice = chooseCard(sight, working);
     a.take = a.choice.outcome == CardOutcome::Take;
-    game.applyComputerCard(a);
+    platform::runNow(game.applyComputerCard(a));
   }
   void nextPhrase(PhraseList list) { game.talk.nextPhrase(phraseBook, list); }
   bool noRivalOnSide() { return zolba::noRivalOnSide(game.sightOf(table.currentSeat)); }
@@ -127,19 +127,19 @@ class EngineTest : public ::testing::Test {
   bool startUp() { return game.startUp(); }
   bool onMenuCommand(int command) { return game.onMenuCommand(command); }
   void onLeftButtonDown(int x, int y) { game.onLeftButtonDown(x, y); }
-  void startNewDeal() { game.startNewDeal(); }
-  void dealHand() { game.dealHand(); }
-  void onPileClick() { game.onPileClick(); }
-  void runBettingCycle() { game.runBettingCycle(); }
-  void runCardCycle() { game.runCardCycle(); }
-  bool handHasEnded() { return game.handHasEnded(); }
-  void showdown() { game.showdown(); }
-  void advanceDealer() { game.advanceDealer(); }
+  void startNewDeal() { platform::runNow(game.startNewDeal()); }
+  void dealHand() { platform::runNow(game.dealHand()); }
+  void onPileClick() { platform::runNow(game.onPileClick()); }
+  void runBettingCycle() { platform::runNow(game.runBettingCycle()); }
+  void runCardCycle() { platform::runNow(game.runCardCycle()); }
+  bool handHasEnded() { return platform::runNow(game.handHasEnded()); }
+  void showdown() { platform::runNow(game.showdown()); }
+  void advanceDealer() { platform::runNow(game.advanceDealer()); }
   void endDealingRound() { game.endDealingRound(); }
-  void humanBetTurn() { game.bettingTurn(); }
-  void humanCardTurn() { game.cardTurn(); }
-  void peekHoleCard(int x, int y) { game.peekHoleCard(x, y); }
-  void dealFaceUpCard() { game.dealFaceUpCard(); }
+  void humanBetTurn() { platform::runNow(game.bettingTurn()); }
+  void humanCardTurn() { platform::runNow(game.cardTurn()); }
+  void peekHoleCard(int x, int y) { platform::runNow(game.peekHoleCard(x, y)); }
+  void dealFaceUpCard() { platform::runNow(game.dealFaceUpCard()); }
   void dropOut(DropCause cause) { game.dropOut(cause); }
   bool scoreFaceUpCard(CardId card) { return game.scoreFaceUpCard(card); }
   bool hasAce() { return game.hasAce(); }
@@ -157,8 +157,21 @@ class EngineTest : public ::testing::Test {
     zolba::recordChampion(game.winners, seat(leader).name, seat(leader).bank);
   }
   void loadStrategyFiles() { zolba::loadStrategyFiles(phraseBook, pointsTable, os); }
-  void showTalk(int, int, bool beep = false) { game.showWords(talkText, table.currentSeat, beep); }
-  void pauseFor(std::int32_t ms) { game.pauseFor(ms); }
+  void showTalk(int, int, bool beep = false) {
+    platform::runNow(awaitThis(game.frames(),
+                               [&] { return game.showWords(talkText, table.currentSeat, beep); }));
+  }
+  void showWords(const std::string& text, SeatNo speaker) {
+    platform::runNow(awaitThis(game.frames(), [&] { return game.showWords(text, speaker); }));
+  }
+  void pauseFor(std::int32_t ms) {
+    platform::runNow(awaitThis(game.frames(), [&] { return game.pauseFor(ms); }));
+  }
+  // What the game awaits, awaited as a step of its own.
+  template <class Awaited>
+  static Task<> awaitThis(platform::FrameArena&, Awaited awaited) {
+    co_await awaited();
+  }
   void seedGenerator(std::uint16_t seed) { zolba::seedGenerator(game.random, seed); }
   int nextRandom() { return zolba::nextRandom(game.random); }
   int randomUpTo(std::int32_t n) { return zolba::randomUpTo(game.random, n); }

@@ -117,8 +117,18 @@ TEST_F(PointsTest, PointsText) {
   const struct {
     Points value;
     const char* text;
-  } cases[] = {{0.0f, "0."},   {0.5f, "0.5"},   {6.0f, "6."},  {7.5f, "7.5"},
-               {18.0f, "18."}, {26.5f, "26.5"}, {37.0f, "37."}};
+  } cases[] = {{0.0f, "0."},
+               {0.5f, "0.5"},
+               {6.0f, "6."},
+               {7.5f, "7.5"},
+               {18.0f, "18."},
+               {26.5f, "26.5"},
+               {37.0f, "37."},
+               // Neither whole nor a half, or below 0: the formatter's own form.
+               {5.75f, "5.8"},
+               {-0.0f, "-0."},
+               {-1.5f, "-1.5"},
+               {3.0e9f, "3000000000."}};
   for (const auto& c : cases) EXPECT_EQ(pointsText(c.value), c.text);
 }
 

@@ -495,10 +495,10 @@ TEST_F(SimTest, SteadyPolicy) {
   BetQuestion bet;
   bet.seat = 1;
   bet.currentBet = 0;
-  EXPECT_EQ(steady.bet(bet).entry, "1");
+  EXPECT_EQ(steady.answerBet(bet).entry, "1");
   bet.currentBet = 3;
-  EXPECT_EQ(steady.bet(bet).entry, "3");
-  EXPECT_EQ(steady.bet(bet).kind, BetAnswer::Kind::Entry);
+  EXPECT_EQ(steady.answerBet(bet).entry, "3");
+  EXPECT_EQ(steady.answerBet(bet).kind, BetAnswer::Kind::Entry);
   const struct {
     Points total;
     int target;
@@ -509,12 +509,12 @@ TEST_F(SimTest, SteadyPolicy) {
   for (const auto& c : cases) {
     table.seats[1].totalPoints = c.total;
     table.seats[1].target = c.target;
-    EXPECT_EQ(steady.card(card).take, c.take) << c.total;
+    EXPECT_EQ(steady.answerCard(card).take, c.take) << c.total;
   }
   // A script answer given to the wrong dialog stops the run, naming the line.
   sim::Humans scripted(sim::parseScript("yes\nbet 2\n", "h.txt"), "h.txt");
-  EXPECT_THROW(scripted.bet(bet), sim::ScriptError);
-  EXPECT_THROW(scripted.card(card), sim::ScriptError);
+  EXPECT_THROW(scripted.answerBet(bet), sim::ScriptError);
+  EXPECT_THROW(scripted.answerCard(card), sim::ScriptError);
 }
 
 }  // namespace

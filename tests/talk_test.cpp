@@ -119,7 +119,7 @@ TEST_F(TalkTest, BalloonPlacesAndPause) {
     table.currentSeat = s;
     nextPhrase(passPhrases);
     const auto start = os.now;
-    game.showWords(talkText, s);
+    showWords(talkText, s);
     const std::vector<std::string> expected = {
         "balloon text " + talkText,
         "balloon move " + testing::str(layout.homeX[static_cast<std::size_t>(s)]) + " " +
@@ -132,7 +132,7 @@ TEST_F(TalkTest, BalloonPlacesAndPause) {
   // An announcement shows above the pile and leaves the talk text alone.
   talkText = "kept";
   os.clearLog();
-  game.showWords("Starting Card Cycle now...", 0);
+  showWords("Starting Card Cycle now...", 0);
   EXPECT_EQ(os.log[1], "balloon move " + testing::str(layout.pileX + 2) + " " +
                            testing::str(layout.pileY - 1) + " 70 93");
   EXPECT_EQ(os.balloonSpeaker, 0);

@@ -22,75 +22,108 @@ void toggleSounds(Game& g) {
 
 }  // namespace
 
-bool Game::onMenuCommand(int command) {
+bool Game::isGameCommand(int command) {
   switch (command) {
     case platform::kCmdExit:
-      os.window->postClose();
-      return true;
     case platform::kCmdAbout:
-      os.window->runAboutDialog();
-      return true;
     case platform::kCmdDeal:
-      startNewDeal();
-      return true;
     case platform::kCmdFast:
-      chooseSpeed(*this, command, kPauseFastMs);
-      return true;
     case platform::kCmdMedium:
-      chooseSpeed(*this, command, kPauseMediumMs);
-      return true;
     case platform::kCmdSlow:
-      chooseSpeed(*this, command, kPauseSlowMs);
-      return true;
     case platform::kCmdConfigure:
-      runNamesDialog();
-      return true;
     case platform::kCmdHelp:
-      os.window->showHelp();
-      return true;
     case platform::kCmdDealFaceUp:
-      table.humansFaceUp = true;
-      os.window->postCommand(platform::kCmdDeal);
-      return true;
     case platform::kCmdClearTable:
-      os.menu->enableMenuItem(platform::kCmdHelp, true);
-      wipeTable();
-      return true;
     case platform::kCmdShowWinners:
-      os.window->runWinnersDialog(winnersText());
-      return true;
     case platform::kCmdSounds:
-      toggleSounds(*this);
-      return true;
     case platform::kCmdPlayOn:
-      playOnWhenOut = !playOnWhenOut;
-      os.menu->checkMenuItem(platform::kCmdPlayOn, playOnWhenOut);
-      showNextStep();
       return true;
     default:
       return false;
   }
 }
 
-void Game::onLeftButtonDown(int x, int y) {
+bool Game::onMenuCommand(int command) {
+  if (!isGameCommand(command)) return false;
+  begin(menuCommand(command));
+  return true;
+}
+
+Task<> Game::menuCommand(int command) {
+  switch (command) {
+    case platform::kCmdExit:
+      os.window->postClose();
+      break;
+    case platform::kCmdAbout: {
+      Reply<Done> closed;
+      os.window->runAboutDialog(closed);
+      co_await closed;
+      break;
+    }
+    case platform::kCmdDeal:
+      co_await startNewDeal();
+      break;
+    case platform::kCmdFast:
+      chooseSpeed(*this, command, kPauseFastMs);
+      break;
+    case platform::kCmdMedium:
+      chooseSpeed(*this, command, kPauseMediumMs);
+      break;
+    case platform::kCmdSlow:
+      chooseSpeed(*this, command, kPauseSlowMs);
+      break;
+    case platform::kCmdConfigure:
+      co_await runNamesDialog();
+      break;
+    case platform::kCmdHelp:
+      os.window->showHelp();
+      break;
+    case platform::kCmdDealFaceUp:
+      table.humansFaceUp = true;
+      os.window->postCommand(platform::kCmdDeal);
+      break;
+    case platform::kCmdClearTable:
+      os.menu->enableMenuItem(platform::kCmdHelp, true);
+      wipeTable();
+      break;
+    case platform::kCmdShowWinners: {
+      Reply<Done> closed;
+      os.window->runWinnersDialog(winnersText(), closed);
+      co_await closed;
+      break;
+    }
+    case platform::kCmdSounds:
+      toggleSounds(*this);
+      break;
+    case platform::kCmdPlayOn:
+      playOnWhenOut = !playOnWhenOut;
+      os.menu->checkMenuItem(platform::kCmdPlayOn, playOnWhenOut);
+      showNextStep();
+      break;
+    default:
+      break;
+  }
+}
+
+Task<> Game::leftButtonDown(int x, int y) {
   if (layout.insidePile(x, y)) {
-    onPileClick();
+    co_await onPileClick();
   } else {
-    peekHoleCard(x, y);
+    co_await peekHoleCard(x, y);
   }
 }
 
 // A person's hole card shows its face for a second, then lies face down again where it was.
-void Game::peekHoleCard(int x, int y) {
+Task<> Game::peekHoleCard(int x, int y) {
   platform::CardLibrary& cards = *os.cards;
   const CardId card = cards.hitTest(x, y);
-  if (card <= 0) return;
+  if (card <= 0) co_return;
   const int left = cards.left(card);
   const int top = cards.top(card);
   cards.setFaceUp(card, true);
   cards.erase(card);
   cards.place(card, left, top);
-  pauseFor(1000);
+  co_await pauseFor(1000);
   cards.erase(card);
   cards.setFaceUp(card, false);
   cards.place(card, left, top);

@@ -3,18 +3,18 @@
 
 namespace zolba {
 
-void Game::dealFaceUpCard() {
+Task<> Game::dealFaceUpCard() {
   const SeatNo s = table.currentSeat;
   const auto i = at(s);
-  if (current().out) return;
+  if (current().out) co_return;
   const int destX = layout.cardX[i];
   const int destY = layout.cardY[i];
   layout.cardX[i] += faceUpStep(s);
   const TopCard top = takeTopCard();
-  if (top.position < 0) return;  // an empty pile deals nothing
+  if (top.position < 0) co_return;  // an empty pile deals nothing
   const CardId card = top.card;
   os.cards->place(card, layout.pileX + 2, layout.pileY - 2);
-  playFlipSound();
+  co_await playFlipSound();
   os.cards->move(card, destX, destY);
   os.cards->setBlocked(card, true);
   const bool bust = scoreFaceUpCard(card);
@@ -24,8 +24,8 @@ void Game::dealFaceUpCard() {
   if (bust) {
     talk.nextPhrase(phrases, bustPhrases);
     // A person goes bust without a word.
-    if (!playedByPerson(s)) showWords(talk.text, s);
-    playBustSound();
+    if (!playedByPerson(s)) co_await showWords(talk.text, s);
+    co_await playBustSound();
     dropOut(DropCause::Bust);
   }
   writePoints(s, shown);

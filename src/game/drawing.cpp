@@ -31,12 +31,10 @@ void Game::writeBank(SeatNo s) { os.panels->showBank(s, seat(s).bank); }
 void Game::writePot() { os.panels->showPot(table.pot); }
 void Game::repaint(platform::Panel panel) { os.panels->repaintPanel(panel); }
 
-void Game::showWords(const std::string& text, SeatNo speaker, bool beep) {
+void Game::sayWords(const std::string& text, SeatNo speaker, bool beep) {
   const platform::TableRect at = speaker == 0 ? layout.pileBalloon() : layout.seatBalloon(speaker);
   os.balloon->showWords(text, speaker, at);
   if (beep) messageBeep();
-  pauseFor(table.pauseMs);
-  os.balloon->hideBalloon();
 }
 
 void Game::showStatus(const std::string& next) {

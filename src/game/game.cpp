@@ -13,6 +13,22 @@ void Game::setInput(SeatNo s, SeatInput* input) {
   inputs_[at(s)] = input;
 }
 
+bool Game::begin(Task<> step) {
+  if (waiting()) return false;
+  running_ = std::move(step);
+  if (running_.start()) settle();
+  return true;
+}
+
+bool Game::settle() {
+  if (waiting()) return false;
+  if (running_.valid()) {
+    Task<> ended = std::move(running_);
+    ended.result();
+  }
+  return true;
+}
+
 bool Game::personInHand() const {
   for (SeatNo s = 1; s <= kSeats; ++s) {
     if (playedByPerson(s) && !seat(s).out) return true;

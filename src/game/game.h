@@ -12,6 +12,7 @@
 #include "game/layout.h"
 #include "game/shuffle_book.h"
 #include "game/table.h"
+#include "platform/later.h"
 #include "platform/platform.h"
 #include "players/decisions.h"
 #include "players/person_input.h"
@@ -19,6 +20,10 @@
 #include "players/talk.h"
 
 namespace zolba {
+
+using platform::Done;
+using platform::Reply;
+using platform::Task;
 
 inline const char* const kWindowTitle = "Ostrel (Zolba) Card Game";
 // A name typed in the names dialog keeps at most this many bytes.
@@ -75,9 +80,24 @@ class Game final : private Chance {
     return table.deck[static_cast<std::size_t>(holeCardPosition(s))];
   }
 
+  // --- steps started from outside: a command, a click, the start ---
+  // A step runs until it ends or has to wait for an answer (a dialog, a box, a pause of the
+  // window). While one waits, the next is refused: begin returns false and nothing is done.
+  // Without a window every answer comes at once, and every step has ended when begin returns.
+  bool begin(Task<> step);
+  bool waiting() const { return running_.valid() && !running_.done(); }
+  // After an answer was given later: a step that has ended now is put away (and what it failed
+  // with thrown). True when nothing waits any more.
+  bool settle();
+  // The step that waits is given up: its frames go, its answers are never taken (the window
+  // closes in the middle of a turn).
+  void abandon() { running_.reset(); }
+  platform::FrameArena& frames() { return frames_; }
+
   // --- start-up (startup.cpp) ---
   // Seats, generator, the data files, the table metrics and pile, the panels and the card
-  // library. False when "zolba.cfg" could not be read (the window has been asked to close).
+  // library. False when "zolba.cfg" could not be read (the window has been asked to close, once
+  // the box that says so is closed). Its boxes are not waited for.
   bool startUp();
   // Takes the table's size from the drawing again and lays out the pile for it; the seats follow
   // at the next deal. Only between hands: the cards on the table stay where they were laid.
@@ -88,44 +108,49 @@ class Game final : private Chance {
   bool writeSettings();
 
   // --- what the window hands over (commands.cpp) ---
+  static bool isGameCommand(int command);
   bool onMenuCommand(int command);  // false when it is not one of the game's
-  void onLeftButtonDown(int x, int y);
-  void peekHoleCard(int x, int y);
+  void onLeftButtonDown(int x, int y) { begin(leftButtonDown(x, y)); }
+  Task<> menuCommand(int command);
+  Task<> leftButtonDown(int x, int y);
+  Task<> peekHoleCard(int x, int y);
 
   // --- the names dialog (names_dialog.cpp) ---
   // The design on show steps 1, 2, 3, 4, 5, 1, ... (any other design goes to 1) and is
   // previewed on the pile; OK keeps at most 17 bytes of each name, sets the card back and
   // rewrites "zolba.cfg".
-  void runNamesDialog();
+  Task<> runNamesDialog();
   int configureChangeCards(int designOnShow);
   void configureAccept(const std::array<std::string, kSeats>& names, int designOnShow);
 
   // --- the flow of a hand (hand_flow.cpp) ---
-  void startNewDeal();
-  void dealHand();
-  void onPileClick();
-  void runBettingCycle();
-  void runCardCycle();
-  bool handHasEnded();  // the end test; it calls the showdown
+  Task<> startNewDeal();
+  Task<> dealHand();
+  Task<> onPileClick();
+  Task<> runBettingCycle();
+  Task<> runCardCycle();
+  Task<bool> handHasEnded();  // the end test; it calls the showdown
 
   // --- the turns (turns.cpp) ---
   // The current seat's turn: its input is asked when the rules say so, and the answer applied.
-  void bettingTurn();
-  void cardTurn();
+  bool betAsked() const;   // whether the current seat is asked for a bet now
+  bool cardAsked() const;  // ... or whether it wants a card
+  Task<> bettingTurn();
+  Task<> cardTurn();
   // A seat's answer applied to the current seat, the same way whoever gave it.
   void applyPersonBet(const BetAnswer& answer);
-  void applyComputerBet(const BetAnswer& answer);
-  void applyPersonCard(const CardAnswer& answer);
-  void applyComputerCard(const CardAnswer& answer);
+  Task<> applyComputerBet(const BetAnswer& answer);
+  Task<> applyPersonCard(const CardAnswer& answer);
+  Task<> applyComputerCard(const CardAnswer& answer);
   Chance& chance() { return *this; }
 
   // --- the showdown, the dealer's move and the dealing round (showdown.cpp) ---
-  void showdown();
-  void advanceDealer();
+  Task<> showdown();
+  Task<> advanceDealer();
   void endDealingRound();
 
   // --- dealing a face-up card and leaving the hand (deal.cpp) ---
-  void dealFaceUpCard();  // current seat
+  Task<> dealFaceUpCard();  // current seat
   void dropOut(DropCause cause);
 
   // --- points (points.cpp) ---
@@ -163,23 +188,46 @@ class Game final : private Chance {
   // --- talk (drawing.cpp) ---
   // Shows the words in the balloon at the speaker's place (0: over the pile) for the pause of
   // the current speed, beeping first when asked, then hides it.
-  void showWords(const std::string& text, SeatNo speaker, bool beep = false);
+  auto showWords(const std::string& text, SeatNo speaker, bool beep = false) {
+    return platform::asking<Done>(
+        [this, &text, speaker, beep](Reply<Done>& over) {
+          sayWords(text, speaker, beep);
+          os.clock->pause(table.pauseMs, over);
+        },
+        [this] { os.balloon->hideBalloon(); });
+  }
   // The status line: the hand, the dealer, the pot and what happens next.
   void showStatus(const std::string& next);
   void showNextStep();  // what the pile does next, or the deal
 
-  // --- pauses and sounds (sounds.cpp) ---
-  void pauseFor(std::int32_t ms);
+  // --- pauses, boxes and sounds (sounds.cpp) ---
+  // Awaited, each asks and the step goes on when the pause has passed, the box is closed.
+  auto pauseFor(std::int32_t ms) {
+    return platform::asking<Done>([this, ms](Reply<Done>& over) { os.clock->pause(ms, over); });
+  }
+  // A box with a single OK button.
+  auto messageBox(const std::string& text, const std::string& caption, platform::Icon icon) {
+    return platform::asking<Done>([this, &text, &caption, icon](Reply<Done>& closed) {
+      os.boxes->messageBox(text, caption, icon, &closed);
+    });
+  }
   std::uint16_t secondsCount();
   bool playShuffleSound();   // async, no default; false when it could not be played
-  void playFlipSound();      // sync; off: a 200 ms pause
-  void playBustSound();      // "chord.wav" sync; off: beep
-  void playDropSound();      // "chord.wav" sync; off: beep
+  Task<> playFlipSound();    // sync; off: a 200 ms pause
+  Task<> playBustSound();    // "chord.wav" sync; off: beep
+  Task<> playDropSound();    // "chord.wav" sync; off: beep
   void playFoldSound();      // "chimes.wav" async; off: beep
   void playShowdownSound();  // "tada.wav" async; off: nothing
   void messageBeep();        // always sounds
 
  private:
+  void sayWords(const std::string& text, SeatNo speaker, bool beep);
+  auto playToEnd(const char* wave) {
+    return platform::asking<Done>(
+        [this, wave](Reply<Done>& ended) { os.sound->playToEnd(wave, true, *os.clock, ended); });
+  }
+  platform::FrameArena frames_;
+  Task<> running_;  // the step that waits for an answer, or one that has ended
   // Why a person's last entry was refused, told when the seat is asked again.
   std::array<std::string, kSeats + 1> refusals_{};
   bool strongPlayers_ = false;

@@ -46,7 +46,7 @@ void clearBets(Game& g) {
 
 }  // namespace
 
-void Game::startNewDeal() {
+Task<> Game::startNewDeal() {
   os.menu->enableMenuItem(platform::kCmdHelp, false);
   wipeTable();
   if (table.soundOn && !playShuffleSound()) {
@@ -72,10 +72,10 @@ void Game::startNewDeal() {
   const std::uint32_t seededFrom = os.clock->tickCount();
   shuffleDeck();
   events().dealt(seededFrom);
-  dealHand();
+  co_await dealHand();
 }
 
-void Game::dealHand() {
+Task<> Game::dealHand() {
   drawPile();
   drawInstructions();
   bool anyPerson = false;
@@ -96,27 +96,27 @@ void Game::dealHand() {
   }
   table.currentSeat = nextSeat(table.dealer);
   for (int n = 0; n < kSeats; ++n) {
-    dealFaceUpCard();
+    co_await dealFaceUpCard();
     table.currentSeat = nextSeat(table.currentSeat);
   }
   table.gameOver = false;
   talk.resetPositions();
   if (!table.humansFaceUp && anyPerson) {
-    os.boxes->messageBox("HUMANS!\nCheck your bottom card now.\nBefore starting bet cycle.",
-                         "Hi There", platform::Icon::None);
+    co_await messageBox("HUMANS!\nCheck your bottom card now.\nBefore starting bet cycle.",
+                        "Hi There", platform::Icon::None);
   }
   table.humansFaceUp = false;
   refusals_.fill(std::string());
   showNextStep();
 }
 
-void Game::onPileClick() {
-  if (table.gameOver) return;
+Task<> Game::onPileClick() {
+  if (table.gameOver) co_return;
   if (!table.cardCycleNext) {
-    runBettingCycle();
-    return;
+    co_await runBettingCycle();
+    co_return;
   }
-  runCardCycle();
+  co_await runCardCycle();
   if (table.currentBet > 0) {
     clearBets(*this);
     clearBetFields(*this);
@@ -124,10 +124,10 @@ void Game::onPileClick() {
   }
 }
 
-void Game::runBettingCycle() {
+Task<> Game::runBettingCycle() {
   table.currentSeat = nextSeat(table.dealer);
   for (;;) {
-    bettingTurn();
+    if (betAsked()) co_await bettingTurn();
     table.currentSeat = nextSeat(table.currentSeat);
     if (everyoneMatched(*this)) break;
     // Every seat out before anyone opened: nobody is left to match, the cycle is complete.
@@ -135,36 +135,36 @@ void Game::runBettingCycle() {
   }
   const std::string& text = announcement(true);
   events().announce(text);
-  showWords(text, 0);
+  co_await showWords(text, 0);
   table.cardCycleNext = true;
   showNextStep();
 }
 
-void Game::runCardCycle() {
+Task<> Game::runCardCycle() {
   table.currentSeat = nextSeat(table.dealer);
   for (int n = 0; n < kSeats; ++n) {
-    cardTurn();
+    if (cardAsked()) co_await cardTurn();
     table.currentSeat = nextSeat(table.currentSeat);
   }
-  if (!handHasEnded()) {
+  if (!co_await handHasEnded()) {
     const std::string& text = announcement(false);
     events().announce(text);
-    showWords(text, 0);
+    co_await showWords(text, 0);
   }
   table.cardCycleNext = false;
   showNextStep();
 }
 
-bool Game::handHasEnded() {
+Task<bool> Game::handHasEnded() {
   int stillIn = 0;
   bool someoneTook = false;
   for (SeatNo s = 1; s <= kSeats; ++s) {
     if (!seat(s).out) ++stillIn;
     if (seat(s).passCount == 0) someoneTook = true;
   }
-  if (stillIn > 2 && someoneTook) return false;
-  showdown();
-  return true;
+  if (stillIn > 2 && someoneTook) co_return false;
+  co_await showdown();
+  co_return true;
 }
 
 }  // namespace zolba

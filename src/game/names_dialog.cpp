@@ -4,7 +4,7 @@
 
 namespace zolba {
 
-void Game::runNamesDialog() {
+Task<> Game::runNamesDialog() {
   platform::NamesRequest request;
   for (SeatNo s = 1; s <= kSeats; ++s) request.names[at(s) - 1] = seat(s).name;
   request.design = table.cardBack;
@@ -14,8 +14,10 @@ void Game::runNamesDialog() {
   request.previewBack = [this](int design) {
     os.cards->paintBack(design, layout.pileX, layout.pileY);
   };
-  const platform::NamesReply reply = os.window->runNamesDialog(request);
-  if (!reply.accepted) return;
+  Reply<platform::NamesReply> answered;
+  os.window->runNamesDialog(request, answered);
+  const platform::NamesReply reply = co_await answered;
+  if (!reply.accepted) co_return;
   for (const SeatNo s : {1, 4}) setPlayedByComputer(s, reply.byComputer[at(s)]);
   setStrongPlayers(reply.strongPlayers);
   configureAccept(reply.names, reply.design);

@@ -78,6 +78,15 @@ void Game::leaveHand() {
 std::string pointsText(Points value) {
   // A point always, no trailing zeros: 0. 0.5 6. 7.5 18.
   const double v = static_cast<double>(value);
+  const double twice = v * 2.0;
+  // Card points are whole or halves: written out without the formatter (it is a good part of
+  // a hand's time in the lab).
+  if (!std::signbit(twice) && twice < 2.0e9 && std::floor(twice) == twice) {
+    const auto halves = static_cast<long>(twice);
+    std::string text = std::to_string(halves / 2);
+    text += (halves % 2 == 0) ? "." : ".5";
+    return text;
+  }
   char buffer[64];
   if (std::floor(v) == v) {
     std::snprintf(buffer, sizeof buffer, "%.0f.", v);

@@ -33,7 +33,7 @@ BestTotals bestTotals(const Game& g) {
 
 }  // namespace
 
-void Game::showdown() {
+Task<> Game::showdown() {
   const BestTotals best = bestTotals(*this);
   // The lists and texts of the last showdown are refilled: their room is kept.
   ShowdownResult& result = paid_;
@@ -100,7 +100,7 @@ void Game::showdown() {
   message += std::to_string(lowShare);
   message += ",  High is ";
   message += std::to_string(highShare);
-  os.boxes->messageBox(message, caption, platform::Icon::None);
+  co_await messageBox(message, caption, platform::Icon::None);
   table.pot = 0;
   table.cardCycleNext = false;
   table.gameOver = true;
@@ -113,11 +113,11 @@ void Game::showdown() {
   table.humansFaceUp = false;
   os.menu->enableMenuItem(platform::kCmdHelp, true);
   wipeTable();
-  advanceDealer();
+  co_await advanceDealer();
   showNextStep();
 }
 
-void Game::advanceDealer() {
+Task<> Game::advanceDealer() {
   // Six deals, one by each seat, make a dealing round.
   table.dealer = nextSeat(table.dealer);
   if (table.dealer == 1) {
@@ -125,7 +125,7 @@ void Game::advanceDealer() {
         "That completes one round of deals.\nHow did you do??\n\nResetting the player's banks to "
         "250 chips.";
     static const std::string caption = "Dealing Round Completed";
-    os.boxes->messageBox(text, caption, platform::Icon::Information);
+    co_await messageBox(text, caption, platform::Icon::Information);
     endDealingRound();
   }
 }

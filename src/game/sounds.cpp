@@ -8,28 +8,27 @@ namespace {
 constexpr std::int32_t kSilentFlipMs = 200;
 }
 
-void Game::pauseFor(std::int32_t ms) { platform::pauseFor(*os.clock, ms); }
 std::uint16_t Game::secondsCount() { return platform::secondsCount(*os.clock); }
 
 bool Game::playShuffleSound() { return os.sound->playWave("shuffle.wav", false, false); }
 
-void Game::playFlipSound() {
+Task<> Game::playFlipSound() {
   if (table.soundOn) {
-    os.sound->playWave("flip.wav", true, true);
+    co_await playToEnd("flip.wav");
   } else {
-    pauseFor(kSilentFlipMs);
+    co_await pauseFor(kSilentFlipMs);
   }
 }
 
-void Game::playBustSound() {
+Task<> Game::playBustSound() {
   if (table.soundOn) {
-    os.sound->playWave("chord.wav", true, true);
+    co_await playToEnd("chord.wav");
   } else {
     os.sound->messageBeep();
   }
 }
 
-void Game::playDropSound() { playBustSound(); }
+Task<> Game::playDropSound() { co_await playBustSound(); }
 
 void Game::playFoldSound() {
   if (table.soundOn) {

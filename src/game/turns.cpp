@@ -27,10 +27,25 @@ int betEntryValue(const std::string& entry) {
   return static_cast<int>(negative ? -value : value);
 }
 
-void Game::bettingTurn() {
+bool Game::betAsked() const {
+  const SeatState& st = seat(table.currentSeat);
+  if (st.out) return false;
+  // A person is asked at every turn; a computer player that has matched the level sits the
+  // round out.
+  return playedByPerson(table.currentSeat) || st.bet < table.currentBet || st.bet == 0;
+}
+
+bool Game::cardAsked() const {
+  const SeatState& st = seat(table.currentSeat);
+  if (st.out) return false;
+  return playedByPerson(table.currentSeat) ? st.passCount < kPassesWhenStood
+                                           : st.passCount <= kMaxPassesAsked;
+}
+
+Task<> Game::bettingTurn() {
+  if (!betAsked()) co_return;
   const SeatNo s = table.currentSeat;
   const SeatState& st = current();
-  if (st.out) return;
   SeatInput& in = input(s);
   BetQuestion q;
   q.seat = s;
@@ -41,18 +56,15 @@ void Game::bettingTurn() {
     refusals_[at(s)].clear();
     showStatus(st.name + " is betting");
     if (os.status != nullptr) os.status->showDeciding(s);
-    const BetAnswer answer = in.bet(q);
+    const BetAnswer answer = co_await in.bet(frames_, q);
     if (os.status != nullptr) os.status->showDeciding(0);
     applyPersonBet(answer);
-    return;
+    co_return;
   }
-  // A computer player that has matched the level sits the round out.
-  if (st.bet < table.currentBet || st.bet == 0) {
-    const TableSight sight = sightOf(s);
-    q.sight = &sight;
-    q.chance = this;
-    applyComputerBet(in.bet(q));
-  }
+  const TableSight sight = sightOf(s);
+  q.sight = &sight;
+  q.chance = this;
+  co_await applyComputerBet(co_await in.bet(frames_, q));
 }
 
 void Game::applyPersonBet(const BetAnswer& answer) {
@@ -90,7 +102,7 @@ void Game::applyPersonBet(const BetAnswer& answer) {
   os.window->focusMainWindow();
 }
 
-void Game::applyComputerBet(const BetAnswer& answer) {
+Task<> Game::applyComputerBet(const BetAnswer& answer) {
   SeatState& s = current();
   const SeatNo seatNo = table.currentSeat;
   const Chips oldBet = s.bet;
@@ -135,11 +147,11 @@ void Game::applyComputerBet(const BetAnswer& answer) {
       break;
     case BetOutcome::Drop:
       talk.nextPhrase(phrases, dropPhrases);
-      playDropSound();
+      co_await playDropSound();
       dropOut(DropCause::Drop);
       break;
   }
-  showWords(talk.text, seatNo, beep);
+  co_await showWords(talk.text, seatNo, beep);
   if (s.bet > 0) {
     s.bank -= s.bet - oldBet;
     table.pot += s.bet - oldBet;
@@ -150,7 +162,8 @@ void Game::applyComputerBet(const BetAnswer& answer) {
   events().bet(seatNo, answer.choice, answer.why);
 }
 
-void Game::cardTurn() {
+Task<> Game::cardTurn() {
+  if (!cardAsked()) co_return;
   const SeatNo s = table.currentSeat;
   SeatState& st = current();
   SeatInput& in = input(s);
@@ -158,28 +171,26 @@ void Game::cardTurn() {
   q.seat = s;
   q.name = st.name;
   if (in.isPerson()) {
-    if (st.out || st.passCount >= kPassesWhenStood) return;
     showStatus(st.name + " is asked for a card");
     if (os.status != nullptr) os.status->showDeciding(s);
-    const CardAnswer answer = in.card(q);
+    const CardAnswer answer = co_await in.card(frames_, q);
     if (os.status != nullptr) os.status->showDeciding(0);
-    applyPersonCard(answer);
-    return;
+    co_await applyPersonCard(answer);
+    co_return;
   }
-  if (st.out || st.passCount > kMaxPassesAsked) return;
   const TableSight sight = sightOf(s);
   q.sight = &sight;
-  applyComputerCard(in.card(q));
+  co_await applyComputerCard(co_await in.card(frames_, q));
 }
 
-void Game::applyPersonCard(const CardAnswer& a) {
+Task<> Game::applyPersonCard(const CardAnswer& a) {
   SeatState& st = current();
   st.passCount = a.take ? 0 : st.passCount + 1;
   events().humanCard(table.currentSeat, a.take);
-  if (a.take) dealFaceUpCard();
+  if (a.take) co_await dealFaceUpCard();
 }
 
-void Game::applyComputerCard(const CardAnswer& a) {
+Task<> Game::applyComputerCard(const CardAnswer& a) {
   const SeatNo s = table.currentSeat;
   SeatState& st = current();
   if (a.take) {
@@ -189,9 +200,9 @@ void Game::applyComputerCard(const CardAnswer& a) {
     st.passCount += 1;
     talk.nextPhrase(phrases, passPhrases);
   }
-  showWords(talk.text, s);
+  co_await showWords(talk.text, s);
   events().cardDecision(s, a.choice, a.why);
-  if (a.take) dealFaceUpCard();
+  if (a.take) co_await dealFaceUpCard();
 }
 
 }  // namespace zolba

@@ -135,11 +135,13 @@ void Headless::messageBeep() {
 }
 
 // --- MessageBoxes ---
-void Headless::messageBox(const std::string& text, const std::string& caption, Icon icon) {
+void Headless::messageBox(const std::string& text, const std::string& caption, Icon icon,
+                          Reply<Done>* closed) {
   if (fileErrorsToStderr && caption == "File Error") {
     std::fprintf(stderr, "%s\n", text.c_str());
   }
   if (recording) note("box [" + caption + "] " + iconName(icon) + " " + text);
+  if (closed != nullptr) closed->give({});
 }
 
 // --- Panels ---
@@ -224,17 +226,24 @@ void Headless::drawMenuBar() {
 }
 
 // --- HumanDialogs ---
-BetReply Headless::runBetDialog(const BetRequest& request) {
+void Headless::askBet(const BetRequest& request, Reply<BetReply>& reply) {
   if (recording) {
     note("dialog bet [" + request.seatName + "] " + request.preset);
     betRequests.push_back(request);
   }
-  if (betAnswer) return betAnswer(request);
-  return BetReply{false, request.preset};
+  if (answerLater) {
+    pendingBet = &reply;
+    return;
+  }
+  reply.give(betAnswer ? betAnswer(request) : BetReply{false, request.preset});
 }
-bool Headless::runCardDialog(SeatNo, const std::string& seatName) {
+void Headless::askCard(SeatNo, const std::string& seatName, Reply<bool>& yes) {
   if (recording) note("dialog card [" + seatName + "]");
-  return cardAnswer ? cardAnswer(seatName) : false;
+  if (answerLater) {
+    pendingCard = &yes;
+    return;
+  }
+  yes.give(cardAnswer ? cardAnswer(seatName) : false);
 }
 
 // --- WindowControl ---
@@ -255,16 +264,17 @@ void Headless::showHelp() {
 void Headless::closeHelp() {
   if (recording) note("help close");
 }
-void Headless::runAboutDialog() {
+void Headless::runAboutDialog(Reply<Done>& closed) {
   if (recording) note("dialog about");
+  closed.give({});
 }
-NamesReply Headless::runNamesDialog(const NamesRequest& request) {
+void Headless::runNamesDialog(const NamesRequest& request, Reply<NamesReply>& reply) {
   if (recording) note("dialog names");
-  if (namesDialog) return namesDialog(request);
-  return NamesReply{};
+  reply.give(namesDialog ? namesDialog(request) : NamesReply{});
 }
-void Headless::runWinnersDialog(const std::string& text) {
+void Headless::runWinnersDialog(const std::string& text, Reply<Done>& closed) {
   if (recording) note("dialog winners " + text);
+  closed.give({});
 }
 
 }  // namespace zolba::platform

@@ -40,6 +40,11 @@ class Headless final : public CardTable,
   std::function<bool(const std::string& seatName)> cardAnswer;
   std::vector<BetRequest> betRequests;  // every bet dialog asked, in order
   std::function<NamesReply(const NamesRequest& request)> namesDialog;
+  // The bet and card dialogs answer later, as a window's do: the reply waits here until a test
+  // gives it.
+  bool answerLater = false;
+  Reply<BetReply>* pendingBet = nullptr;
+  Reply<bool>* pendingCard = nullptr;
 
   // --- what was asked ---
   std::vector<std::string> log;
@@ -89,7 +94,8 @@ class Headless final : public CardTable,
   bool playWave(const std::string& file, bool synchronous, bool defaultAllowed) override;
   void messageBeep() override;
   // MessageBoxes
-  void messageBox(const std::string& text, const std::string& caption, Icon icon) override;
+  void messageBox(const std::string& text, const std::string& caption, Icon icon,
+                  Reply<Done>* closed) override;
   // Panels
   void createPanels() override;
   void showPoints(SeatNo s, const std::string& text) override;
@@ -111,17 +117,17 @@ class Headless final : public CardTable,
   void setMenuItemText(int command, const std::string& text) override;
   void drawMenuBar() override;
   // HumanDialogs
-  BetReply runBetDialog(const BetRequest& request) override;
-  bool runCardDialog(SeatNo seat, const std::string& seatName) override;
+  void askBet(const BetRequest& request, Reply<BetReply>& reply) override;
+  void askCard(SeatNo seat, const std::string& seatName, Reply<bool>& yes) override;
   // WindowControl
   void postClose() override;
   void postCommand(int command) override;
   void focusMainWindow() override;
   void showHelp() override;
   void closeHelp() override;
-  void runAboutDialog() override;
-  NamesReply runNamesDialog(const NamesRequest& request) override;
-  void runWinnersDialog(const std::string& text) override;
+  void runAboutDialog(Reply<Done>& closed) override;
+  void runNamesDialog(const NamesRequest& request, Reply<NamesReply>& reply) override;
+  void runWinnersDialog(const std::string& text, Reply<Done>& closed) override;
   // StatusLine: kept, not logged
   void showStatus(const TableStatus& s) override { status = s; }
   void showDeciding(SeatNo s) override { deciding = s; }

@@ -23,6 +23,11 @@ void pauseFor(Clock& clock, std::int32_t ms) {
   }
 }
 
+void Clock::pause(std::int32_t ms, Reply<Done>& over) {
+  pauseFor(*this, ms);
+  over.give({});
+}
+
 std::uint16_t secondsCount(Clock& clock) {
   return static_cast<std::uint16_t>(clock.tickCount() / 1000u);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/basics.h"
+#include "platform/later.h"
 
 namespace zolba::platform {
 
@@ -55,6 +56,9 @@ class Clock {
   // Called between readings of a long pause with what is left of it: a real clock sleeps a
   // little (never past the end), a virtual one moves on by the whole remainder.
   virtual void waitBriefly(std::uint32_t remainingMs) = 0;
+  // A pause of the game: over is given when it has passed. Here at once, reading the clock until
+  // the time has passed; a window's clock gives it from a timer, and the window lives meanwhile.
+  virtual void pause(std::int32_t ms, Reply<Done>& over);
 };
 
 class Sound {
@@ -64,6 +68,21 @@ class Sound {
   // With defaultAllowed a missing file plays the alert sound instead. False when nothing played.
   virtual bool playWave(const std::string& file, bool synchronous, bool defaultAllowed) = 0;
   virtual void messageBeep() = 0;  // the standard alert sound
+  // Starts a sound in the background and says how long it lasts in milliseconds (-1: nothing
+  // plays). Here as a synchronous playWave that has ended when it returns.
+  virtual std::int32_t playTimed(const std::string& file, bool defaultAllowed) {
+    return playWave(file, true, defaultAllowed) ? 0 : -1;
+  }
+  // A synchronous sound that the game waits for: ended is given when it is over. The wait is a
+  // pause of the clock, so a window lives on while it plays.
+  void playToEnd(const std::string& file, bool defaultAllowed, Clock& clock, Reply<Done>& ended) {
+    const std::int32_t ms = playTimed(file, defaultAllowed);
+    if (ms > 0) {
+      clock.pause(ms, ended);
+    } else {
+      ended.give({});
+    }
+  }
 };
 
 enum class Icon { None, Information, Stop };
@@ -71,8 +90,10 @@ enum class Icon { None, Information, Stop };
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
-  // A modal box owned by the table with a single OK button; returns when it is closed.
-  virtual void messageBox(const std::string& text, const std::string& caption, Icon icon) = 0;
+  // A box owned by the table with a single OK button; closed (when given) is given when the
+  // player has closed it. A box nobody waits for simply stays up until it is closed.
+  virtual void messageBox(const std::string& text, const std::string& caption, Icon icon,
+                          Reply<Done>* closed = nullptr) = 0;
 };
 
 // The four corner panels.
@@ -181,9 +202,10 @@ struct BetReply {
 class HumanDialogs {
  public:
   virtual ~HumanDialogs() = default;
-  virtual BetReply runBetDialog(const BetRequest& request) = 0;
+  // The bet dialog: reply is given when the person has answered.
+  virtual void askBet(const BetRequest& request, Reply<BetReply>& reply) = 0;
   // "Do You Want another Card?": true for "Yes".
-  virtual bool runCardDialog(SeatNo seat, const std::string& seatName) = 0;
+  virtual void askCard(SeatNo seat, const std::string& seatName, Reply<bool>& yes) = 0;
 };
 
 // The names dialog: the six names and the card back design on show, and what OK gives back.
@@ -214,9 +236,11 @@ class WindowControl {
   virtual void focusMainWindow() = 0;
   virtual void showHelp() = 0;  // the help at its contents
   virtual void closeHelp() = 0;
-  virtual void runAboutDialog() = 0;
-  virtual NamesReply runNamesDialog(const NamesRequest& request) = 0;
-  virtual void runWinnersDialog(const std::string& text) = 0;  // "Past Champions"
+  // The dialogs of the menu: each reply is given when its dialog is closed.
+  virtual void runAboutDialog(Reply<Done>& closed) = 0;
+  virtual void runNamesDialog(const NamesRequest& request, Reply<NamesReply>& reply) = 0;
+  virtual void runWinnersDialog(const std::string& text,
+                                Reply<Done>& closed) = 0;  // "Past Champions"
 };
 
 // The implementations one game uses. Every pointer must be set before start-up.

@@ -2,15 +2,15 @@
 
 namespace zolba {
 
-BetAnswer ComputerInput::bet(const BetQuestion& q) {
+BetAnswer ComputerInput::decideBet(const BetQuestion& q) const {
   BetAnswer a;
   a.kind = BetAnswer::Kind::Decided;
   a.why = assess(*q.sight, *points_);
-  a.choice = decideBet(*q.sight, a.why, *q.chance);
+  a.choice = zolba::decideBet(*q.sight, a.why, *q.chance);
   return a;
 }
 
-CardAnswer ComputerInput::card(const CardQuestion& q) {
+CardAnswer ComputerInput::decideCard(const CardQuestion& q) const {
   CardAnswer a;
   a.why = assess(*q.sight, *points_);
   a.choice = chooseCard(*q.sight, a.why);

@@ -2,7 +2,7 @@
 
 namespace zolba {
 
-BetAnswer DialogPerson::bet(const BetQuestion& q) {
+platform::Task<BetAnswer> DialogPerson::askBet(platform::FrameArena&, const BetQuestion& q) {
   // The field opens with the level to match.
   platform::BetRequest request;
   request.seat = q.seat;
@@ -10,17 +10,21 @@ BetAnswer DialogPerson::bet(const BetQuestion& q) {
   request.preset = std::to_string(q.currentBet);
   request.toStay = q.currentBet;
   request.refusal = q.refusal;
-  const platform::BetReply reply = services_->humans->runBetDialog(request);
+  platform::Reply<platform::BetReply> answered;
+  services_->humans->askBet(request, answered);
+  const platform::BetReply reply = co_await answered;
   BetAnswer a;
   a.kind = reply.fold ? BetAnswer::Kind::Fold : BetAnswer::Kind::Entry;
   a.entry = reply.text;
-  return a;
+  co_return a;
 }
 
-CardAnswer DialogPerson::card(const CardQuestion& q) {
+platform::Task<CardAnswer> DialogPerson::askCard(platform::FrameArena&, const CardQuestion& q) {
+  platform::Reply<bool> yes;
+  services_->humans->askCard(q.seat, std::string(q.name), yes);
   CardAnswer a;
-  a.take = services_->humans->runCardDialog(q.seat, std::string(q.name));
-  return a;
+  a.take = co_await yes;
+  co_return a;
 }
 
 }  // namespace zolba

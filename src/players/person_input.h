@@ -10,10 +10,18 @@ class DialogPerson final : public SeatInput {
  public:
   explicit DialogPerson(const platform::Services* services) : services_(services) {}
   bool isPerson() const override { return true; }
-  BetAnswer bet(const BetQuestion& question) override;
-  CardAnswer card(const CardQuestion& question) override;
+  platform::Later<BetAnswer> bet(platform::FrameArena& frames,
+                                 const BetQuestion& question) override {
+    return askBet(frames, question);
+  }
+  platform::Later<CardAnswer> card(platform::FrameArena& frames,
+                                   const CardQuestion& question) override {
+    return askCard(frames, question);
+  }
 
  private:
+  platform::Task<BetAnswer> askBet(platform::FrameArena& frames, const BetQuestion& question);
+  platform::Task<CardAnswer> askCard(platform::FrameArena& frames, const CardQuestion& question);
   const platform::Services* services_;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/later.h"
 #include "players/assessment.h"
 #include "players/decisions.h"
 
@@ -45,8 +46,12 @@ class SeatInput {
   // A person is asked at every turn of a cycle while in the hand; a computer player only when
   // its bet is below the level (or it has none) and, for cards, after at most two passes.
   virtual bool isPerson() const = 0;
-  virtual BetAnswer bet(const BetQuestion& question) = 0;
-  virtual CardAnswer card(const CardQuestion& question) = 0;
+  // The answer may come later (a person's dialog, a seat over the network); the step that asks
+  // waits for it. The frames are the asking game's.
+  virtual platform::Later<BetAnswer> bet(platform::FrameArena& frames,
+                                         const BetQuestion& question) = 0;
+  virtual platform::Later<CardAnswer> card(platform::FrameArena& frames,
+                                           const CardQuestion& question) = 0;
 };
 
 // A computer player: it rates its hand and follows the rules with its stand-limit table.
@@ -55,8 +60,15 @@ class ComputerInput final : public SeatInput {
   explicit ComputerInput(const PointsTable* points) : points_(points) {}
   void usePoints(const PointsTable* points) { points_ = points; }
   bool isPerson() const override { return false; }
-  BetAnswer bet(const BetQuestion& question) override;
-  CardAnswer card(const CardQuestion& question) override;
+  // Decided at once.
+  BetAnswer decideBet(const BetQuestion& question) const;
+  CardAnswer decideCard(const CardQuestion& question) const;
+  platform::Later<BetAnswer> bet(platform::FrameArena&, const BetQuestion& question) override {
+    return decideBet(question);
+  }
+  platform::Later<CardAnswer> card(platform::FrameArena&, const CardQuestion& question) override {
+    return decideCard(question);
+  }
 
  private:
   const PointsTable* points_;

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QLockFile>
 #include <QSocketNotifier>
-#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -52,16 +51,9 @@ int askRunningGameForward() {
   return 0;
 }
 
-// The end of the session: the table closes. Inside a human's dialog or a message box the game is
-// in the middle of a turn that cannot go on without its window; nothing is kept at exit (the
-// files are written when they change), so the program ends there and then.
-void endGame(zolba::ui::GameWindow& window) {
-  window.close();
-  if (QApplication::activeModalWidget() != nullptr || QThread::currentThread()->loopLevel() > 1 ||
-      window.inTurn()) {
-    ::_exit(0);
-  }
-}
+// The end of the session: the table closes. A step of the game that waits (for a person, a box or
+// a pause) is given up with it; the files are whole, since they are written when they change.
+void endGame(zolba::ui::GameWindow& window) { window.close(); }
 
 double monotonicMs() {
   timespec t{};
@@ -115,8 +107,10 @@ int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& s
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager&) { endGame(window); });
 
-  // Closed already (start-up failed, or the session ended while it ran): nothing more to do.
-  if (!window.start() || !window.isVisible()) return 0;
+  // Start-up failed: the box that says why is up, and the table closes when it is closed.
+  if (!window.start()) return app.exec();
+  // Closed already (the session ended while it started): nothing more to do.
+  if (!window.isVisible()) return 0;
   if (report) std::fprintf(stderr, "zolba table ready: %.3f ms monotonic\n", monotonicMs());
   // The sound's libraries and device are opened once the player starts to play, not at start:
   // the table shows sooner and the idle table keeps them out of its memory.

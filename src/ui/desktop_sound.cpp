@@ -61,6 +61,11 @@ bool DesktopSound::playWave(const std::string& file, bool synchronous, bool defa
   return sound_ != nullptr && sound_->playWave(file, synchronous, defaultAllowed);
 }
 
+std::int32_t DesktopSound::playTimed(const std::string& file, bool defaultAllowed) {
+  open();
+  return sound_ != nullptr ? sound_->playTimed(file, defaultAllowed) : -1;
+}
+
 void DesktopSound::messageBeep() {
   open();
   if (sound_ != nullptr) {

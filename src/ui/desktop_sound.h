@@ -20,6 +20,7 @@ class DesktopSound final : public platform::Sound {
   void open();
   bool available() const { return sound_ != nullptr; }
   bool playWave(const std::string& file, bool synchronous, bool defaultAllowed) override;
+  std::int32_t playTimed(const std::string& file, bool defaultAllowed) override;
   void messageBeep() override;
 
  private:

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <array>
+#include <memory>
+#include <utility>
 
 #include "ui/card_images.h"
 #include "ui/dialog_units.h"
@@ -139,6 +141,29 @@ void placeOnTable(UnitDialog* d, QWidget* table, int x, int y) {
   d->move(origin + QPoint(d->units.x(x), d->units.y(y)));
 }
 
+// A dialog shown window-modal over the table: the table repaints behind it and the game waits
+// for its answer without an event loop of its own.
+void showOpen(QDialog* d) {
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  d->open();
+}
+
+// The dialog closes, and then its answer is given: the game may open the next one at once.
+void closeWith(QDialog* d, const std::function<void()>& answer) {
+  // Answered once: a second click in the same moment does nothing.
+  if (d->property("zolbaAnswered").toBool()) return;
+  d->setProperty("zolbaAnswered", true);
+  QObject::disconnect(d, &QDialog::rejected, nullptr, nullptr);
+  if (d->isVisible()) d->done(QDialog::Accepted);
+  answer();
+}
+
+// A dialog that OK, Esc or the window's close end, each with the same answer.
+void closedBy(QDialog* d, QPushButton* ok, std::function<void()> closed) {
+  QObject::connect(ok, &QPushButton::clicked, d, [d, closed] { closeWith(d, closed); });
+  QObject::connect(d, &QDialog::rejected, d, [d, closed] { closeWith(d, closed); });
+}
+
 }  // namespace
 
 namespace {
@@ -205,10 +230,12 @@ void fitUnderHead(UnitDialog& d, const TurnHead& head, int wDu, int hDu) {
 
 }  // namespace
 
-platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& request) {
+QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
+                       std::function<void(platform::BetReply)> answered) {
   const QString caption = QString::fromStdString(request.seatName);
   const QString initial = QString::fromStdString(request.preset);
-  UnitDialog d(owner, false, kTurnDialogFlags);
+  auto* dialog = new UnitDialog(owner, false, kTurnDialogFlags);
+  UnitDialog& d = *dialog;
   d.setObjectName(QStringLiteral("betDialog"));
   d.setWindowTitle(caption);
   d.label("enterBet", QStringLiteral("Enter Bet:"), d.du(3, 5, 19, 15),
@@ -223,25 +250,27 @@ platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& requ
   const TurnHead head = addTurnHead(d, caption, {toStay}, QString::fromStdString(request.refusal));
   fitUnderHead(d, head, 46, 60);
   addCaptionBar(d);
-  platform::BetReply answer;
   // Either button closes the dialog with its answer and what the field holds.
-  const auto answerWith = [&](bool folds) {
-    return [&, folds] {
+  const auto answerWith = [dialog, edit, answered](bool folds) {
+    return [dialog, edit, answered, folds] {
+      platform::BetReply answer;
       answer.fold = folds;
       answer.text = edit->text().toStdString();
-      d.done(1);
+      closeWith(dialog, [answered, answer] { answered(answer); });
     };
   };
   QObject::connect(make, &QPushButton::clicked, &d, answerWith(false));
   QObject::connect(fold, &QPushButton::clicked, &d, answerWith(true));
   centreLow(&d, owner);
+  showOpen(&d);
   edit->setFocus();
-  d.exec();
-  return answer;
+  return dialog;
 }
 
-bool runCardDialog(QWidget* owner, const QString& caption) {
-  UnitDialog d(owner, false, kTurnDialogFlags);
+QDialog* openCardDialog(QWidget* owner, const QString& caption,
+                        std::function<void(bool)> answered) {
+  auto* dialog = new UnitDialog(owner, false, kTurnDialogFlags);
+  UnitDialog& d = *dialog;
   d.setObjectName(QStringLiteral("cardDialog"));
   d.setWindowTitle(caption);
   d.label("question", QStringLiteral("Do You Want another Card?"), d.du(0, 0, 47, 20),
@@ -254,29 +283,37 @@ bool runCardDialog(QWidget* owner, const QString& caption) {
   // A focused button answers Enter, as the first one has the focus when the dialog opens.
   yes->setAutoDefault(true);
   no->setAutoDefault(true);
-  bool answer = false;
-  QObject::connect(yes, &QPushButton::clicked, &d, [&] {
-    answer = true;
-    d.done(1);
-  });
-  QObject::connect(no, &QPushButton::clicked, &d, [&] {
-    answer = false;
-    d.done(1);
-  });
+  for (auto [button, take] : {std::pair{yes, true}, std::pair{no, false}}) {
+    QObject::connect(button, &QPushButton::clicked, &d, [dialog, answered, take = take] {
+      closeWith(dialog, [answered, take] { answered(take); });
+    });
+  }
   centreLow(&d, owner);
+  showOpen(&d);
   yes->setFocus();
-  d.exec();
-  return answer;
+  return dialog;
 }
 
-platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
-                                    const platform::NamesRequest& request) {
-  UnitDialog d(owner, true);
+QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRequest& request,
+                         std::function<void(platform::NamesReply)> answered) {
+  auto* dialog = new UnitDialog(owner, true);
+  UnitDialog& d = *dialog;
   d.setObjectName(QStringLiteral("namesDialog"));
   d.setWindowTitle(QStringLiteral("Change Player's Names"));
   d.sizeDu(180, 144);
-  std::array<QLineEdit*, 6> edits{};
-  std::array<QComboBox*, 7> players{};
+  // What the dialog's buttons change while it is open lives as long as the dialog.
+  struct Choices {
+    platform::NamesRequest request;
+    int designOnShow = 0;
+    bool deckBackOnShow = false;
+    QString deckBefore;
+    bool deckBackBefore = false;
+    std::array<QLineEdit*, 6> edits{};
+    std::array<QComboBox*, 7> players{};
+  };
+  auto state = std::make_shared<Choices>();
+  state->request = request;
+  state->designOnShow = request.design;
   for (int i = 0; i < 6; ++i) {
     const int y = i * 15;
     d.label("playerLabel", QStringLiteral("Player %1").arg(i + 1), d.du(0, y, 30, i == 0 ? 10 : 11),
@@ -284,7 +321,7 @@ platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
     auto* e = new QLineEdit(QString::fromStdString(request.names[static_cast<std::size_t>(i)]), &d);
     e->setObjectName(QStringLiteral("name%1").arg(i + 1));
     e->setGeometry(d.du(35, y, 59, 12));
-    edits[static_cast<std::size_t>(i)] = e;
+    state->edits[static_cast<std::size_t>(i)] = e;
     // The bottom and top seats may be given to the computer.
     if (i == 0 || i == 3) {
       auto* c = new QComboBox(&d);
@@ -292,17 +329,15 @@ platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
       c->addItems({QStringLiteral("played by a person"), QStringLiteral("played by the computer")});
       c->setCurrentIndex(request.byComputer[static_cast<std::size_t>(i) + 1] ? 1 : 0);
       c->setGeometry(d.du(98, y - 1, 78, 13));
-      players[static_cast<std::size_t>(i) + 1] = c;
+      state->players[static_cast<std::size_t>(i) + 1] = c;
     }
   }
-  int designOnShow = request.design;
-  platform::NamesReply reply;
   QPushButton* change = d.button("changeCards", "Change Cards", d.du(26, 90, 50, 14), false);
   // The deck: our own or one of the desktop's. The table shows a deck as soon as it is chosen;
   // Cancel goes back to the one before.
   CardImages& pictures = CardImages::instance();
-  const QString deckBefore = pictures.deckId();
-  const bool deckBackBefore = pictures.deckBack();
+  state->deckBefore = pictures.deckId();
+  state->deckBackBefore = pictures.deckBack();
   d.label("deckLabel", QStringLiteral("Card deck:"), d.du(0, 110, 34, 12),
           Qt::AlignLeft | Qt::AlignVCenter);
   auto* decks = new QComboBox(&d);
@@ -310,21 +345,21 @@ platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
   decks->setGeometry(d.du(35, 109, 66, 14));
   decks->addItem(QStringLiteral("Ostrel (our own)"), QString());
   for (const DeckInfo& deck : installedDecks()) decks->addItem(deck.name, deck.id);
-  decks->setCurrentIndex(std::max(0, decks->findData(deckBefore)));
+  decks->setCurrentIndex(std::max(0, decks->findData(state->deckBefore)));
   // After the five designs an installed deck offers its own back as one more.
-  bool deckBackOnShow = deckBackBefore && !deckBefore.isEmpty();
-  QObject::connect(decks, &QComboBox::currentIndexChanged, &d, [&] {
+  state->deckBackOnShow = state->deckBackBefore && !state->deckBefore.isEmpty();
+  QObject::connect(decks, &QComboBox::currentIndexChanged, &d, [state, decks, &pictures] {
     pictures.selectDeck(decks->currentData().toString());
-    if (pictures.deckId().isEmpty()) deckBackOnShow = false;
+    if (pictures.deckId().isEmpty()) state->deckBackOnShow = false;
   });
-  QObject::connect(change, &QPushButton::clicked, &d, [&] {
-    if (!deckBackOnShow && designOnShow == 5 && !pictures.deckId().isEmpty()) {
-      deckBackOnShow = true;
-      request.previewBack(kDeckOwnBack);
+  QObject::connect(change, &QPushButton::clicked, &d, [state, &pictures] {
+    if (!state->deckBackOnShow && state->designOnShow == 5 && !pictures.deckId().isEmpty()) {
+      state->deckBackOnShow = true;
+      state->request.previewBack(kDeckOwnBack);
       return;
     }
-    deckBackOnShow = false;
-    designOnShow = request.changeCards(designOnShow);
+    state->deckBackOnShow = false;
+    state->designOnShow = state->request.changeCards(state->designOnShow);
   });
   // How strong the computer players are: the standard table or the stronger one.
   auto* strength = new QComboBox(&d);
@@ -335,42 +370,51 @@ platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
   strength->setGeometry(d.du(105, 109, 71, 14));
   QPushButton* ok = d.button("ok", "OK", d.du(124, 128, 50, 14), true);
   QPushButton* cancel = d.button("cancel", "Cancel", d.du(79, 128, 40, 14), false);
-  QObject::connect(ok, &QPushButton::clicked, &d, [&] {
+  QObject::connect(ok, &QPushButton::clicked, &d, [dialog, state, strength, answered, &pictures] {
+    platform::NamesReply reply;
     reply.accepted = true;
-    for (std::size_t i = 0; i < 6; ++i) reply.names[i] = edits[i]->text().toStdString();
-    reply.design = designOnShow;
-    for (const std::size_t s : {1u, 4u}) reply.byComputer[s] = players[s]->currentIndex() == 1;
+    for (std::size_t i = 0; i < 6; ++i) reply.names[i] = state->edits[i]->text().toStdString();
+    reply.design = state->designOnShow;
+    for (const std::size_t s : {1u, 4u}) {
+      reply.byComputer[s] = state->players[s]->currentIndex() == 1;
+    }
     reply.strongPlayers = strength->currentIndex() == 1;
-    pictures.setDeckBack(deckBackOnShow);
+    pictures.setDeckBack(state->deckBackOnShow);
     pictures.savePreferences();
-    d.accept();
+    closeWith(dialog, [answered, reply] { answered(reply); });
+  });
+  // Cancel, Esc and the window's close go back to the deck before and answer "not accepted".
+  QObject::connect(dialog, &QDialog::rejected, dialog, [dialog, state, answered, &pictures] {
+    pictures.selectDeck(state->deckBefore);
+    pictures.setDeckBack(state->deckBackBefore);
+    closeWith(dialog, [answered] { answered(platform::NamesReply{}); });
   });
   QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
   placeOnTable(&d, table, 53, 16);
-  edits[0]->setFocus();
-  if (d.exec() != QDialog::Accepted) {
-    pictures.selectDeck(deckBefore);
-    pictures.setDeckBack(deckBackBefore);
-  }
-  if (owner) owner->activateWindow();
-  return reply;
+  showOpen(&d);
+  state->edits[0]->setFocus();
+  return dialog;
 }
 
-void runAboutDialog(QWidget* owner, QWidget* table) {
-  UnitDialog d(owner, true);
+QDialog* openAboutDialog(QWidget* owner, QWidget* table, std::function<void()> closed) {
+  auto* dialog = new UnitDialog(owner, true);
+  UnitDialog& d = *dialog;
   d.setObjectName(QStringLiteral("aboutDialog"));
   d.setWindowTitle(QStringLiteral("About Tressik"));
   d.sizeDu(195, 133);
   d.label("aboutText", QStringLiteral("Ostrel Zolba Card Game - Version 1.0"), d.du(0, 5, 195, 13),
           Qt::AlignHCenter | Qt::AlignTop);
   QPushButton* ok = d.button("ok", "OK", d.du(140, 115, 50, 14), true);
-  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  closedBy(dialog, ok, std::move(closed));
   placeOnTable(&d, table, 86, 78);
-  d.exec();
+  showOpen(&d);
+  return dialog;
 }
 
-void runWinnersDialog(QWidget* owner, QWidget* table, const QString& text) {
-  UnitDialog d(owner, true);
+QDialog* openWinnersDialog(QWidget* owner, QWidget* table, const QString& text,
+                           std::function<void()> closed) {
+  auto* dialog = new UnitDialog(owner, true);
+  UnitDialog& d = *dialog;
   d.setObjectName(QStringLiteral("winnersDialog"));
   d.setWindowTitle(QStringLiteral("Past Champions"));
   // The lines are laid out in columns, so they are shown in a fixed-pitch font; the box grows
@@ -392,9 +436,10 @@ void runWinnersDialog(QWidget* owner, QWidget* table, const QString& text) {
   d.setFixedSize(d.units.x(121) + extraW, d.units.y(179) + extraH);
   QRect okAt = d.du(40, 165, 50, 14).translated(extraW / 2, extraH);
   QPushButton* ok = d.button("ok", "OK", okAt, true);
-  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  closedBy(dialog, ok, std::move(closed));
   placeOnTable(&d, table, 120, 50);
-  d.exec();
+  showOpen(&d);
+  return dialog;
 }
 
 }  // namespace zolba::ui

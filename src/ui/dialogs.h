@@ -2,8 +2,10 @@
 // the past champions. Each is owned by the table window and laid out in dialog units.
 #pragma once
 
+#include <QDialog>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "platform/platform.h"
 
@@ -13,14 +15,20 @@ namespace zolba::ui {
 // in dialog units, grows with it (never below the desktop's own size).
 inline constexpr const char* kDialogScaleProperty = "zolbaDialogScale";
 
-// Bet dialog 109: "Make Bet" (also Enter) or "Fold/Quit"; Esc and closing do nothing.
-platform::BetReply runBetDialog(QWidget* owner, const platform::BetRequest& request);
-// Card dialog 104: "Yes" (true) or "No".
-bool runCardDialog(QWidget* owner, const QString& caption);
+// Each dialog opens window-modal over the table and returns at once; its answer is given when
+// the dialog closes (the dialog deletes itself). The dialog is returned so that a window that
+// closes in the middle of a turn can take it away unanswered.
+
+// The bet dialog: "Make Bet" (also Enter) or "Fold/Quit"; Esc and closing do nothing.
+QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
+                       std::function<void(platform::BetReply)> answered);
+// The card dialog: "Yes" (true) or "No".
+QDialog* openCardDialog(QWidget* owner, const QString& caption, std::function<void(bool)> answered);
 // "Change Player's Names": the six names and the card back, previewed on the pile.
-platform::NamesReply runNamesDialog(QWidget* owner, QWidget* table,
-                                    const platform::NamesRequest& request);
-void runAboutDialog(QWidget* owner, QWidget* table);
-void runWinnersDialog(QWidget* owner, QWidget* table, const QString& text);
+QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRequest& request,
+                         std::function<void(platform::NamesReply)> answered);
+QDialog* openAboutDialog(QWidget* owner, QWidget* table, std::function<void()> closed);
+QDialog* openWinnersDialog(QWidget* owner, QWidget* table, const QString& text,
+                           std::function<void()> closed);
 
 }  // namespace zolba::ui

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QMenuBar>
@@ -42,6 +41,9 @@ void widenForCaption(QMessageBox& box) {
 }
 
 namespace {
+// How long a window manager has to maximise the window before the window does it itself.
+constexpr int kWindowManagerMs = 400;
+
 // Menu texts are shown as they stand: an ampersand is a letter, not a mnemonic.
 QString menuText(const char* text) {
   return QString::fromUtf8(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -70,19 +72,24 @@ GameWindow::GameWindow(platform::Sound* sound)
   playOn_ = new QTimer(this);
   playOn_->setSingleShot(true);
   connect(playOn_, &QTimer::timeout, this, [this] {
-    // Never inside another step (a box of the game runs its own event loop).
-    if (busy_ > 0 || QApplication::activeModalWidget() != nullptr) {
-      schedulePlayOn();
-      return;
-    }
-    if (game_.playsOnByItself()) step([this] { game_.onPileClick(); });
+    // The timer runs only between steps; a click that started one meanwhile goes first.
+    if (!game_.waiting() && game_.playsOnByItself()) step(game_.onPileClick());
   });
-  table_->onLeftPress = [this](int x, int y) { step([=, this] { game_.onLeftButtonDown(x, y); }); };
+  // Clicks and keys on the table start a step when none is under way; while one is, they are
+  // not for the game (a player clicks again once the table has settled).
+  table_->onLeftPress = [this](int x, int y) {
+    if (!game_.waiting()) step(game_.leftButtonDown(x, y));
+  };
+  // A pause has passed: what moved during it lies where it ends, then the game goes on.
+  clock_->onPassed = [this](platform::Reply<platform::Done>& over) {
+    table_->finishMotion();
+    answer(over, Done{});
+  };
   records_ = std::make_unique<TableRecords>(this, game_);
   records_->addMenuItems(helpMenu_);
   // The space bar is a click on the pile.
   table_->onSpace = [this] {
-    step([this] { game_.onLeftButtonDown(game_.layout.pileX, game_.layout.pileY); });
+    if (!game_.waiting()) step(game_.leftButtonDown(game_.layout.pileX, game_.layout.pileY));
   };
   // The seats the computer plays and the playing on are the player's own preferences.
   Preferences prefs;
@@ -92,7 +99,6 @@ GameWindow::GameWindow(platform::Sound* sound)
   }
   game_.playOnWhenOut = prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool();
   game_.setStrongPlayers(prefs.value(QStringLiteral("players/strong"), false).toBool());
-  clock_->onWait = [this] { table_->advance(); };
   table_->setZoom(prefs.value(QStringLiteral("view/zoom"), 0.0).toDouble());
   table_->onRescaled = [this] {
     panels_->placePanels();
@@ -100,7 +106,7 @@ GameWindow::GameWindow(platform::Sound* sound)
     // The dialogs grow with the table, as the panels do.
     setProperty(kDialogScaleProperty, table_->scale());
     // A window resized while the table is empty lays it out again at once.
-    if (busy_ == 0 && tableIsFree() && game_.os.drawing != nullptr) {
+    if (!game_.waiting() && tableIsFree() && game_.os.drawing != nullptr) {
       QTimer::singleShot(0, this, [this] { fitTable(); });
     }
   };
@@ -114,7 +120,7 @@ GameWindow::GameWindow(platform::Sound* sound)
 bool GameWindow::tableIsFree() const { return game_.table.gameOver && table_->items().empty(); }
 
 void GameWindow::fitTable() {
-  if (busy_ > 0) return;
+  if (game_.waiting()) return;
   const QSize wanted = table_->wantedTableSize();
   if (wanted == table_->tableSize()) return;
   table_->setTableSize(wanted);
@@ -142,7 +148,13 @@ void GameWindow::stepZoom(int direction) {
   if (tableIsFree()) fitTable();
 }
 
-GameWindow::~GameWindow() { closeHelp(); }
+GameWindow::~GameWindow() {
+  // What the game waits for goes first, unanswered, then the step itself.
+  for (const QPointer<QWidget>& w : asking_) delete w.data();
+  clock_->cancel();
+  game_.abandon();
+  closeHelp();
+}
 
 QAction* GameWindow::addCommand(QWidget* menu, int command, const char* text, bool checkable) {
   auto* a = new QAction(menuText(text), this);
@@ -216,21 +228,20 @@ bool GameWindow::start() {
                                                        menuBar()->sizeHint().height() -
                                                        statusBar()->sizeHint().height())));
   }
+  // The game is laid out for the table as the maximised window shows it; a window manager that
+  // gives it another size later lays it out anew while the table is empty. No input reaches
+  // the game before its start-up has run: nothing is handled until this returns.
   showMaximized();
-  QElapsedTimer waited;
-  waited.start();
-  while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 1000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  // Without a window manager nothing maximises the window: it takes the whole screen itself,
+  // once the window system has had a moment to answer.
+  if (!available.isEmpty()) {
+    QTimer::singleShot(kWindowManagerMs, this, [this, available] {
+      if (isVisible() && !isFullScreen() && frameGeometry().size() != available.size() &&
+          geometry().size() != available.size() && windowState() == Qt::WindowMaximized) {
+        setGeometry(available);
+      }
+    });
   }
-  QCoreApplication::processEvents();
-  // Without a window manager nothing maximises the window: it takes the whole screen itself.
-  if (!available.isEmpty() && frameGeometry().size() != available.size() &&
-      geometry().size() != available.size()) {
-    setGeometry(available);
-    QCoreApplication::processEvents();
-  }
-  if (table_->wantedTableSize() != table_->tableSize())
-    table_->setTableSize(table_->wantedTableSize());
 
   platform::Services s;
   s.cards = table_;
@@ -251,7 +262,10 @@ bool GameWindow::start() {
   table_->setFocus();
   const bool ok = game_.startUp();
   if (ok) records_->start();
-  table_->QWidget::repaint();
+  // The table as the window shows it once the window system has placed it.
+  QTimer::singleShot(0, this, [this] {
+    if (tableIsFree()) fitTable();
+  });
   // The icon, a card back, is drawn once the table is up.
   QTimer::singleShot(0, this,
                      [this] { setWindowIcon(QIcon(QPixmap::fromImage(backImage(9, 1.0)))); });
@@ -263,11 +277,14 @@ void GameWindow::watchCardPictures() {
   pictures.onChanged = [this] { table_->redrawAll(); };
   // Told once the game has come back to the window: the box must not open inside a pause.
   pictures.onDeckFailed = [this](const QString& name) {
-    QTimer::singleShot(0, this, [this, name] {
-      QMessageBox::warning(this, QStringLiteral("Card Deck"),
-                           QStringLiteral("The card deck \"%1\" could not be read. The cards are "
-                                          "drawn with our own deck.")
-                               .arg(name));
+    whenFree([this, name] {
+      auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Card Deck"),
+                                  QStringLiteral("The card deck \"%1\" could not be read. The "
+                                                 "cards are drawn with our own deck.")
+                                      .arg(name),
+                                  QMessageBox::Ok, this);
+      box->setAttribute(Qt::WA_DeleteOnClose);
+      box->open();
     });
   };
   pictures.loadPreferences();
@@ -292,29 +309,51 @@ void GameWindow::drawMenuBar() { menuBar()->update(); }
 // --- MessageBoxes ---
 
 void GameWindow::messageBox(const std::string& text, const std::string& caption,
-                            platform::Icon icon) {
+                            platform::Icon icon, platform::Reply<platform::Done>* closed) {
+  // A box the game does not wait for, raised while a step is under way, is the window's own
+  // news (the statistics could not be written): it waits until the step has ended.
+  if (closed == nullptr && game_.waiting()) {
+    whenFree([this, text, caption, icon] { messageBox(text, caption, icon, nullptr); });
+    return;
+  }
   QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
   if (icon == platform::Icon::Information) qtIcon = QMessageBox::Information;
   if (icon == platform::Icon::Stop) qtIcon = QMessageBox::Critical;
-  QMessageBox box(qtIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::Ok, isVisible() ? this : nullptr);
-  box.setTextFormat(Qt::PlainText);
-  widenForCaption(box);
-  box.exec();
-  // The table is the active window again, not only the focus, so keys like F2 reach it.
-  focusMainWindow();
+  auto* box = new QMessageBox(qtIcon, QString::fromStdString(caption), QString::fromStdString(text),
+                              QMessageBox::Ok, isVisible() ? this : nullptr);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setTextFormat(Qt::PlainText);
+  widenForCaption(*box);
+  if (closed != nullptr) {
+    asking(box);
+    connect(box, &QMessageBox::finished, this, [this, closed] {
+      // The table is the active window again, not only the focus, so keys like F2 reach it.
+      focusMainWindow();
+      answer(*closed, Done{});
+    });
+  } else {
+    ++openBoxes_;
+    connect(box, &QMessageBox::finished, this, [this] {
+      focusMainWindow();
+      if (--openBoxes_ == 0 && closeAfterBoxes_) postClose();
+    });
+  }
+  box->open();
 }
 
 // --- HumanDialogs ---
 
-platform::BetReply GameWindow::runBetDialog(const platform::BetRequest& request) {
+void GameWindow::askBet(const platform::BetRequest& request,
+                        platform::Reply<platform::BetReply>& reply) {
   askForAttention();
-  return ui::runBetDialog(this, request);
+  asking(openBetDialog(this, request,
+                       [this, &reply](platform::BetReply r) { answer(reply, std::move(r)); }));
 }
 
-bool GameWindow::runCardDialog(SeatNo, const std::string& seatName) {
+void GameWindow::askCard(SeatNo, const std::string& seatName, platform::Reply<bool>& yes) {
   askForAttention();
-  return ui::runCardDialog(this, QString::fromStdString(seatName));
+  asking(openCardDialog(this, QString::fromStdString(seatName),
+                        [this, &yes](bool take) { answer(yes, take); }));
 }
 
 // A person's turn while the table is behind another window: the desktop is asked to show it.
@@ -332,67 +371,133 @@ void GameWindow::showStatus(const platform::TableStatus& st) {
   parts << QStringLiteral("Pot: %1").arg(st.pot);
   parts << QString::fromStdString(st.next);
   status_->setText(parts.join(QStringLiteral("   \u00b7   ")));
-  // The game may pause right after this: the line is shown at once.
-  if (status_->isVisible()) status_->repaint();
 }
 
 void GameWindow::showDeciding(SeatNo s) { table_->lightSeat(s); }
 
 // --- the player's commands ---
 
-void GameWindow::step(const std::function<void()>& what) {
-  // A pause repaints the table, so a timer or a posted command may come due inside a step: it
-  // runs once the step is over, never in the middle of another turn.
-  if (busy_ > 0) {
-    QTimer::singleShot(10, this, [this, what] { step(what); });
+void GameWindow::step(Task<> what) {
+  if (onFirstStep) std::exchange(onFirstStep, nullptr)();
+  if (!game_.begin(std::move(what))) return;
+  if (!game_.waiting()) stepEnded();
+}
+
+template <class T>
+void GameWindow::answer(platform::Reply<T>& reply, T value) {
+  std::erase_if(asking_, [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); });
+  reply.give(std::move(value));
+  if (game_.settle()) stepEnded();
+}
+
+void GameWindow::asking(QWidget* w) { asking_.emplace_back(w); }
+
+void GameWindow::whenFree(std::function<void()> what) {
+  if (game_.waiting()) {
+    whenFree_.push_back(std::move(what));
+  } else {
+    what();
+  }
+}
+
+void GameWindow::stepEnded() {
+  asking_.clear();
+  if (const int c = std::exchange(commandUnderWay_, 0); c != 0) keepPreferences(c);
+  // The game goes on at once: no card is left on its way.
+  table_->finishMotion();
+  for (auto& told : std::exchange(whenFree_, {})) told();
+  if (const int c = std::exchange(queued_, 0); c != 0) {
+    command(c);
     return;
   }
-  if (onFirstStep) std::exchange(onFirstStep, nullptr)();
-  ++busy_;
-  what();
-  --busy_;
-  // The game goes on at once: no card is left on its way.
-  if (busy_ == 0) table_->finishMotion();
   schedulePlayOn();
 }
 
 void GameWindow::schedulePlayOn() {
-  if (busy_ == 0 && game_.playsOnByItself() && !playOn_->isActive()) {
+  if (!game_.waiting() && game_.playsOnByItself() && !playOn_->isActive()) {
     game_.showNextStep();
     playOn_->start(game_.table.pauseMs);
   }
 }
 
-bool GameWindow::confirmThrowAway() {
+void GameWindow::confirmThrowAway(const std::function<void()>& deal) {
   Preferences prefs;
   const QString key = QStringLiteral("play/askBeforeThrowingHand");
-  if (!prefs.value(key, true).toBool()) return true;
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Deal a New Game"),
-                  QStringLiteral("Throw away this hand and its pot?"), QMessageBox::NoButton, this);
-  box.setObjectName(QStringLiteral("throwAwayBox"));
-  QPushButton* deal = box.addButton(QStringLiteral("Deal"), QMessageBox::AcceptRole);
-  QPushButton* keep = box.addButton(QStringLiteral("Keep Playing"), QMessageBox::RejectRole);
-  box.setDefaultButton(keep);
-  box.setEscapeButton(static_cast<QAbstractButton*>(keep));
-  auto* dontAsk = new QCheckBox(QStringLiteral("Don't ask again"), &box);
-  box.setCheckBox(dontAsk);
-  widenForCaption(box);
-  box.exec();
-  focusMainWindow();
-  const bool dealt = box.clickedButton() == static_cast<QAbstractButton*>(deal);
-  if (dealt && dontAsk->isChecked()) prefs.setValue(key, false);
-  return dealt;
+  if (!prefs.value(key, true).toBool()) {
+    deal();
+    return;
+  }
+  auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Deal a New Game"),
+                              QStringLiteral("Throw away this hand and its pot?"),
+                              QMessageBox::NoButton, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setObjectName(QStringLiteral("throwAwayBox"));
+  QPushButton* dealButton = box->addButton(QStringLiteral("Deal"), QMessageBox::AcceptRole);
+  QPushButton* keep = box->addButton(QStringLiteral("Keep Playing"), QMessageBox::RejectRole);
+  box->setDefaultButton(keep);
+  box->setEscapeButton(static_cast<QAbstractButton*>(keep));
+  auto* dontAsk = new QCheckBox(QStringLiteral("Don't ask again"), box);
+  box->setCheckBox(dontAsk);
+  widenForCaption(*box);
+  connect(box, &QMessageBox::finished, this, [this, box, dealButton, dontAsk, key, deal] {
+    focusMainWindow();
+    if (box->clickedButton() != static_cast<QAbstractButton*>(dealButton)) return;
+    if (dontAsk->isChecked()) Preferences().setValue(key, false);
+    // Another step may have started while the box was up: the deal waits for its end.
+    if (game_.waiting()) {
+      queued_ = platform::kCmdDeal;
+      return;
+    }
+    deal();
+  });
+  box->open();
+}
+
+bool GameWindow::answersAtOnce(int command) {
+  switch (command) {
+    case platform::kCmdFast:
+    case platform::kCmdMedium:
+    case platform::kCmdSlow:
+    case platform::kCmdSounds:
+    case platform::kCmdPlayOn:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void GameWindow::command(int command) {
-  // In the middle of a hand a new deal throws the pot away: the player is asked first.
-  if (busy_ > 0) {
-    QTimer::singleShot(10, this, [this, command] { this->command(command); });
+  if (command == platform::kCmdExit) {
+    close();
     return;
   }
-  if (command == platform::kCmdDeal && !game_.table.gameOver && !confirmThrowAway()) return;
+  // While a step is under way, a setting changes at once; any other command waits for the
+  // step's end (the last one given).
+  if (game_.waiting()) {
+    if (answersAtOnce(command)) {
+      platform::runNow(game_.menuCommand(command));
+      keepPreferences(command);
+    } else {
+      queued_ = command;
+    }
+    return;
+  }
+  // In the middle of a hand a new deal throws the pot away: the player is asked first.
+  if (command == platform::kCmdDeal && !game_.table.gameOver) {
+    confirmThrowAway([this] { runCommand(platform::kCmdDeal); });
+    return;
+  }
+  runCommand(command);
+}
+
+void GameWindow::runCommand(int command) {
   if (command == platform::kCmdDeal || command == platform::kCmdDealFaceUp) fitTable();
-  step([this, command] { game_.onMenuCommand(command); });
+  // What the command chose is kept once its step has ended (a dialog may answer later).
+  commandUnderWay_ = command;
+  step(game_.menuCommand(command));
+}
+
+void GameWindow::keepPreferences(int command) {
   Preferences prefs;
   if (command == platform::kCmdPlayOn) {
     prefs.setValue(QStringLiteral("play/playOnWhenOut"), game_.playOnWhenOut);
@@ -416,6 +521,11 @@ void GameWindow::comeForward() {
 // --- WindowControl ---
 
 void GameWindow::postClose() {
+  // The box that says why stays up until it is closed.
+  if (openBoxes_ > 0) {
+    closeAfterBoxes_ = true;
+    return;
+  }
   QTimer::singleShot(0, this, [this] { close(); });
 }
 
@@ -457,17 +567,32 @@ void GameWindow::closeHelp() {
   if (help_) help_->close();
 }
 
-void GameWindow::runAboutDialog() { ui::runAboutDialog(this, table_); }
-
-platform::NamesReply GameWindow::runNamesDialog(const platform::NamesRequest& request) {
-  return ui::runNamesDialog(this, table_, request);
+void GameWindow::runAboutDialog(platform::Reply<platform::Done>& closed) {
+  asking(openAboutDialog(this, table_, [this, &closed] { answer(closed, Done{}); }));
 }
 
-void GameWindow::runWinnersDialog(const std::string& text) {
-  ui::runWinnersDialog(this, table_, QString::fromStdString(text));
+void GameWindow::runNamesDialog(const platform::NamesRequest& request,
+                                platform::Reply<platform::NamesReply>& reply) {
+  asking(openNamesDialog(this, table_, request, [this, &reply](platform::NamesReply r) {
+    if (auto* owner = window()) owner->activateWindow();
+    answer(reply, std::move(r));
+  }));
+}
+
+void GameWindow::runWinnersDialog(const std::string& text,
+                                  platform::Reply<platform::Done>& closed) {
+  asking(openWinnersDialog(this, table_, QString::fromStdString(text),
+                           [this, &closed] { answer(closed, Done{}); }));
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
+  // Closed in the middle of a step: what it waits for goes unanswered, and the step with it.
+  for (const QPointer<QWidget>& w : std::exchange(asking_, {})) delete w.data();
+  clock_->cancel();
+  game_.abandon();
+  whenFree_.clear();
+  queued_ = 0;
+  commandUnderWay_ = 0;
   records_->flush();
   closeHelp();
   balloon_->hide();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "game/game.h"
 #include "platform/platform.h"
@@ -64,8 +65,11 @@ class GameWindow final : public QMainWindow,
   void command(int command);
   // Brings the window to the front, for a second start of the game.
   void comeForward();
-  // A step of the game is under way (a pause may paint, and so let a signal through).
-  bool inTurn() const { return busy_ > 0; }
+  // A step of the game is under way: it runs, or waits for a pause, a box or a person.
+  bool inTurn() const { return game_.waiting(); }
+  UiClock& clock() const { return *clock_; }
+  // Something the window tells by itself (a box): at once, or when the step under way has ended.
+  void whenFree(std::function<void()> what);
   TableRecords* records() const { return records_.get(); }
 
   // Menu
@@ -74,11 +78,12 @@ class GameWindow final : public QMainWindow,
   void setMenuItemText(int command, const std::string& text) override;
   void drawMenuBar() override;
   // MessageBoxes
-  void messageBox(const std::string& text, const std::string& caption,
-                  platform::Icon icon) override;
+  void messageBox(const std::string& text, const std::string& caption, platform::Icon icon,
+                  platform::Reply<platform::Done>* closed) override;
   // HumanDialogs
-  platform::BetReply runBetDialog(const platform::BetRequest& request) override;
-  bool runCardDialog(SeatNo seat, const std::string& seatName) override;
+  void askBet(const platform::BetRequest& request,
+              platform::Reply<platform::BetReply>& reply) override;
+  void askCard(SeatNo seat, const std::string& seatName, platform::Reply<bool>& yes) override;
   // StatusLine
   void showStatus(const platform::TableStatus& status) override;
   void showDeciding(SeatNo s) override;
@@ -88,9 +93,10 @@ class GameWindow final : public QMainWindow,
   void focusMainWindow() override;
   void showHelp() override;
   void closeHelp() override;
-  void runAboutDialog() override;
-  platform::NamesReply runNamesDialog(const platform::NamesRequest& request) override;
-  void runWinnersDialog(const std::string& text) override;
+  void runAboutDialog(platform::Reply<platform::Done>& closed) override;
+  void runNamesDialog(const platform::NamesRequest& request,
+                      platform::Reply<platform::NamesReply>& reply) override;
+  void runWinnersDialog(const std::string& text, platform::Reply<platform::Done>& closed) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -98,10 +104,21 @@ class GameWindow final : public QMainWindow,
  private:
   void watchCardPictures();
   void buildMenu();
-  // Runs one of the game's steps, then times the next cycle when the hand plays on by itself.
-  void step(const std::function<void()>& what);
+  // Every step of the game starts here and every answer it waited for comes back through
+  // answer(): when the step has ended, what waited for it runs (a queued command, the window's
+  // own boxes, the next cycle of a hand that plays on by itself).
+  void step(Task<> what);
+  template <class T>
+  void answer(platform::Reply<T>& reply, T value);
+  void stepEnded();
+  // A dialog or box the step waits for; taken away unanswered when the window closes.
+  void asking(QWidget* w);
   void schedulePlayOn();
-  bool confirmThrowAway();
+  // The menu commands that change only a setting run even while a step is under way.
+  static bool answersAtOnce(int command);
+  void runCommand(int command);
+  void keepPreferences(int command);
+  void confirmThrowAway(const std::function<void()>& deal);
   void askForAttention();
   // The table laid out again for the window and the zoom, when nothing of a hand is on it.
   void fitTable();
@@ -118,7 +135,12 @@ class GameWindow final : public QMainWindow,
   QPointer<QTextBrowser> help_;
   QLabel* status_ = nullptr;
   QTimer* playOn_ = nullptr;
-  int busy_ = 0;                    // game steps under way
+  std::vector<QPointer<QWidget>> asking_;        // what the step under way waits for
+  std::vector<std::function<void()>> whenFree_;  // the window's boxes held for the step's end
+  int queued_ = 0;                               // a command held for the step's end (0: none)
+  int commandUnderWay_ = 0;                      // the menu command whose step runs
+  int openBoxes_ = 0;                            // boxes nobody waits for, still open
+  bool closeAfterBoxes_ = false;
   std::array<QAction*, 3> zoom_{};  // out, fit, in
   Game game_;
   std::unique_ptr<TableRecords> records_;  // watches game_, so it goes first

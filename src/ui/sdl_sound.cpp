@@ -122,6 +122,15 @@ bool SdlSound::playWave(const std::string& file, bool synchronous, bool defaultA
   return true;
 }
 
+std::int32_t SdlSound::playTimed(const std::string& file, bool defaultAllowed) {
+  if (device_ == 0) return -1;
+  const Samples* wave = loadWave(file);
+  if (wave == nullptr && !defaultAllowed) return -1;
+  const Samples& samples = wave != nullptr ? *wave : ding_;
+  if (!queue(samples)) return 0;
+  return static_cast<std::int32_t>(heardAfterMs(samples));
+}
+
 void SdlSound::messageBeep() {
   if (device_ != 0) play(ding_, false);
 }
@@ -149,12 +158,23 @@ const SdlSound::Samples* SdlSound::loadWave(const std::string& file) {
   return &waves_.emplace(file, std::move(converted)).first->second;
 }
 
-void SdlSound::play(const Samples& samples, bool synchronous) {
+bool SdlSound::queue(const Samples& samples) {
   // A new sound cuts off the one still playing, as the game has always had it.
   SDL_ClearQueuedAudio(device_);
-  if (samples.empty()) return;
-  if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) return;
-  if (!synchronous) return;
+  if (samples.empty()) return false;
+  return SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) == 0;
+}
+
+// The device takes the queue a buffer at a time and plays each buffer after taking it: the
+// sound has been heard one buffer after its length.
+std::uint32_t SdlSound::heardAfterMs(const Samples& samples) const {
+  const std::size_t lastBytes = samples.size() % bufferBytes_;
+  return lengthMs(samples.size(), frequency_, channels_) +
+         lengthMs(lastBytes == 0 ? bufferBytes_ : lastBytes, frequency_, channels_);
+}
+
+void SdlSound::play(const Samples& samples, bool synchronous) {
+  if (!queue(samples) || !synchronous) return;
 
   // The device takes the queue a buffer at a time, counted from the start of this sound, and plays
   // each buffer after taking it: when the queue has run dry the last, partly filled buffer is

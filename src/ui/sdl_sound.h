@@ -28,6 +28,8 @@ class SdlSound final : public zolba::platform::Sound {
   // A new sound cuts off whatever is playing. A file that cannot be read plays the alert ding
   // instead when defaultAllowed (and counts as played); without a device nothing plays.
   bool playWave(const std::string& file, bool synchronous, bool defaultAllowed) override;
+  // The same in the background: how long it lasts until the last of it has been heard.
+  std::int32_t playTimed(const std::string& file, bool defaultAllowed) override;
 
   // The alert ding, asynchronously. Silent without a device: the caller may then use the window
   // system's beep instead.
@@ -38,6 +40,8 @@ class SdlSound final : public zolba::platform::Sound {
 
   const Samples* loadWave(const std::string& file);  // decoded and converted once per name
   void play(const Samples& samples, bool synchronous);
+  bool queue(const Samples& samples);
+  std::uint32_t heardAfterMs(const Samples& samples) const;
   void makeDing();
 
   bool audioStarted_ = false;  // SDL's audio subsystem is ours to quit

@@ -1,32 +1,55 @@
 #include "ui/ui_clock.h"
 
-#include <QCoreApplication>
-#include <algorithm>
 #include <chrono>
-#include <thread>
+#include <utility>
 
 namespace zolba::ui {
 
-namespace {
-// How long the pause sleeps between two readings of the clock at most. Each wake-up costs the
-// processor something, so the pause wakes a hundred times a second, and ends on its millisecond.
-constexpr std::uint32_t kLongestNapMs = 10;
-}  // namespace
+UiClock::UiClock() {
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (virtual_) now_ += static_cast<std::uint32_t>(waitingMs_);
+    platform::Reply<platform::Done>* over = std::exchange(waiting_, nullptr);
+    if (over == nullptr) return;
+    if (onPassed) {
+      onPassed(*over);
+    } else {
+      over->give({});
+    }
+  });
+}
 
 std::uint32_t UiClock::tickCount() {
+  if (virtual_) return now_;
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
   return static_cast<std::uint32_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 void UiClock::waitBriefly(std::uint32_t remainingMs) {
-  if (remainingMs == 0) return;
-  // What the window system asks to repaint (a dialog just closed over the table) is painted;
-  // clicks and keys wait in the queue until the pause is over.
-  if (onWait) onWait();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                  QEventLoop::ExcludeSocketNotifiers);
-  std::this_thread::sleep_for(std::chrono::milliseconds(std::min(remainingMs, kLongestNapMs)));
+  if (virtual_) now_ += remainingMs;
+}
+
+void UiClock::pause(std::int32_t ms, platform::Reply<platform::Done>& over) {
+  if (ms <= 0) {
+    over.give({});
+    return;
+  }
+  waiting_ = &over;
+  waitingMs_ = ms;
+  // On virtual time the pause lasts until the window has painted what changed before it.
+  timer_.start(virtual_ ? 0 : ms);
+}
+
+void UiClock::cancel() {
+  timer_.stop();
+  waiting_ = nullptr;
+}
+
+void UiClock::runOnVirtualTime(std::uint32_t startMs) {
+  virtual_ = true;
+  now_ = startMs;
 }
 
 }  // namespace zolba::ui

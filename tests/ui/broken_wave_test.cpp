@@ -23,6 +23,7 @@
 #include "ui/desktop_sound.h"
 #include "ui/game_window.h"
 #include "ui/table_view.h"
+#include "ui/ui_clock.h"
 
 namespace p = zolba::platform;
 namespace ui = zolba::ui;
@@ -123,6 +124,7 @@ class BrokenWaveTest : public QObject {
     writeFile(QStringLiteral("tada.wav"), waveAt(1, 4140));
     ui::DesktopSound sound;
     ui::GameWindow window(&sound);
+    window.clock().runOnVirtualTime(5000000);
     QVERIFY(window.start());
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.action(p::kCmdFast)->trigger();
@@ -156,7 +158,8 @@ class BrokenWaveTest : public QObject {
 
     const long before = peakKiB();
     QTest::keyClick(&window, Qt::Key_F2);
-    QCOMPARE(boxes, 1);  // the deal went through to the humans' box
+    QTRY_COMPARE(boxes, 1);  // the deal went through to the humans' box
+    QTRY_VERIFY(!window.inTurn());
     QCOMPARE(window.game().table.gameOver, 0);
     QCOMPARE(window.game().table.soundOn, 0);
     QCOMPARE(window.action(p::kCmdSounds)->text(), QStringLiteral("Enable Sounds"));
@@ -164,6 +167,7 @@ class BrokenWaveTest : public QObject {
     // A betting cycle runs as ever.
     QTest::mouseClick(window.table(), Qt::LeftButton, {},
                       QPoint(window.game().layout.pileX + 30, window.game().layout.pileY + 40));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.inTurn(), 30000);
     QCOMPARE(window.game().table.cardCycleNext, 1);
     QVERIFY(peakKiB() - before < kPeakGrowthKiB);
 
@@ -171,7 +175,8 @@ class BrokenWaveTest : public QObject {
     window.action(p::kCmdSounds)->trigger();
     QCOMPARE(window.game().table.soundOn, 1);
     window.action(p::kCmdDeal)->trigger();
-    QCOMPARE(boxes, 2);
+    QTRY_COMPARE(boxes, 2);
+    QTRY_VERIFY(!window.inTurn());
     QCOMPARE(window.game().table.soundOn, 0);
   }
 };

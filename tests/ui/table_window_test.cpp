@@ -49,6 +49,7 @@
 #include "ui/records.h"
 #include "ui/statistics_view.h"
 #include "ui/table_view.h"
+#include "ui/ui_clock.h"
 
 using PanelId = zolba::platform::Panel;
 namespace p = zolba::platform;
@@ -80,7 +81,7 @@ class ModalAnswerer : public QObject {
       last_ = m;
       if (policy) policy(m);
     });
-    timer_.start(5);
+    timer_.start(1);
   }
 
  private:
@@ -195,8 +196,41 @@ class TableWindowTest : public QObject {
   QImage surface() { return table()->surface().copy(); }
   QString field(PanelId id, int n) { return window_->panels()->panel(id)->field(n); }
   QPoint pilePoint() { return QPoint(game().layout.pileX + 30, game().layout.pileY + 40); }
-  void trigger(int command) { window_->action(command)->trigger(); }
-  void clickPile() { QTest::mouseClick(table(), Qt::LeftButton, {}, pilePoint()); }
+  // The step a command, click or key started, played out: the dialogs and boxes it opens are
+  // answered by the test's policy as they open, and its pauses pass on the window's virtual time.
+  void settle() {
+    QElapsedTimer waited;
+    waited.start();
+    // Events are handled as they come (the answerer's timer wakes the loop), not in slices.
+    while ((window_->inTurn() || QApplication::activeModalWidget() != nullptr) &&
+           waited.elapsed() < 30000) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QVERIFY(!window_->inTurn());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+  void trigger(int command) {
+    window_->action(command)->trigger();
+    settle();
+  }
+  void clickPile() {
+    QTest::mouseClick(table(), Qt::LeftButton, {}, pilePoint());
+    settle();
+  }
+  void pressF2() {
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    settle();
+  }
+  // A window on virtual time: no pause of the game waits for the real clock.
+  void startWindow() {
+    window_ = std::make_unique<ui::GameWindow>(sound_.get());
+    shown = window_.get();
+    window_->clock().runOnVirtualTime(5000000);
+    QVERIFY(window_->start());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // Laid out for the table as the window system has placed it.
+    QTRY_COMPARE(table()->tableSize(), table()->wantedTableSize());
+  }
 
   // A click on the bottom seat's hole card shows its face for a second, then its back again.
   void peekSeatOne() {
@@ -205,10 +239,11 @@ class TableWindowTest : public QObject {
     bool faceShown = false;
     PaintSpy spy(table(),
                  [&] { faceShown = faceShown || shows(table()->surface(), home(1), face); });
-    QElapsedTimer t;
-    t.start();
+    const std::uint32_t start = window_->clock().tickCount();
     QTest::mouseClick(table(), Qt::LeftButton, {}, home(1) + QPoint(20, 40));
-    QVERIFY2(t.elapsed() >= 990, qPrintable(QString::number(t.elapsed())));
+    settle();
+    const std::uint32_t took = window_->clock().tickCount() - start;
+    QVERIFY2(took == 1000, qPrintable(QString::number(took)));
     QVERIFY(faceShown);
     QVERIFY(shows(table()->surface(), home(1), back));
   }
@@ -221,10 +256,7 @@ class TableWindowTest : public QObject {
       ui::Preferences prefs;
       set(prefs);
     }
-    window_ = std::make_unique<ui::GameWindow>(sound_.get());
-    shown = window_.get();
-    QVERIFY(window_->start());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    STEP(startWindow());
     answer_ = std::make_unique<ModalAnswerer>();
   }
 
@@ -248,7 +280,7 @@ class TableWindowTest : public QObject {
     // window active after the last box of a hand; a player would click the table then.
     if (!QTest::qWaitForWindowActive(window_.get(), 1000)) window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTest::keyClick(window_.get(), Qt::Key_F2);
+    pressF2();
     QVERIFY(boxSeen);
     QCOMPARE(game().table.gameOver, 0);
   }
@@ -278,10 +310,7 @@ class TableWindowTest : public QObject {
   void restartWindow() {
     window_.reset();
     shown = nullptr;
-    window_ = std::make_unique<ui::GameWindow>(sound_.get());
-    shown = window_.get();
-    QVERIFY(window_->start());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    STEP(startWindow());
   }
 
   static QByteArray readAll(const QString& name) {
@@ -310,10 +339,7 @@ class TableWindowTest : public QObject {
     copyTree(QStringLiteral(ZOLBA_DATA_DIR), dir_->path());
     QVERIFY(QDir::setCurrent(dir_->path()));
     sound_ = std::make_unique<ui::DesktopSound>();
-    window_ = std::make_unique<ui::GameWindow>(sound_.get());
-    shown = window_.get();
-    QVERIFY(window_->start());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    STEP(startWindow());
     QCOMPARE(table()->surface().devicePixelRatio(), 1.0);
     answer_ = std::make_unique<ModalAnswerer>();
   }
@@ -423,7 +449,7 @@ class TableWindowTest : public QObject {
       seen = surface();
       QTest::keyClick(box, Qt::Key_Return);
     };
-    QTest::keyClick(window_.get(), Qt::Key_F2);
+    pressF2();
     QCOMPARE(text,
              QStringLiteral("HUMANS!\nCheck your bottom card now.\nBefore starting bet cycle."));
     QCOMPARE(caption, QStringLiteral("Hi There"));
@@ -460,9 +486,13 @@ class TableWindowTest : public QObject {
     fast();
     STEP(deal());
     QVector<BalloonSeen> balloons;
+    // Each balloon as it is shown (it may be painted again while it stays).
     PaintSpy spy(window_->balloon(), [&] {
-      balloons.push_back({window_->balloon()->text(), window_->balloon()->geometry(),
-                          QString::fromStdString(game().talk.text)});
+      const BalloonSeen seen{window_->balloon()->text(), window_->balloon()->geometry(),
+                             QString::fromStdString(game().talk.text)};
+      if (balloons.isEmpty() || balloons.back().text != seen.text ||
+          balloons.back().where != seen.where)
+        balloons.push_back(seen);
     });
     struct Asked {
       QString title, preset;
@@ -665,6 +695,7 @@ class TableWindowTest : public QObject {
     QElapsedTimer t;
     t.start();
     QTest::mouseClick(table(), Qt::LeftButton, {}, home(2) + QPoint(10, 40));
+    settle();
     QTest::mouseClick(table(), Qt::RightButton, {}, pilePoint());
     QVERIFY(t.elapsed() < 500);
     QCOMPARE(surface(), before);
@@ -703,10 +734,10 @@ class TableWindowTest : public QObject {
         faceShown = faceShown || same;
       });
       const bool person = seat == 1 || seat == 4;
-      QElapsedTimer t;
-      t.start();
+      const std::uint32_t start = window_->clock().tickCount();
       QTest::mouseClick(table(), Qt::LeftButton, {}, at);
-      QCOMPARE(t.elapsed() >= 990, person);
+      settle();
+      QCOMPARE(window_->clock().tickCount() - start == 1000, person);
       QCOMPARE(faceShown, person);
     }
     QCOMPARE(game().table.cardCycleNext, 0);
@@ -790,7 +821,7 @@ class TableWindowTest : public QObject {
     PaintSpy spy(window_->balloon(), [&] { spokeAt << window_->balloon()->geometry().topLeft(); });
     for (int hand = 0; hand < 6; ++hand) {
       QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-      QTest::keyClick(window_.get(), Qt::Key_F2);
+      pressF2();
       QVERIFY(!game().table.gameOver);
       // Seat 4's hole card is a computer player's: face down and deaf to clicks.
       QCOMPARE(table()->hitTest(home(4).x() + 5, home(4).y() + 5), 0);
@@ -939,7 +970,7 @@ class TableWindowTest : public QObject {
       }
     };
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTest::keyClick(window_.get(), Qt::Key_F2);
+    pressF2();
     QCOMPARE(question, QStringLiteral("Throw away this hand and its pot?"));
     QCOMPARE(game().table.pot, pot);
     QVERIFY(!game().table.gameOver);
@@ -960,13 +991,13 @@ class TableWindowTest : public QObject {
       }
     };
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTest::keyClick(window_.get(), Qt::Key_F2);
+    pressF2();
     QVERIFY(asked);
     QCOMPARE(game().table.pot, 0);
     QVERIFY(!game().table.gameOver);
     asked = false;
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTest::keyClick(window_.get(), Qt::Key_F2);
+    pressF2();
     QVERIFY(!asked);
     QVERIFY(!game().table.gameOver);
   }
@@ -1164,6 +1195,7 @@ class TableWindowTest : public QObject {
       }
     };
     QTest::mouseClick(table(), Qt::LeftButton, {}, pileOnScreen);
+    settle();
     QVERIFY(asked > 0);
     QCOMPARE(game().table.cardCycleNext, 1);
   }
@@ -1588,6 +1620,7 @@ class TableWindowTest : public QObject {
       const qreal k = table()->scale();
       QTest::mouseClick(table(), Qt::LeftButton, {},
                         QPoint(qRound(pilePoint().x() * k), qRound(pilePoint().y() * k)));
+      settle();
     };
     STEP(deal());
     playAlong(false);

@@ -130,8 +130,8 @@ class LabTable {
     os_.now = start.clockMs;
     game_.table.dealer = start.dealer;
     for (SeatNo s = 1; s <= kSeats; ++s) game_.seat(s).bank = kStartingBank;
-    game_.startNewDeal();
-    while (!game_.table.gameOver) game_.onPileClick();
+    platform::runNow(game_.startNewDeal());
+    while (!game_.table.gameOver) platform::runNow(game_.onPileClick());
   }
 
   platform::Headless os_;

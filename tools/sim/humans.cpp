@@ -48,7 +48,7 @@ const ScriptAnswer* Humans::next() {
   return &script_[used_++];
 }
 
-BetAnswer Humans::bet(const BetQuestion& q) {
+BetAnswer Humans::answerBet(const BetQuestion& q) {
   BetAnswer answer;
   answer.kind = BetAnswer::Kind::Entry;
   if (const ScriptAnswer* a = next()) {
@@ -68,7 +68,7 @@ BetAnswer Humans::bet(const BetQuestion& q) {
   return answer;
 }
 
-CardAnswer Humans::card(const CardQuestion& q) {
+CardAnswer Humans::answerCard(const CardQuestion& q) {
   CardAnswer answer;
   if (const ScriptAnswer* a = next()) {
     switch (a->kind) {

@@ -40,8 +40,14 @@ class Humans final : public SeatInput {
   void lookAt(const TableState* table) { table_ = table; }
 
   bool isPerson() const override { return true; }
-  BetAnswer bet(const BetQuestion& question) override;
-  CardAnswer card(const CardQuestion& question) override;
+  platform::Later<BetAnswer> bet(platform::FrameArena&, const BetQuestion& question) override {
+    return answerBet(question);
+  }
+  platform::Later<CardAnswer> card(platform::FrameArena&, const CardQuestion& question) override {
+    return answerCard(question);
+  }
+  BetAnswer answerBet(const BetQuestion& question);
+  CardAnswer answerCard(const CardQuestion& question);
 
  private:
   const TableState* table_ = nullptr;
