@@ -40,6 +40,11 @@ if(ZOLBA_SANITIZE)
   target_compile_options(zolba_sanitize INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all -O1)
   target_link_options(zolba_sanitize INTERFACE -fsanitize=address,undefined)
+  # clang 14's check of the types of called functions (not a check of g++'s) cannot assemble the
+  # inline functions of some of the tests ("Cannot represent a difference across sections").
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(zolba_sanitize INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 # The fuzz targets (fuzz/) test the same libraries: their code is instrumented for libFuzzer's
 # coverage as well, without its main.

@@ -161,7 +161,8 @@ void closeWith(QDialog* d, const std::function<void()>& answer) {
 // A dialog that OK, Esc or the window's close end, each with the same answer.
 void closedBy(QDialog* d, QPushButton* ok, std::function<void()> closed) {
   QObject::connect(ok, &QPushButton::clicked, d, [d, closed] { closeWith(d, closed); });
-  QObject::connect(d, &QDialog::rejected, d, [d, closed] { closeWith(d, closed); });
+  QObject::connect(d, &QDialog::rejected, d,
+                   [d, closed = std::move(closed)] { closeWith(d, closed); });
 }
 
 }  // namespace
@@ -231,7 +232,7 @@ void fitUnderHead(UnitDialog& d, const TurnHead& head, int wDu, int hDu) {
 }  // namespace
 
 QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
-                       std::function<void(platform::BetReply)> answered) {
+                       const std::function<void(platform::BetReply)>& answered) {
   const QString caption = QString::fromStdString(request.seatName);
   const QString initial = QString::fromStdString(request.preset);
   auto* dialog = new UnitDialog(owner, false, kTurnDialogFlags);
@@ -268,7 +269,7 @@ QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
 }
 
 QDialog* openCardDialog(QWidget* owner, const QString& caption,
-                        std::function<void(bool)> answered) {
+                        const std::function<void(bool)>& answered) {
   auto* dialog = new UnitDialog(owner, false, kTurnDialogFlags);
   UnitDialog& d = *dialog;
   d.setObjectName(QStringLiteral("cardDialog"));
@@ -295,7 +296,7 @@ QDialog* openCardDialog(QWidget* owner, const QString& caption,
 }
 
 QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRequest& request,
-                         std::function<void(platform::NamesReply)> answered) {
+                         const std::function<void(platform::NamesReply)>& answered) {
   auto* dialog = new UnitDialog(owner, true);
   UnitDialog& d = *dialog;
   d.setObjectName(QStringLiteral("namesDialog"));
