@@ -89,3 +89,4 @@ finish sanitized-start
 if [ "$fuzz" = ON ]; then
   finish fuzz
 fi
+echo "run-tests: $SECONDS s"

@@ -98,3 +98,4 @@ if [[ -s $work/stderr ]]; then
   exit 1
 fi
 echo "standard error: quiet"
+echo "package check: $SECONDS s"
