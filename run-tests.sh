@@ -70,10 +70,12 @@ start build cmake --build "$here/build" -j"$jobs"
 start build-asan cmake --build "$here/build-asan" -j"$jobs"
 finish build
 start tests ctest --test-dir "$here/build" --output-on-failure -j"$jobs"
-start clang-tidy tools/check-tidy.sh "$here/build" "$jobs"
+# clang-tidy and the fuzz targets yield the processors to the tests, whose cases have time
+# limits: the fuzz targets run for their seconds either way.
+start clang-tidy nice -n 10 tools/check-tidy.sh "$here/build" "$jobs"
 finish build-asan
 if [ "$fuzz" = ON ]; then
-  start fuzz env ZOLBA_FUZZ_BUILD="$here/build-asan" "$here/fuzz/run.sh" "$fuzz_seconds"
+  start fuzz nice -n 10 env ZOLBA_FUZZ_BUILD="$here/build-asan" "$here/fuzz/run.sh" "$fuzz_seconds"
 fi
 # Leaks of other people's libraries are listed in tests/lsan.supp; ours fail the run.
 start tests-asan env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
