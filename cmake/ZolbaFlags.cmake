@@ -7,7 +7,11 @@ include(CheckPIESupported)
 
 add_library(zolba_warnings INTERFACE)
 target_compile_options(zolba_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+  # The steps of the game take their frames from their game's arena (an operator new with the
+  # game among its arguments) and give them back through the plain operator delete, as
+  # coroutines do; gcc takes the pair for a mismatch.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>)
 
 # What a distribution asks of a program: a protected stack, checked string and memory calls in
 # optimised builds, read-only relocations bound at start, and position-independent programs.

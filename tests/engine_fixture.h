@@ -45,9 +45,12 @@ class EventRecorder final : public GameEvents {
     lines.push_back("card " + std::to_string(s) +
                     (choice.outcome == CardOutcome::Take ? " take" : " pass"));
   }
-  void humanBet(SeatNo s, const std::string& entry, bool accepted) override {
+  void humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) override {
     lines.push_back("humanBet " + std::to_string(s) + " [" + entry + "] " +
-                    std::to_string(accepted));
+                    std::to_string(refusal == BetRefusal::None) +
+                    (refusal == BetRefusal::NotABet       ? " not a bet"
+                     : refusal == BetRefusal::BelowOwnBet ? " below its bet"
+                                                          : ""));
   }
   void humanFold(SeatNo s) override { lines.push_back("humanFold " + std::to_string(s)); }
   void humanCard(SeatNo s, bool yes) override {

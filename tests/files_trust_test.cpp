@@ -493,6 +493,50 @@ TEST_F(TrustTest, ARewriteKeepsPermissionsAndLinksAndLeavesNothingBehind) {
   EXPECT_EQ(entries(folder_), (std::set<std::string>{"keep", "winners.hst", "zolba.cfg"}));
 }
 
+// The simulator's history: whole at every round, flushed to the disk once. What it leaves is
+// what the game's own rewrite leaves; the flush says when it cannot be done.
+TEST_F(TrustTest, AHistorySyncedLaterIsWrittenAlikeAndFlushedOnce) {
+  WinnersStore later;
+  later.syncEachRound = false;
+  EXPECT_TRUE(syncWinners(later));  // nothing written yet
+  for (int i = 1; i <= 3; ++i) {
+    ASSERT_TRUE(zolba::recordChampion(later, "Round " + std::to_string(i), 200 + i));
+  }
+  const std::string written = readAll("winners.hst");
+  fs::remove("winners.hst");
+  WinnersStore now;
+  for (int i = 1; i <= 3; ++i) zolba::recordChampion(now, "Round " + std::to_string(i), 200 + i);
+  EXPECT_EQ(readAll("winners.hst"), written);
+  EXPECT_EQ(entries(folder_), (std::set<std::string>{"winners.hst"}));
+  EXPECT_TRUE(syncWinners(later));
+  EXPECT_TRUE(syncWinners(now));
+  WinnersStore notKept = later;
+  notKept.kept = false;
+  EXPECT_TRUE(syncWinners(notKept));
+
+  // Through a link the target is flushed; anything but a regular file is not.
+  fs::create_directory("keep");
+  fs::rename("winners.hst", "keep/winners.hst");
+  fs::create_symlink("keep/winners.hst", "winners.hst");
+  EXPECT_TRUE(syncWinners(later));
+  EXPECT_TRUE(replaceFile("winners.hst", "x\n", Durable::Later));
+  EXPECT_EQ(readAll("keep/winners.hst"), "x\n");
+  EXPECT_EQ(entries(folder_ / "keep"), (std::set<std::string>{"winners.hst"}));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("winners.hst")));
+  EXPECT_FALSE(later.unsynced);
+  // A flush that fails says so and is tried again at the next one.
+  ASSERT_TRUE(zolba::recordChampion(later, "Round 4", 204));
+  for (const Thing t : kThings) {
+    SCOPED_TRACE(thingName(t));
+    put(t, "winners.hst");
+    EXPECT_FALSE(syncFile("winners.hst"));
+    EXPECT_FALSE(syncWinners(later));
+    EXPECT_TRUE(later.unsynced);
+  }
+  fs::remove("winners.hst");
+  EXPECT_TRUE(syncFile("winners.hst"));
+}
+
 TEST_F(TrustTest, AReadOnlySettingsFileGivesTheFileErrorAndKeepsTheNamesTyped) {
   writeAll("zolba.cfg", "Player1=Old\nCardBack=2\n");
   fs::permissions("zolba.cfg",
@@ -618,29 +662,35 @@ TEST_F(TrustTest, KilledWritesNeverLeaveAnEmptyOrTornFile) {
     ASSERT_EQ(text, settingsText(true, *data.cardBack, names));
   });
 
-  std::size_t lines = 0;
-  killWritesAtRandom("hst", 200, [&lines](const std::string& name) {
-    const std::string text = readAll(name);
-    if (lines > 0) {
-      ASSERT_FALSE(text.empty());
-    }
-    const std::vector<std::string> now = parseHistory(text);
-    ASSERT_EQ(historyFileText([&] {
-                HistoryStore store;
-                for (std::size_t i = 0; i < now.size(); ++i) store[i] = now[i];
-                return store;
-              }()),
-              text);
-    for (const std::string& line : now) {
-      ASSERT_EQ(line.rfind("Round ", 0), 0u) << line;
-      ASSERT_NE(line.find(" -> "), std::string::npos) << line;
-      ASSERT_EQ(line.substr(line.size() - 7), " chips\n") << line;
-    }
-    ASSERT_GE(now.size(), lines);  // a history only ever grows, up to its 20 lines
-    ASSERT_LE(now.size(), 20u);
-    lines = now.size();
-  });
-  EXPECT_EQ(lines, 20u);
+  // The history as the game writes it (synced each round) and as the simulator does (whole at
+  // each round, synced at the end).
+  for (const char* kind : {"hst", "hst-later"}) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove("winners.hst");
+    std::size_t lines = 0;
+    killWritesAtRandom(kind, 200, [&lines](const std::string& name) {
+      const std::string text = readAll(name);
+      if (lines > 0) {
+        ASSERT_FALSE(text.empty());
+      }
+      const std::vector<std::string> now = parseHistory(text);
+      ASSERT_EQ(historyFileText([&] {
+                  HistoryStore store;
+                  for (std::size_t i = 0; i < now.size(); ++i) store[i] = now[i];
+                  return store;
+                }()),
+                text);
+      for (const std::string& line : now) {
+        ASSERT_EQ(line.rfind("Round ", 0), 0u) << line;
+        ASSERT_NE(line.find(" -> "), std::string::npos) << line;
+        ASSERT_EQ(line.substr(line.size() - 7), " chips\n") << line;
+      }
+      ASSERT_GE(now.size(), lines);  // a history only ever grows, up to its 20 lines
+      ASSERT_LE(now.size(), 20u);
+      lines = now.size();
+    });
+    EXPECT_EQ(lines, 20u);
+  }
 }
 
 TEST_F(TrustTest, AHistoryThatCannotBeReadIsNeverShortened) {

@@ -176,3 +176,25 @@ TEST_F(GameFolderTest, FailuresAreReportedNotThrown) {
 
 }  // namespace
 }  // namespace zolba::platform
+
+namespace zolba::platform {
+namespace {
+
+// A file that cannot be copied in (its place beside the target taken by a folder) is reported as
+// failed, and the manifest does not count it as installed.
+TEST(GameFolderCopy, AFailedCopyIsReportedAndNotListedAsInstalled) {
+  std::string pattern = (fs::temp_directory_path() / "zolba-folder-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern, shipped = root / "share", game = root / "game";
+  write(shipped / "bets.txt", "shipped bets\n");
+  fs::create_directories(game / "bets.txt.part");
+  const FolderReport report = prepareGameFolder(shipped, game);
+  EXPECT_NE(report.error.find("cannot copy bets.txt"), std::string::npos) << report.error;
+  EXPECT_TRUE(report.copied.empty());
+  EXPECT_FALSE(fs::exists(game / "bets.txt"));
+  EXPECT_EQ(contents(game / kShippedManifest).find("bets.txt"), std::string::npos);
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace zolba::platform

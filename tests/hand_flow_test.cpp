@@ -365,23 +365,36 @@ TEST_F(HandFlowTest, NewDealMidHandKeepsTheDealerAndLosesThePot) {
 
 TEST_F(HandFlowTest, HumanBetEntries) {
   deal();
+  const char* const below = " below its bet";
+  const char* const notABet = " not a bet";
   const struct {
     const char* entry;  // nullptr: Enter on the preset field
     SeatNo seat;
     Chips currentBet, oldBet;
     bool accepted;
     Chips bet, currentBetAfter;
+    const char* why = "";  // a refusal, as the event tells it
   } cases[] = {
-      {nullptr, 1, 3, 0, true, 3, 3},    {"0", 1, 3, 0, false, 0, 3},
-      {"-5", 1, 3, 0, false, 0, 3},      {"abc", 1, 3, 0, false, 0, 3},
-      {"", 1, 3, 0, false, 0, 3},        {"1", 1, 2, 2, false, 2, 2},
-      {"2", 1, 3, 2, true, 2, 3},        {"2", 1, 3, 0, true, 2, 3},
-      {"3", 1, 3, 2, true, 3, 3},        {"12", 1, 3, 0, true, 12, 12},
-      {"1234", 1, 3, 0, true, 123, 123}, {" 7", 1, 3, 0, true, 7, 7},
-      {"  7", 1, 3, 0, true, 7, 7},      {"   7", 1, 3, 0, false, 0, 3},
-      {"+4", 1, 3, 0, true, 4, 4},       {"5x", 1, 3, 0, true, 5, 5},
-      {"\t6", 1, 3, 0, true, 6, 6},      {nullptr, 4, 2, 1, true, 2, 2},
-      {"x", 4, 2, 1, false, 1, 2},       {"1", 4, 0, 0, true, 1, 1},
+      {nullptr, 1, 3, 0, true, 3, 3},
+      {"0", 1, 3, 0, false, 0, 3, notABet},
+      {"-5", 1, 3, 0, false, 0, 3, notABet},
+      {"abc", 1, 3, 0, false, 0, 3, notABet},
+      {"", 1, 3, 0, false, 0, 3, notABet},
+      {"1", 1, 2, 2, false, 2, 2, below},
+      {"2", 1, 3, 2, true, 2, 3},
+      {"2", 1, 3, 0, true, 2, 3},
+      {"3", 1, 3, 2, true, 3, 3},
+      {"12", 1, 3, 0, true, 12, 12},
+      {"1234", 1, 3, 0, true, 123, 123},
+      {" 7", 1, 3, 0, true, 7, 7},
+      {"  7", 1, 3, 0, true, 7, 7},
+      {"   7", 1, 3, 0, false, 0, 3, notABet},
+      {"+4", 1, 3, 0, true, 4, 4},
+      {"5x", 1, 3, 0, true, 5, 5},
+      {"\t6", 1, 3, 0, true, 6, 6},
+      {nullptr, 4, 2, 1, true, 2, 2},
+      {"x", 4, 2, 1, false, 1, 2, notABet},
+      {"1", 4, 0, 0, true, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry != nullptr ? std::string("[") + c.entry + "]" : "preset");
@@ -409,7 +422,7 @@ TEST_F(HandFlowTest, HumanBetEntries) {
     EXPECT_EQ(table.pot, 10 + c.oldBet + moved);
     EXPECT_EQ(events.lines, std::vector<std::string>{"humanBet " + str(c.seat) + " [" +
                                                      (c.entry ? c.entry : preset) + "] " +
-                                                     (c.accepted ? "1" : "0")});
+                                                     (c.accepted ? "1" : "0") + c.why});
     // Accepted or not, the seat's fields are written again and the panels repainted.
     std::vector<std::string> expected;
     if (c.accepted) expected.push_back("panel pot " + std::to_string(table.pot));

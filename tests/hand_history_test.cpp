@@ -3,8 +3,14 @@
 #include "files/hand_history.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -129,13 +135,14 @@ TEST_F(HandHistoryTest, ADayLargerThanTheLimitKeepsItsNewestWholeHands) {
                                            played.trace.end()));
 }
 
-TEST(HandHistoryFolderTest, OnlyDayFilesAreRemovedAndLinesLargerThanTheLimitAreRefused) {
+TEST(HandHistoryFolderTest, OnlyDayFilesCountAndAreRemovedAndLinesLargerThanTheLimitAreRefused) {
   const fs::path root = testing::scratchFolder("zolba-hands");
   HandHistoryFolder folder((root / "logs").string(), 100);
   ASSERT_TRUE(folder.append("2026-01-01", std::string(40, 'a') + "\n"));
   { std::ofstream((root / "logs" / "notes.txt")) << std::string(20, 'n'); }
   ASSERT_TRUE(folder.append("2026-01-02", std::string(30, 'b') + "\n"));
-  EXPECT_EQ(folder.size(), 41u + 20u + 31u);
+  // The notes are not the game's: they take no room of the history's.
+  EXPECT_EQ(folder.size(), 41u + 31u);
   // Room for 40 more: the oldest day goes, the notes stay.
   ASSERT_TRUE(folder.append("2026-01-03", std::string(39, 'c') + "\n"));
   EXPECT_EQ(dayFiles(root / "logs"),
@@ -143,6 +150,96 @@ TEST(HandHistoryFolderTest, OnlyDayFilesAreRemovedAndLinesLargerThanTheLimitAreR
   EXPECT_FALSE(folder.append("2026-01-03", std::string(101, 'd')));
   EXPECT_LE(folder.size(), 100u);
   fs::remove_all(root);
+}
+
+std::string contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(HandHistoryFolderTest, ATornLastLineIsDroppedBeforeTheNextHand) {
+  const fs::path root = testing::scratchFolder("zolba-hands");
+  HandHistoryFolder folder((root / "logs").string(), 1000);
+  ASSERT_TRUE(folder.append("2026-01-01", "{\"ev\":\"deal\",\"n\":1}\n"));
+  // A crash or a full disk cut the next hand's line short.
+  { std::ofstream(root / "logs" / "2026-01-01.jsonl", std::ios::app) << "{\"ev\":\"de"; }
+  ASSERT_TRUE(folder.append("2026-01-01", "{\"ev\":\"deal\",\"n\":2}\n"));
+  EXPECT_EQ(contents(root / "logs" / "2026-01-01.jsonl"),
+            "{\"ev\":\"deal\",\"n\":1}\n{\"ev\":\"deal\",\"n\":2}\n");
+  // A file that is one torn line and nothing else.
+  { std::ofstream(root / "logs" / "2026-01-02.jsonl") << "{\"ev\":"; }
+  ASSERT_TRUE(folder.append("2026-01-02", "{\"ev\":\"deal\",\"n\":3}\n"));
+  EXPECT_EQ(contents(root / "logs" / "2026-01-02.jsonl"), "{\"ev\":\"deal\",\"n\":3}\n");
+  fs::remove_all(root);
+}
+
+TEST(HandHistoryFolderTest, AHandThatCannotBeWrittenWholeLeavesNoPartOfIt) {
+  const fs::path root = testing::scratchFolder("zolba-hands");
+  HandHistoryFolder folder((root / "logs").string(), 1 << 20);
+  const std::string day = (root / "logs" / "2026-01-01.jsonl").string();
+  ASSERT_TRUE(folder.append("2026-01-01", "{\"ev\":\"deal\",\"n\":1}\n"));
+  // A full disk, as a file size limit: the write is cut short and taken back.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit small{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = folder.append("2026-01-01", std::string(8000, 'x') + "\n");
+    _exit(written ? 1 : 0);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the cut write was called written";
+  EXPECT_EQ(contents(day), "{\"ev\":\"deal\",\"n\":1}\n");
+  fs::remove_all(root);
+}
+
+TEST(HandHistoryFolderTest, OnlyTheGamesOwnDayFilesAreWrittenOrCut) {
+  const fs::path root = testing::scratchFolder("zolba-hands");
+  const fs::path logs = root / "logs";
+  HandHistoryFolder folder(logs.string(), 200);
+  fs::create_directories(logs);
+  // Today's name is a link to a file elsewhere: nothing is added to the file it points to.
+  { std::ofstream(root / "elsewhere.txt") << "mine\n"; }
+  fs::create_symlink(root / "elsewhere.txt", logs / "2026-01-03.jsonl");
+  EXPECT_FALSE(folder.append("2026-01-03", "{\"ev\":\"deal\"}\n"));
+  EXPECT_EQ(contents(root / "elsewhere.txt"), "mine\n");
+  // A link to an older day's name is not a day of ours either: it is neither counted nor removed.
+  fs::create_symlink(root / "elsewhere.txt", logs / "2026-01-01.jsonl");
+  // A large file of another name beside the days takes none of their room.
+  { std::ofstream(logs / "notes.jsonl") << std::string(5000, 'n'); }
+  ASSERT_TRUE(folder.append("2026-01-04", std::string(150, 'a') + "\n"));
+  EXPECT_EQ(folder.size(), 151u);
+  ASSERT_TRUE(folder.append("2026-01-05", std::string(100, 'b') + "\n"));
+  EXPECT_FALSE(fs::exists(logs / "2026-01-04.jsonl"));  // the oldest own day went
+  EXPECT_EQ(fs::symlink_status(logs / "2026-01-01.jsonl").type(), fs::file_type::symlink);
+  EXPECT_EQ(fs::file_size(logs / "notes.jsonl"), 5000u);
+  EXPECT_EQ(contents(root / "elsewhere.txt"), "mine\n");
+  // The folder's name taken by a file: nothing is written, and false says so.
+  const fs::path other = testing::scratchFolder("zolba-hands");
+  { std::ofstream(other / "logs") << "a file"; }
+  HandHistoryFolder blocked((other / "logs").string(), 200);
+  EXPECT_FALSE(blocked.append("2026-01-01", "{\"ev\":\"deal\"}\n"));
+  EXPECT_EQ(contents(other / "logs"), "a file");
+  fs::remove_all(root);
+  fs::remove_all(other);
+}
+
+TEST_F(HandHistoryTest, AHistoryThatCannotBeWrittenIsToldOnceARun) {
+  { std::ofstream(root_ / kHandHistoryFolder) << "a file in the folder's place"; }
+  folder_ = std::make_unique<HandHistoryFolder>((root_ / kHandHistoryFolder).string(), 1 << 20);
+  std::unique_ptr<HandRecord> record;
+  std::vector<std::string> told;
+  testing::playHands(
+      ZOLBA_DATA_DIR, root_, 4, std::string(ZOLBA_GOLDEN_DIR) + "/people-shipped-fast.txt",
+      [&](Game& g, EventFanOut& all) {
+        record = std::make_unique<HandRecord>(g, *folder_);
+        record->onFailed = [&told](const std::string& file) { told.push_back(file); };
+        all.add(record.get());
+      });
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("logs/"), std::string::npos) << told[0];
 }
 
 }  // namespace

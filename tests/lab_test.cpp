@@ -5,11 +5,16 @@
 #include "lab.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -116,7 +121,7 @@ TEST(LabMatch, ReportsAreByteIdenticalOnOneAndOnEightJobs) {
   std::string why;
   ASSERT_TRUE(writeReport(one, a, why)) << why;
   ASSERT_TRUE(writeReport(eight, b, why)) << why;
-  for (const char* f : {"/report.md", "/chips.svg", "/seats.svg"}) {
+  for (const char* f : {"/report.md", "/chips.svg", "/edge.svg", "/seats.svg"}) {
     const std::string x = readAll(a + f);
     EXPECT_FALSE(x.empty()) << f;
     EXPECT_EQ(x, readAll(b + f)) << f;
@@ -171,6 +176,146 @@ TEST(LabMatch, SlicesThatDoNotFitAreRefused) {
   EXPECT_FALSE(parseSums(cut, parsed, why));
 }
 
+// One figure of a saved slice changed: every such slice is refused, and says why.
+TEST(LabFiles, ASliceWhoseSumsNoMatchCouldGiveIsRefused) {
+  const std::vector<Contender> tables = {shipped("A"), weakened()};
+  const std::string good = sumsText(play(tables, 0, 64, 1));
+  MatchSums parsed;
+  std::string why;
+  ASSERT_TRUE(parseSums(good, parsed, why)) << why;
+  // The line of table A's sums, its seats, and the cross sums, each as written.
+  const auto lineOf = [&good](const std::string& start, std::size_t from = 0) {
+    const std::size_t at = good.find("\n" + start, from) + 1;
+    return good.substr(at, good.find('\n', at) - at);
+  };
+  const std::string sums = lineOf("sums ");
+  const std::string cross = lineOf("cross ");
+  const auto replaced = [&good](const std::string& line, const std::string& by) {
+    std::string text = good;
+    return text.replace(text.find(line), line.size(), by);
+  };
+  std::istringstream fields(sums.substr(5));
+  std::vector<long long> f(8);
+  for (long long& v : f) fields >> v;
+  const auto sumsWith = [&](std::size_t i, long long v) {
+    std::vector<long long> g = f;
+    g[i] = v;
+    std::string line = "sums";
+    for (const long long x : g) line += " " + std::to_string(x);
+    return replaced(sums, line);
+  };
+  const std::string most = std::to_string(std::numeric_limits<std::int64_t>::max());
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"chips at the largest value", sumsWith(0, std::numeric_limits<std::int64_t>::max())},
+      {"squares at the largest value", sumsWith(1, std::numeric_limits<std::int64_t>::max())},
+      {"chips edited by one", sumsWith(0, f[0] + 1)},
+      {"squares smaller than the sum allows", sumsWith(1, 0)},
+      {"more busts than hands", sumsWith(6, f[2] + 1)},
+      {"seat hands that do not fit the deals", sumsWith(2, f[2] - 1)},
+      {"more deals than the ranges", replaced("deals 64", "deals 65")},
+      {"more hands than the deals", replaced("hands 128", "hands 129")},
+      {"a range turned round", replaced("ranges 1 0:64", "ranges 1 64:0")},
+      {"cross sums at the largest value", replaced(cross, "cross " + most + " 0 0 " + most)},
+      {"a limit that is no points", replaced("0.5=1.0", "0.5=1e300")},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.text, good) << c.what;
+    why.clear();
+    EXPECT_FALSE(parseSums(c.text, parsed, why)) << c.what;
+    EXPECT_FALSE(why.empty()) << c.what;
+  }
+}
+
+TEST(LabMatch, SlicesWhoseSumsTogetherDoNotFitAreRefused) {
+  // Two slices each as large as a match can be: together more hands than a count holds.
+  const auto huge = [](std::uint64_t from) {
+    MatchSums m;
+    m.seed = 1;
+    m.tables = {shipped("A"), shipped("B")};
+    const std::int64_t deals = 1'000'000'000'000'000'000;
+    m.ranges = {DealRange{from, from + static_cast<std::uint64_t>(deals)}};
+    m.deals = deals;
+    m.hands = 2 * deals;
+    m.sums.assign(2, TableSums{});
+    for (TableSums& t : m.sums) {
+      t.seatHands = kSeats * deals;
+      t.handsBySeat.fill(deals);
+    }
+    m.cross.assign(4, 0);
+    return m;
+  };
+  std::string why;
+  MatchSums a = huge(0);
+  ASSERT_TRUE(checkSums(a, why)) << why;
+  const MatchSums before = a;
+  EXPECT_FALSE(a.add(huge(1'000'000'000'000'000'000), why));
+  EXPECT_NE(why.find("more than a match holds"), std::string::npos) << why;
+  EXPECT_EQ(sumsText(a), sumsText(before));
+}
+
+// The lab's command line: what it cannot write it says before the first hand, with exit 1, and
+// merge names the slice it refuses.
+TEST(LabCommands, FilesThatCannotBeWrittenOrReadEndWithOneAndSaySo) {
+  const std::string folder = scratchFolder();
+  const std::string a = ZOLBA_DATA_DIR "/points.txt", b = ZOLBA_DATA_DIR "/points-strong.txt";
+  std::ofstream(folder + "/plain") << "x";
+  std::ofstream(folder + "/locked.sums") << "x";
+  ::chmod((folder + "/locked.sums").c_str(), 0444);
+  ::mkfifo((folder + "/fifo").c_str(), 0666);
+  // Files are held to `kilobytes`, and a write past that fails instead of ending the process.
+  const auto run = [&folder](const std::string& args, std::string& err, int kilobytes = 64) {
+    const std::string command = "cd '" + folder + "' && ulimit -f " + std::to_string(kilobytes) +
+                                " && trap '' XFSZ && '" + ZOLBA_LAB + "' " + args +
+                                " >/dev/null 2>err.txt";
+    const int raw = std::system(command.c_str());
+    err = readAll(folder + "/err.txt");
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  };
+  const std::string match = "match " + a + " " + b + " --deals 100000000 --jobs 1 ";
+  const struct {
+    std::string args;
+    const char* said;
+  } cases[] = {
+      {match + "--save no-such-folder/s.sums", "no-such-folder/s.sums"},
+      {match + "--save locked.sums", "read-only"},
+      {match + "--save fifo", "not a plain file"},
+      {match + "--report plain", "plain/report.md"},
+      {"tune " + a + " --hands 100000000 --out no-such-folder/t.txt", "no-such-folder/t.txt"},
+  };
+  for (const auto& c : cases) {
+    std::string err;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(c.args, err), 1) << c.args << "\n" << err;
+    EXPECT_NE(err.find(c.said), std::string::npos) << c.args << "\n" << err;
+    // Said before any of the hundred million deals is played.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0)
+        << c.args;
+  }
+  EXPECT_EQ(readAll(folder + "/locked.sums"), "x");
+
+  // A write that fails at the end (here past the file size limit) is said too, never exit 0.
+  std::string err;
+  EXPECT_EQ(run("match " + a + " " + b + " --deals 2 --jobs 1 --save big.sums", err, 1), 1) << err;
+  EXPECT_NE(err.find("cannot write big.sums"), std::string::npos) << err;
+
+  // Merge: a damaged slice, a pipe, a folder are each named.
+  ASSERT_EQ(
+      run(match.substr(0, match.find("--deals")) + "--deals 64 --jobs 1 --save good.sums", err), 0)
+      << err;
+  std::string edited = readAll(folder + "/good.sums");
+  edited.replace(edited.find("deals 64"), 8, "deals 65");
+  std::ofstream(folder + "/edited.sums") << edited;
+  ::mkdir((folder + "/folder.sums").c_str(), 0777);
+  for (const std::string bad : {"edited.sums", "fifo", "folder.sums", "missing.sums"}) {
+    EXPECT_EQ(run("merge good.sums " + bad, err), 1) << bad;
+    EXPECT_EQ(err.rfind("zolba-lab: " + bad + ": ", 0), 0u) << bad << ": " << err;
+  }
+  EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
+}
+
 TEST(LabDeals, EveryRunOf65536DealsUsesEachDeckOnce) {
   for (const std::uint64_t seed : {1ull, 7ull}) {
     std::vector<bool> seen(kDistinctDecks, false);
@@ -213,6 +358,128 @@ TEST(LabFiles, ATableWrittenReadsBackWithItsKeysAndLimits) {
   EXPECT_FALSE(readContender(folder + "/missing.txt", "M", back));
 }
 
+// A low limit between two half points plays unlike either; the file's four columns hold "5.75"
+// and the game reads it back exactly. A high one of five characters would not fit and is refused.
+TEST(LabFiles, QuarterPointLimitsFitTheLowRowsAndTravelThroughTheSums) {
+  Contender c = shipped("Q");
+  c.points.low[0].limit = 5.75f;
+  c.points.low[12].limit = 0.25f;
+  const std::string folder = scratchFolder();
+  const std::string path = folder + "/quarters.txt";
+  ASSERT_TRUE(writePointsFile(path, "quarters", c.points));
+  const std::string text = readAll(path);
+  EXPECT_NE(text.find("LOW  ROW 0.5  LIMIT 5.75\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("LOW  ROW 6.5  LIMIT 0.25\n"), std::string::npos) << text;
+  PointsTable back;
+  ASSERT_TRUE(readPointsFile(path.c_str(), back));
+  EXPECT_EQ(back.low[0].limit, 5.75f);
+  EXPECT_EQ(back.low[12].limit, 0.25f);
+  EXPECT_EQ(back.high[0].limit, c.points.high[0].limit);
+  Contender tooWide = c;
+  tooWide.points.high[3].limit = 25.75f;
+  EXPECT_FALSE(writePointsFile(folder + "/wide.txt", "wide", tooWide.points));
+  std::remove(path.c_str());
+  rmdir(folder.c_str());
+
+  // The sums keep the quarter: a slice with 5.75 merges with another slice of the same table,
+  // and refuses one whose table has 5.5 there.
+  Contender half = c;
+  half.points.low[0].limit = 5.5f;
+  const MatchSums a = play({c, shipped("B")}, 0, 64, 1);
+  MatchSums parsed, merged;
+  std::string why;
+  ASSERT_TRUE(parseSums(sumsText(play({c, shipped("B")}, 64, 128, 1)), parsed, why)) << why;
+  EXPECT_EQ(parsed.tables[0].points.low[0].limit, 5.75f);
+  merged = a;
+  EXPECT_TRUE(merged.add(parsed, why)) << why;
+  merged = a;
+  EXPECT_FALSE(merged.add(play({half, shipped("B")}, 64, 128, 1), why));
+}
+
+// A file that is no points table reads as rows of 0.0; the lab says so instead of playing it
+// silently. Tables are named by their file names, whole.
+TEST(LabReport, TablesWithoutKeysAreWarnedAboutAndNamedByTheirFiles) {
+  Contender phrases;
+  ASSERT_TRUE(readContender(ZOLBA_DATA_DIR "/bets.txt", "P", phrases));
+  EXPECT_EQ(phrases.rowsWithKey, 0);
+  EXPECT_NE(tableWarning(phrases).find("P (bets.txt) has no row with a key"), std::string::npos)
+      << tableWarning(phrases);
+  Contender cards;
+  ASSERT_TRUE(readContender(ZOLBA_DATA_DIR "/cards.txt", "C", cards));
+  EXPECT_EQ(cards.rowsWithKey, 0);
+  Contender whole;
+  ASSERT_TRUE(readContender(ZOLBA_DATA_DIR "/points-strong.txt", "S", whole));
+  EXPECT_EQ(whole.rowsWithKey, 26);
+  EXPECT_EQ(tableWarning(whole), "");
+
+  // A table cut after ten of its rows.
+  const std::string folder = scratchFolder();
+  const std::string cutPath = folder + "/a-table-with-a-rather-long-name-cut-short.txt";
+  std::string text = readAll(ZOLBA_DATA_DIR "/points.txt");
+  std::size_t end = 0;
+  for (int line = 0; line < 11; ++line) end = text.find('\n', end) + 1;
+  {
+    std::ofstream out(cutPath, std::ios::binary);
+    out << text.substr(0, end);
+  }
+  Contender cut;
+  ASSERT_TRUE(readContender(cutPath, "K", cut));
+  EXPECT_EQ(cut.rowsWithKey, 10);
+  EXPECT_NE(tableWarning(cut).find("only 10 of its 26 rows have a key"), std::string::npos);
+
+  const MatchSums m = play({whole, phrases, cut}, 0, 64, 2);
+  const std::string report = textReport(m);
+  EXPECT_EQ(report.rfind("warning: table P (bets.txt) has no row with a key", 0), 0u) << report;
+  EXPECT_NE(
+      report.find("warning: table K (a-table-with-a-rather-long-name-cut-short.txt): only 10"),
+      std::string::npos);
+  EXPECT_EQ(report.find("warning: table S"), std::string::npos);
+  // In the table of figures the whole file name, without its folders.
+  EXPECT_NE(report.find("\nK   a-table-with-a-rather-long-name-cut-short.txt "), std::string::npos)
+      << report;
+  EXPECT_NE(report.find("\nS   points-strong.txt "), std::string::npos) << report;
+  std::remove(cutPath.c_str());
+  rmdir(folder.c_str());
+}
+
+// The seats chart is about chips with their intervals, as the verdict is; the edge chart shows
+// each pair's paired interval, which is far tighter than the tables' own.
+TEST(LabReport, ChipsBySeatAndTheEdgeCarryTheirIntervals) {
+  const MatchSums m = play({shipped("A"), weakened()}, 0, 640, 4);
+  for (int t = 0; t < 2; ++t) {
+    double meanOfSeats = 0.0;
+    for (int i = 0; i < kSeats; ++i) {
+      const Estimate e = chipsPerHandInSeat(m, t, i);
+      const TableSums& ts = m.sums[static_cast<std::size_t>(t)];
+      const auto n = static_cast<double>(ts.handsBySeat[static_cast<std::size_t>(i)]);
+      const auto sum = static_cast<double>(ts.chipsBySeat[static_cast<std::size_t>(i)]);
+      const auto sq = static_cast<double>(ts.chipsSqBySeat[static_cast<std::size_t>(i)]);
+      EXPECT_DOUBLE_EQ(e.mean, sum / n);
+      EXPECT_NEAR(e.half, 1.959964 * std::sqrt((sq - sum * sum / n) / (n - 1) / n), 1e-6);
+      EXPECT_GT(e.half, 0.0);
+      meanOfSeats += e.mean / kSeats;
+    }
+    EXPECT_NEAR(meanOfSeats, chipsPerHand(m, t).mean, 1e-12);
+  }
+  const std::string folder = scratchFolder();
+  std::string why;
+  ASSERT_TRUE(writeReport(m, folder, why)) << why;
+  const std::string seats = readAll(folder + "/seats.svg");
+  EXPECT_NE(seats.find("Chips won a hand by seat, 95 % interval"), std::string::npos);
+  EXPECT_EQ(seats.find("Hands won"), std::string::npos);
+  EXPECT_EQ(seats.find('%', seats.find("</text>")), std::string::npos) << "no percentages";
+  const std::string edgeSvg = readAll(folder + "/edge.svg");
+  const Estimate e = edge(m, 0, 1);
+  char figure[64];
+  std::snprintf(figure, sizeof figure, "%+.4f &#177; %.4f", e.mean, e.half);
+  EXPECT_NE(edgeSvg.find(figure), std::string::npos) << figure << "\n" << edgeSvg;
+  EXPECT_NE(edgeSvg.find("A less W"), std::string::npos);
+  EXPECT_NE(readAll(folder + "/report.md").find("(edge.svg)"), std::string::npos);
+  for (const char* f : {"/report.md", "/chips.svg", "/edge.svg", "/seats.svg"})
+    std::remove((folder + f).c_str());
+  rmdir(folder.c_str());
+}
+
 TEST(LabShuffles, WorkedOutAheadTheyMatchTheGameDrawingThem) {
   ShuffleBook book;
   platform::Headless os;
@@ -240,38 +507,74 @@ TEST(LabShuffles, WorkedOutAheadTheyMatchTheGameDrawingThem) {
   EXPECT_EQ(drawn.table.deck, fromBook.table.deck);
 }
 
-TEST(LabTune, TheSearchKeepsTheKeysAndItsBudgetAndChecksOnFreshDeals) {
-  const Contender start = weakened();
+// The tuner keeps a move only when it gains two standard errors on the search deals and again on
+// fresh deals of the next seed; every figure it gives can be played again from what it says.
+TEST(LabTune, AMoveStandsOnlyWhenFreshDealsConfirmIt) {
+  // The shipped table whose low seats take cards up to 7.5.
+  Contender start = shipped("S");
+  for (PointsRow& r : start.points.low) r.limit = 7.5f;
   TuneOptions o;
   o.seed = 5;
-  o.dealsPerTrial = 150;
-  o.hands = 150 * 2 * 6 + 10;  // six trials fit, a seventh does not
-  o.checkDeals = 200;
+  o.firstDeals = 128;
+  o.confirmDeals = 4096;
+  o.checkDeals = 256;
+  o.hands = 250000;
   o.jobs = 4;
   std::vector<std::string> said;
   o.log = [&said](const std::string& line) { said.push_back(line); };
   const TuneResult r = tune(start, o);
-  EXPECT_EQ(r.trials, 6);
-  EXPECT_EQ(r.handsPlayed, 6u * 150u * 2u);
   EXPECT_LE(r.handsPlayed, o.hands);
-  int changed = 0;
-  for (std::size_t i = 0; i < kPointsRows; ++i) {
-    for (const auto& [tuned, was] : {std::pair{r.best.low[i], start.points.low[i]},
-                                     std::pair{r.best.high[i], start.points.high[i]}}) {
-      EXPECT_EQ(tuned.key, was.key) << i;
-      const float steps = (tuned.limit - was.limit) / 0.5f;
-      EXPECT_EQ(steps, static_cast<float>(static_cast<int>(steps))) << i;
-      changed += tuned.limit != was.limit;
+  ASSERT_FALSE(r.steps.empty());
+  EXPECT_GE(said.size(), r.steps.size());
+
+  // Replaying the moves that stood, in order, from the start gives the result; each confirmation
+  // played again on its own fresh deals gives the figure the tuner reported.
+  PointsTable best = start.points;
+  std::uint64_t freshFrom = 0;
+  int stood = 0;
+  for (const TuneStep& s : r.steps) {
+    PointsRow& row = s.row < kPointsRows ? best.low[static_cast<std::size_t>(s.row)]
+                                         : best.high[static_cast<std::size_t>(s.row - kPointsRows)];
+    EXPECT_EQ(row.limit, s.was);
+    const float step = std::fabs(s.now - s.was);
+    EXPECT_TRUE(step == 0.5f || (step == 0.25f && s.row < kPointsRows)) << s.row << " " << step;
+    EXPECT_EQ(s.freshRange.from, freshFrom);  // no fresh deal is used twice
+    EXPECT_EQ(s.freshRange.to - s.freshRange.from, o.confirmDeals);
+    freshFrom = s.freshRange.to;
+    Contender moved = start, before = start;
+    before.points = best;
+    moved.points = best;
+    (s.row < kPointsRows ? moved.points.low[static_cast<std::size_t>(s.row)]
+                         : moved.points.high[static_cast<std::size_t>(s.row - kPointsRows)])
+        .limit = s.now;
+    MatchOptions mo;
+    mo.seed = o.seed + 1;
+    mo.range = s.freshRange;
+    mo.jobs = 2;
+    const Estimate again = edge(playMatch({moved, before}, mo), 0, 1);
+    EXPECT_DOUBLE_EQ(again.mean, s.fresh.mean);
+    EXPECT_DOUBLE_EQ(again.half, s.fresh.half);
+    const double se = standardError(s.fresh);
+    EXPECT_EQ(s.stood, s.fresh.mean > 2.0 * se) << s.fresh.mean << " " << se;
+    EXPECT_GT(s.search.mean, 2.0 * standardError(s.search));
+    if (s.stood) {
+      row.limit = s.now;
+      ++stood;
     }
   }
-  // Every step the search kept was said, with what it won on the search deals.
-  EXPECT_EQ(said.size() > 0, changed > 0);
-  EXPECT_EQ(r.trialEdge > 0.0, changed > 0);
-  // The check plays the tuned table against the start on deals of the next seed.
-  EXPECT_EQ(r.check.seed, 6u);
-  EXPECT_EQ(r.check.deals, 200);
+  EXPECT_GT(stood, 0) << ::testing::PrintToString(said);
+  for (std::size_t i = 0; i < kPointsRows; ++i) {
+    EXPECT_EQ(r.best.low[i].key, start.points.low[i].key) << i;
+    EXPECT_EQ(r.best.high[i].key, start.points.high[i].key) << i;
+    EXPECT_EQ(r.best.low[i].limit, best.low[i].limit) << i;
+    EXPECT_EQ(r.best.high[i].limit, best.high[i].limit) << i;
+  }
+  // The last check plays the result against the start on a third seed.
+  EXPECT_EQ(r.check.seed, 7u);
+  EXPECT_EQ(r.check.deals, 256);
   ASSERT_EQ(r.check.tableCount(), 2);
-  EXPECT_EQ(r.check.tables[1].points.low[0].limit, 1.0f);
+  EXPECT_EQ(r.check.tables[1].points.low[0].limit, 7.5f);
+  EXPECT_EQ(r.check.tables[0].points.high[0].limit, r.best.high[0].limit);
 }
 
 }  // namespace

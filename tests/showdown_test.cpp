@@ -7,6 +7,7 @@
 
 #include "engine_fixture.h"
 #include "game/game.h"
+#include "game/payout.h"
 
 namespace zolba {
 namespace {
@@ -241,6 +242,29 @@ TEST_F(ShowdownTest, TheSixthShowdownRecordsTheBanksAfterThePayout) {
   EXPECT_GT(round, indexOf("table wipe"));
   EXPECT_EQ(table.dealer, 1);
   for (SeatNo s = 1; s <= kSeats; ++s) EXPECT_EQ(seat(s).bank, 250);
+}
+
+// The split on its own: the shares and the odd chip, which the table log reads from the showdown.
+TEST(SplitPot, SharesAndTheOddChip) {
+  const struct {
+    Chips pot, lows, highs;
+    Chips lowShare, highShare;
+    bool odd;
+  } cases[] = {
+      {12, 1, 1, 6, 6, false}, {13, 1, 1, 6, 7, true}, {13, 2, 1, 3, 7, true},
+      {12, 1, 2, 6, 3, false}, {11, 1, 2, 5, 3, true}, {9, 3, 0, 3, 0, false},
+      {10, 3, 0, 3, 1, true},  {10, 0, 3, 0, 4, true}, {0, 1, 1, 0, 0, false},
+      {7, 0, 0, 0, 1, true},  // nobody to pay: the odd chip goes to no one
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::str(static_cast<int>(c.pot)) + " to " +
+                 testing::str(static_cast<int>(c.lows)) + " low, " +
+                 testing::str(static_cast<int>(c.highs)) + " high");
+    const Payout p = splitPot(c.pot, c.lows, c.highs);
+    EXPECT_EQ(p.lowShare, c.lowShare);
+    EXPECT_EQ(p.highShare, c.highShare);
+    EXPECT_EQ(p.oddChip, c.odd);
+  }
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cmath>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,6 +21,7 @@
 
 #include "engine_fixture.h"
 #include "game/game.h"
+#include "game/trace_writer.h"
 #include "humans.h"
 
 namespace zolba {
@@ -199,6 +204,106 @@ TEST_F(SimTest, SixHundredHandsMakeAHundredRoundsTheSameEveryTime) {
     }
   }
   EXPECT_EQ(deals, 600);
+}
+
+// A run that is asked to stop plays out the hand under way and ends as at its last hand: the
+// trace whole to its last line, winners.hst whole and on the disk, the summary, and the
+// signal's exit status.
+TEST_F(SimTest, AStoppedRunEndsWithEverythingWritten) {
+  dataFolder("s");
+  const fs::path err = root_ / "stderr.txt";
+  const std::string command = "cd '" + root_.string() +
+                              "' && timeout --preserve-status -s TERM 1 '" + ZOLBA_SIM +
+                              "' --hands 100000000 --uptime-ms 5000000 --dir s" +
+                              " --trace t.jsonl 2>'" + err.string() + "'";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 128 + SIGTERM);
+  const std::string said = read(err);
+  const std::string trace = read(root_ / "t.jsonl");
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back(), '\n');
+  std::size_t deals = 0, showdowns = 0, rounds = 0;
+  std::string last;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    deals += line.rfind("{\"ev\":\"deal\"", 0) == 0;
+    showdowns += line.rfind("{\"ev\":\"showdown\"", 0) == 0;
+    rounds += line.rfind("{\"ev\":\"round\"", 0) == 0;
+    last = line;
+  }
+  EXPECT_EQ(last.back(), '}');
+  EXPECT_GT(deals, 0u);
+  EXPECT_EQ(showdowns, deals);  // the last hand was played out
+  EXPECT_NE(said.find("hands played: " + std::to_string(deals) + ","), std::string::npos) << said;
+  EXPECT_NE(said.find("zolba-sim: stopped by signal 15 after " + std::to_string(deals) + " hands"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("could not"), std::string::npos) << said;
+  // The history holds the leaders of the last rounds, whole lines only.
+  const std::string history = read(root_ / "s" / "winners.hst");
+  if (rounds > 0) {
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back(), '\n');
+  }
+  EXPECT_EQ(static_cast<std::size_t>(std::count(history.begin(), history.end(), '\n')),
+            std::min<std::size_t>(rounds, 20));
+}
+
+// Trace numbers and texts are written by hand now; they read as printf and the escaping wrote
+// them, byte for byte.
+TEST(TraceJson, PointsAndTextsAsTheyWereWritten) {
+  std::vector<float> values = {0.0f,
+                               -0.0f,
+                               0.5f,
+                               7.0f,
+                               27.5f,
+                               1.0f / 3.0f,
+                               1e-7f,
+                               1e9f,
+                               -3.25f,
+                               123456789.0f,
+                               1e30f,
+                               16777217.0f,
+                               std::numeric_limits<float>::denorm_min(),
+                               std::numeric_limits<float>::max()};
+  std::uint32_t bits = 12345u;
+  for (int i = 0; i < 20000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float f = 0.0f;
+    std::memcpy(&f, &bits, sizeof f);
+    values.push_back(f);
+    values.push_back(static_cast<float>(bits % 6000u) / 4.0f);
+  }
+  for (const float v : values) {
+    if (!std::isfinite(v)) {
+      EXPECT_EQ(jsonPoints(v), "null");
+      continue;
+    }
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "%.9g", static_cast<double>(v));
+    ASSERT_EQ(jsonPoints(v), expected) << v;
+  }
+  EXPECT_EQ(jsonPoints(std::numeric_limits<float>::infinity()), "null");
+  EXPECT_EQ(jsonPoints(std::nanf("")), "null");
+  const struct {
+    std::string text, json;
+  } cases[] = {
+      {"", "\"\""},
+      {"Hit me", "\"Hit me\""},
+      {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
+      {std::string("a\0b\x01\n\x1f", 6), "\"a\\u0000b\\u0001\\u000a\\u001f\""},
+      {"Ren\xc3\xa9"
+       "e \xe2\x82\xac \xf0\x9f\x82\xa1",
+       "\"Ren\xc3\xa9"
+       "e \xe2\x82\xac \xf0\x9f\x82\xa1\""},
+      {"\xe9t\xe9", "\"\\ufffdt\\ufffd\""},           // Windows-1252 bytes
+      {"\xc0\xaf", "\"\\ufffd\\ufffd\""},             // an overlong form
+      {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // a surrogate
+      {"cut \xe2\x82", "\"cut \\ufffd\\ufffd\""},     // a character cut short
+      {"\x7f", "\"\x7f\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(jsonString(c.text), c.json) << c.text;
 }
 
 TEST_F(SimTest, SpeedOption) {

@@ -6,15 +6,22 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
+
+#include "game/game.h"
+#include "game/statistics_keeper.h"
+#include "platform/headless.h"
 
 namespace zolba {
 namespace {
@@ -39,6 +46,8 @@ void addFromTrace(const std::string& trace, Statistics& stats) {
   std::vector<std::string> names;
   std::array<long long, 7> banks{};
   std::array<long long, 7> atDeal{};
+  std::map<std::string, bool> shownDown;  // whether the name has ended a hand: its best bank
+  for (const auto& [name, p] : stats.players) shownDown[name] = p.hands > 0;
   banks.fill(250);
   std::istringstream lines(trace);
   for (std::string line; std::getline(lines, line);) {
@@ -62,7 +71,9 @@ void addFromTrace(const std::string& trace, Statistics& stats) {
         const long long moved = banks[s] - atDeal[s];
         if (moved > 0) who(s).chipsWon += moved;
         if (moved < 0) who(s).chipsLost += -moved;
-        who(s).bestBank = std::max(who(s).bestBank, banks[s]);
+        const std::string& name = names.at(static_cast<std::size_t>(s - 1));
+        who(s).bestBank = shownDown[name] ? std::max(who(s).bestBank, banks[s]) : banks[s];
+        shownDown[name] = true;
       }
       const auto lows = e["lowWinners"].get<std::vector<int>>();
       const auto highs = e["highWinners"].get<std::vector<int>>();
@@ -124,6 +135,15 @@ class StatisticsTest : public ::testing::Test {
     const std::string trace = readFile(root_ / "t.jsonl");
     fs::remove(root_ / "t.jsonl");
     return trace;
+  }
+
+  // The same with the exit status given back instead of expected to be 0.
+  int simStatus(const std::string& args) {
+    const std::string command = "cd '" + root_.string() + "' && '" + ZOLBA_SIM + "' " + args +
+                                " >/dev/null 2>'" + (root_ / "err.txt").string() + "'";
+    const int raw = std::system(command.c_str());
+    err_ = readFile(root_ / "err.txt");
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
 
   Statistics kept() {
@@ -251,6 +271,90 @@ TEST_F(StatisticsTest, TheSimulatorSaysSoAndStartsAgain) {
   Statistics expected;
   addFromTrace(trace, expected);
   EXPECT_EQ(kept(), expected);
+}
+
+TEST_F(StatisticsTest, FiguresAtTheirLargestStayThereAndTheFileReadsAgain) {
+  dataFolder("d", "shipped");
+  sim("--hands 6 --uptime-ms 5000000 --dir d --statistics s.json");
+  Statistics full = kept();
+  ASSERT_FALSE(full.players.empty());
+  constexpr long long kMost = std::numeric_limits<long long>::max();
+  for (auto& [name, p] : full.players)
+    p = {kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost, kMost};
+  ASSERT_TRUE(saveStatistics(full, (root_ / "s.json").string()));
+  sim("--hands 12 --uptime-ms 5000000 --dir d --statistics s.json");
+  EXPECT_EQ(err_.find("damaged"), std::string::npos) << err_;
+  // Nothing wrapped: every figure the hands touched stays at the largest, and the file the
+  // simulator wrote is one it reads again.
+  EXPECT_EQ(kept(), full);
+  EXPECT_TRUE(loadStatistics((root_ / "s.json").string()).problem.empty());
+}
+
+TEST_F(StatisticsTest, AHandStoppedMidwayCountsForNothing) {
+  dataFolder("d", "shipped");
+  sim("--hands 6 --uptime-ms 5000000 --dir d --statistics s.json");
+  const Statistics before = kept();
+  // The script runs out of fitting answers in the first hand, after a computer seat went bust.
+  writeFile(root_ / "script.txt", "bet 3\nbet 3\nno\nno\nbet 3\nbet 3\nbet 3\nbet 3\n");
+  EXPECT_EQ(simStatus("--hands 3 --uptime-ms 5000000 --dir d --humans script.txt "
+                      "--statistics s.json --trace t.jsonl"),
+            2)
+      << err_;
+  const std::string trace = readFile(root_ / "t.jsonl");
+  ASSERT_NE(trace.find("\"cause\":\"bust\""), std::string::npos) << trace;
+  ASSERT_EQ(trace.find("\"ev\":\"showdown\""), std::string::npos) << trace;
+  EXPECT_EQ(describe(kept()), describe(before));
+}
+
+TEST_F(StatisticsTest, StatisticsThatCannotBeWrittenEndTheSimulatorWithThree) {
+  dataFolder("d", "shipped");
+  fs::create_directory(root_ / "s.json");
+  EXPECT_EQ(simStatus("--hands 2 --uptime-ms 5000000 --dir d --statistics s.json"), 3);
+  EXPECT_NE(err_.find("cannot write the statistics file s.json"), std::string::npos) << err_;
+  EXPECT_TRUE(fs::is_directory(root_ / "s.json"));
+  EXPECT_FALSE(fs::exists(root_ / "s.json.bad"));
+}
+
+// The keeper on its own, driven by the game's events.
+TEST(StatisticsKeeperTest, HandsCountWhenTheyEndAndTheBestBankStartsAtTheFirst) {
+  platform::Headless os;
+  Game game(os.services());
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    game.seat(s).name = "seat " + std::to_string(s);
+    game.seat(s).bank = 0;
+  }
+  Statistics stats;
+  StatisticsKeeper keeper(game, stats);
+  const auto of = [&](SeatNo s) { return stats.players["seat " + std::to_string(s)]; };
+
+  keeper.dealt(0);
+  keeper.droppedOut(2, DropCause::Bust);
+  EXPECT_EQ(of(2).hands, 0);  // not over yet
+  EXPECT_EQ(of(2).busts, 0);
+  game.seat(2).bank = -30;  // a bank that never rose above 0
+  game.seat(3).bank = 40;
+  ShowdownResult result;
+  result.lowWinners = {3};
+  keeper.showdownPaid(result);
+  EXPECT_EQ(of(2).hands, 1);
+  EXPECT_EQ(of(2).busts, 1);
+  EXPECT_EQ(of(2).bestBank, -30);
+  EXPECT_EQ(of(2).chipsLost, 30);
+  EXPECT_EQ(of(3).bestBank, 40);
+  EXPECT_EQ(of(3).lowWins, 1);
+  EXPECT_EQ(of(3).bothHalves, 1);
+
+  // A hand dealt again before its showdown is over; one never ended counts for nothing.
+  keeper.dealt(0);
+  game.seat(2).bank = -50;
+  keeper.droppedOut(2, DropCause::Fold);
+  keeper.dealt(0);
+  EXPECT_EQ(of(2).hands, 2);
+  EXPECT_EQ(of(2).folds, 1);
+  EXPECT_EQ(of(2).bestBank, -30);
+  keeper.droppedOut(2, DropCause::Drop);
+  EXPECT_EQ(of(2).drops, 0);
+  EXPECT_EQ(of(2).hands, 2);
 }
 
 TEST_F(StatisticsTest, AKillDuringAWriteLeavesTheOldFileOrTheNew) {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The layers of src/ include one way only:
-#   ui -> game -> players -> files -> platform
-# A folder may include its own headers and those of the folders after it; game, players, files
-# and platform are standard C++ only (no Qt). Prints every include against that order and fails.
+#   ui -> net -> game -> players -> files -> platform
+# A folder may include its own headers and those of the folders after it; net, game, players,
+# files and platform are standard C++ only (no Qt). Prints every include against that order and
+# fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-order=(ui game players files platform)
+order=(ui net game players files platform)
 rank() {
   local i
   for i in "${!order[@]}"; do [ "${order[$i]}" = "$1" ] && { echo "$i"; return; }; done

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "platform/file_access.h"
@@ -25,19 +23,40 @@ bool isDayFile(const fs::path& p) {
   return true;
 }
 
+// A day file of ours: the name, and a regular file itself (a link is not followed).
+bool isOwnDayFile(const fs::directory_entry& entry) {
+  std::error_code error;
+  return isDayFile(entry.path()) && entry.symlink_status(error).type() == fs::file_type::regular;
+}
+
 std::uintmax_t fileSize(const fs::path& p) {
   std::error_code error;
   const auto n = fs::file_size(p, error);
   return error ? 0 : n;
 }
 
+// A hand's lines are some kilobytes: the piece read to find the cut goes this far past it.
+constexpr std::uintmax_t kCutSearch = 4 * 1024 * 1024;
+
 }  // namespace
+
+std::size_t dayCut(std::string_view text, std::uintmax_t over) {
+  std::size_t cut = 0;
+  const auto nextLine = [&] {
+    const std::size_t end = text.find('\n', cut);
+    cut = end == std::string_view::npos ? text.size() : end + 1;
+  };
+  while (cut < text.size() && cut < over) nextLine();
+  // The file starts again at a deal.
+  while (cut < text.size() && text.substr(cut).rfind("{\"ev\":\"deal\",", 0) != 0) nextLine();
+  return cut;
+}
 
 std::uintmax_t HandHistoryFolder::size() const {
   std::uintmax_t total = 0;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder_, error)) {
-    if (entry.is_regular_file(error)) total += fileSize(entry.path());
+    if (isOwnDayFile(entry)) total += fileSize(entry.path());
   }
   return total;
 }
@@ -48,8 +67,7 @@ void HandHistoryFolder::makeRoom(const std::string& dayFile, std::uintmax_t need
   std::vector<fs::path> days;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder_, error)) {
-    if (entry.is_regular_file(error) && isDayFile(entry.path()) && entry.path() != dayFile)
-      days.push_back(entry.path());
+    if (isOwnDayFile(entry) && entry.path() != dayFile) days.push_back(entry.path());
   }
   std::sort(days.begin(), days.end());  // the names sort by date
   for (const fs::path& day : days) {
@@ -58,27 +76,18 @@ void HandHistoryFolder::makeRoom(const std::string& dayFile, std::uintmax_t need
     if (fs::remove(day, error)) total -= std::min(total, n);
   }
   if (total + needed <= maxBytes_) return;
-  // Only the day itself is left to give room: its oldest hands go, a whole hand at a time.
-  std::ifstream in(dayFile, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  in.close();
-  const std::string old = text.str();
+  if (!isRegularFileHere(dayFile.c_str())) return;
+  // Only the day itself is left to give room: its oldest hands go, a whole hand at a time. Only
+  // the piece up to the cut is read; the rest is copied as it stands.
   const std::uintmax_t over = total + needed - maxBytes_;
-  std::size_t cut = 0;
-  while (cut < old.size() && cut < over) {
-    const std::size_t end = old.find('\n', cut);
-    cut = end == std::string::npos ? old.size() : end + 1;
-  }
-  // The file starts again at a deal.
-  while (cut < old.size() && old.compare(cut, 13, "{\"ev\":\"deal\",") != 0) {
-    const std::size_t end = old.find('\n', cut);
-    cut = end == std::string::npos ? old.size() : end + 1;
-  }
-  if (cut >= old.size()) {
+  const std::uintmax_t want = std::min<std::uintmax_t>(over + kCutSearch, kDayFileMax);
+  const FileBytes head = readDataFile(dayFile.c_str(), static_cast<std::size_t>(want));
+  if (!head.opened() || head.readError) return;
+  const std::size_t cut = dayCut(head.bytes, over);
+  if (cut >= head.bytes.size() && !head.truncated) {
     fs::remove(dayFile, error);
   } else {
-    replaceFile(dayFile.c_str(), old.substr(cut));
+    replaceFileFromOffset(dayFile.c_str(), cut);
   }
 }
 
@@ -88,11 +97,11 @@ bool HandHistoryFolder::append(const std::string& day, const std::string& lines)
   std::error_code error;
   fs::create_directories(folder_, error);
   const std::string dayFile = (fs::path(folder_) / (day + ".jsonl")).string();
+  // Something else under the day's name is not ours to cut or to write through.
+  const fs::file_type there = fs::symlink_status(dayFile, error).type();
+  if (there != fs::file_type::not_found && there != fs::file_type::regular) return false;
   makeRoom(dayFile, lines.size());
-  std::ofstream out(dayFile, std::ios::binary | std::ios::app);
-  out << lines;
-  out.flush();
-  return static_cast<bool>(out);
+  return appendWhole(dayFile.c_str(), lines, true) == AppendResult::Written;
 }
 
 }  // namespace zolba

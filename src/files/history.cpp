@@ -36,7 +36,18 @@ bool recordChampion(WinnersStore& winners, const std::string& name, Chips bank) 
   // The round carries on either way and the line stays in the store.
   const bool mayRewrite =
       file.state == FileBytes::State::Missing || (file.opened() && !file.readError);
-  return mayRewrite && replaceFile(kHistoryFile, historyFileText(store));
+  if (!mayRewrite) return false;
+  if (winners.syncEachRound) return replaceFile(kHistoryFile, historyFileText(store));
+  if (!replaceFile(kHistoryFile, historyFileText(store), Durable::Later)) return false;
+  winners.unsynced = true;
+  return true;
+}
+
+bool syncWinners(WinnersStore& store) {
+  if (!store.unsynced) return true;
+  if (!syncFile(kHistoryFile)) return false;
+  store.unsynced = false;
+  return true;
 }
 
 std::string winnersText() {

@@ -1,9 +1,7 @@
 #include "files/statistics.h"
 
-#include <filesystem>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/file_access.h"
 
@@ -30,6 +28,12 @@ constexpr Field kFields[] = {
 
 }  // namespace
 
+long long addCount(long long n, long long by) {
+  constexpr long long kMost = std::numeric_limits<long long>::max();
+  if (by <= 0) return n;
+  return n > kMost - by ? kMost : n + by;
+}
+
 std::string statisticsJson(const Statistics& stats) {
   json players = json::object();
   for (const auto& [name, p] : stats.players) {
@@ -54,8 +58,15 @@ bool parseStatistics(const std::string& text, Statistics& out) {
     PlayerStatistics p;
     for (const Field& f : kFields) {
       const auto it = one.find(f.name);
-      if (it == one.end() || !it->is_number_integer() || it->get<long long>() < 0) return false;
-      p.*f.value = it->get<long long>();
+      if (it == one.end() || !it->is_number_integer()) return false;
+      // Beyond what a count holds is no figure of ours; a bank alone may be below 0.
+      if (it->is_number_unsigned() &&
+          it->get<unsigned long long>() >
+              static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+        return false;
+      const long long value = it->get<long long>();
+      if (value < 0 && f.value != &PlayerStatistics::bestBank) return false;
+      p.*f.value = value;
     }
     read.players[name] = p;
   }
@@ -64,21 +75,19 @@ bool parseStatistics(const std::string& text, Statistics& out) {
 }
 
 LoadedStatistics loadStatistics(const std::string& path) {
-  namespace fs = std::filesystem;
   LoadedStatistics loaded;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return loaded;
-  std::ostringstream text;
-  text << in.rdbuf();
-  in.close();
-  if (parseStatistics(text.str(), loaded.stats)) return loaded;
-  std::string aside = path + ".bad";
-  std::error_code error;
-  for (int n = 2; fs::exists(aside, error); ++n) aside = path + ".bad." + std::to_string(n);
-  fs::rename(path, aside, error);
-  if (error) {
-    loaded.problem = "The statistics file " + path + " is damaged and could not be set aside (" +
-                     error.message() + "). Counting starts again.";
+  const FileBytes file = readDataFile(path.c_str(), kStatisticsFileMax);
+  if (file.state == FileBytes::State::Missing) return loaded;
+  if (file.state == FileBytes::State::Refused) {
+    loaded.problem = "The statistics file " + path +
+                     " is not a plain file that can be read. Counting starts again.";
+    return loaded;
+  }
+  if (file.whole() && parseStatistics(file.bytes, loaded.stats)) return loaded;
+  const std::string aside = setAside(path);
+  if (aside.empty()) {
+    loaded.problem = "The statistics file " + path +
+                     " is damaged and could not be set aside. Counting starts again.";
   } else {
     loaded.problem = "The statistics file " + path + " is damaged. It has been kept as " + aside +
                      " and counting starts again.";

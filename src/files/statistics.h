@@ -10,8 +10,9 @@ namespace zolba {
 
 inline const char* const kStatisticsFile = "statistics.json";
 
+// Every figure is a count that stops at the largest value it can hold instead of wrapping.
 struct PlayerStatistics {
-  long long hands = 0;       // hands dealt with the player at the table
+  long long hands = 0;       // hands ended with the player at the table
   long long lowWins = 0;     // hands won nearest 7
   long long highWins = 0;    // hands won nearest 27
   long long bothHalves = 0;  // wins with nobody on the other side: the whole pot to one side
@@ -19,7 +20,7 @@ struct PlayerStatistics {
   long long chipsWon = 0;   // the sum of the hands the bank ended higher than it was dealt
   long long chipsLost = 0;  // the sum of the hands it ended lower
   long long roundsLed = 0;  // dealing rounds ended with the most chips
-  long long bestBank = 0;   // the most chips held after a showdown
+  long long bestBank = 0;   // the most chips held at the end of a hand (from the first one on)
   bool operator==(const PlayerStatistics&) const = default;
 };
 
@@ -32,6 +33,9 @@ std::string statisticsJson(const Statistics& stats);
 // The statistics a text holds; false when it is not a statistics file (then `out` is empty).
 bool parseStatistics(const std::string& text, Statistics& out);
 
+// n + by, stopping at the largest count instead of wrapping (by is never below 0).
+long long addCount(long long n, long long by);
+
 struct LoadedStatistics {
   Statistics stats;
   // A damaged file is set aside, never lost: the message says where it went.
@@ -39,7 +43,8 @@ struct LoadedStatistics {
 };
 
 // A missing file gives empty statistics; a damaged one is renamed to "<path>.bad" (or .bad.2,
-// .bad.3, ... when that is taken) and counting starts again.
+// .bad.3, ... when that is taken) and counting starts again. What is no plain file (a pipe, a
+// device, a folder) counts as missing, said in the problem, and is never renamed.
 LoadedStatistics loadStatistics(const std::string& path);
 // Written as a whole or not at all; false when it could not be written.
 bool saveStatistics(const Statistics& stats, const std::string& path);

@@ -193,7 +193,37 @@ void readPoints(Lines& in, PointsTable& points) {
   }
 }
 
+// A key as a points table writes it: its columns hold a number and blanks, nothing else.
+bool holdsKey(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0, points = 0;
+  for (; i < text.size() && !isBlank(text[i]); ++i) {
+    if (isDigit(text[i])) {
+      ++digits;
+    } else if (text[i] == '.') {
+      ++points;
+    } else {
+      return false;
+    }
+  }
+  while (i < text.size() && isBlank(text[i])) ++i;
+  return digits > 0 && points <= 1 && i == text.size();
+}
+
 }  // namespace
+
+int pointsRowsWithKey(std::string_view bytes) {
+  Lines in(bytes);
+  if (!in.next(kHeadingRead)) return 0;
+  int keyed = 0;
+  for (int r = 0; r < 2 * kPointsRows; ++r) {
+    if (!in.next()) break;
+    keyed += holdsKey(columns(in.line, 9, 12));
+  }
+  return keyed;
+}
 
 PhraseBook parseBets(std::string_view bytes) {
   PhraseBook book;

@@ -18,5 +18,8 @@ PhraseBook parseCards(std::string_view bytes);
 
 // The 13 low and 13 high rows of "points.txt"; rows the file does not reach stay 0.0.
 PointsTable parsePoints(std::string_view bytes);
+// How many of those 26 rows hold a key as a table writes it (a number alone in its columns): 26
+// for a whole table, none for a file of another kind, which still reads as rows of 0.0.
+int pointsRowsWithKey(std::string_view bytes);
 
 }  // namespace zolba

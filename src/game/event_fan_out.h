@@ -33,8 +33,8 @@ class EventFanOut final : public GameEvents {
   void cardDecision(SeatNo s, const CardChoice& choice, const Assessment& why) override {
     for (GameEvents* w : all_) w->cardDecision(s, choice, why);
   }
-  void humanBet(SeatNo s, const std::string& entry, bool accepted) override {
-    for (GameEvents* w : all_) w->humanBet(s, entry, accepted);
+  void humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) override {
+    for (GameEvents* w : all_) w->humanBet(s, entry, refusal);
   }
   void humanFold(SeatNo s) override {
     for (GameEvents* w : all_) w->humanFold(s);

@@ -14,10 +14,14 @@ namespace zolba {
 
 enum class DropCause { Bust, Drop, Fold };
 
+// What became of a person's entry in the bet dialog: taken, or why it was refused.
+enum class BetRefusal { None, NotABet, BelowOwnBet };
+
 struct ShowdownResult {
   std::array<Points, kSeats + 1> totalPoints{};  // 1..6
   std::vector<SeatNo> lowWinners, highWinners;
   Chips lowShare = 0, highShare = 0;
+  bool oddChip = false;  // the pot did not split evenly: the high share holds one chip more
 };
 
 class GameEvents {
@@ -34,8 +38,8 @@ class GameEvents {
   virtual void cardDecision(SeatNo s, const CardChoice& choice, const Assessment& why) {
     (void)s, (void)choice, (void)why;
   }
-  virtual void humanBet(SeatNo s, const std::string& entry, bool accepted) {
-    (void)s, (void)entry, (void)accepted;
+  virtual void humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) {
+    (void)s, (void)entry, (void)refusal;
   }
   virtual void humanFold(SeatNo s) { (void)s; }
   virtual void humanCard(SeatNo s, bool yes) { (void)s, (void)yes; }

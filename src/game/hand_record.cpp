@@ -26,8 +26,13 @@ void HandRecord::start() {
 
 void HandRecord::flush() {
   if (pending_.empty() || !dealtOnce_) return;
-  folder_.append(today ? today() : localDate(), pending_);
+  const std::string day = today ? today() : localDate();
+  const bool written = folder_.append(day, pending_);
   pending_.clear();
+  if (!written && !failed_) {
+    failed_ = true;
+    if (onFailed) onFailed(folder_.folder() + "/" + day + ".jsonl");
+  }
 }
 
 void HandRecord::dealt(std::uint32_t seededFromMs) {

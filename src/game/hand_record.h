@@ -18,6 +18,9 @@ class HandRecord final : public GameEvents {
 
   // The day a hand is filed under, "YYYY-MM-DD"; the local date unless a test sets another.
   std::function<std::string()> today;
+  // Told the first time in a run a hand cannot be added to its file (the hands after it are
+  // still tried, without another word).
+  std::function<void(const std::string& dayFile)> onFailed;
   // The start of the session, at the end of start-up; it goes to the file with the first hand.
   void start();
   // Adds what is gathered to the day's file at once (the window calls it when it closes).
@@ -32,8 +35,8 @@ class HandRecord final : public GameEvents {
   void cardDecision(SeatNo s, const CardChoice& choice, const Assessment& why) override {
     lines_.cardDecision(s, choice, why);
   }
-  void humanBet(SeatNo s, const std::string& entry, bool accepted) override {
-    lines_.humanBet(s, entry, accepted);
+  void humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) override {
+    lines_.humanBet(s, entry, refusal);
   }
   void humanFold(SeatNo s) override { lines_.humanFold(s); }
   void humanCard(SeatNo s, bool yes) override { lines_.humanCard(s, yes); }
@@ -46,6 +49,7 @@ class HandRecord final : public GameEvents {
   std::string pending_;
   bool started_ = false;
   bool dealtOnce_ = false;  // nothing is filed for a session without a hand
+  bool failed_ = false;     // told once
   TraceWriter lines_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "files/history.h"
 #include "game/game.h"
+#include "game/payout.h"
 
 namespace zolba {
 
@@ -56,22 +57,11 @@ Task<> Game::showdown() {
       highWinners += "  ";
     }
   }
-  // Half the pot to each side, or all of it to the only side with a winner.
-  const auto lowCount = static_cast<Chips>(result.lowWinners.size());
-  const auto highCount = static_cast<Chips>(result.highWinners.size());
-  Chips lowShare = 0;
-  Chips highShare = 0;
-  if (lowCount > 0 && highCount > 0) {
-    const Chips half = table.pot / 2;
-    lowShare = half / lowCount;
-    highShare = half / highCount;
-  } else if (lowCount > 0) {
-    lowShare = table.pot / lowCount;
-  } else if (highCount > 0) {
-    highShare = table.pot / highCount;
-  }
-  // The odd chips: one more for each high winner, whatever the rest.
-  if (table.pot - lowCount * lowShare - highCount * highShare > 0) highShare += 1;
+  const Payout pay = splitPot(table.pot, static_cast<Chips>(result.lowWinners.size()),
+                              static_cast<Chips>(result.highWinners.size()));
+  const Chips lowShare = pay.lowShare;
+  const Chips highShare = pay.highShare;
+  result.oddChip = pay.oddChip;
   for (const SeatNo s : result.lowWinners) seat(s).bank += lowShare;
   for (const SeatNo s : result.highWinners) seat(s).bank += highShare;
   for (SeatNo s = 1; s <= kSeats; ++s) result.totalPoints[at(s)] = seat(s).totalPoints;

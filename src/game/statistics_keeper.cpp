@@ -6,60 +6,68 @@
 
 namespace zolba {
 
-void StatisticsKeeper::countChips(SeatNo s) {
-  const Chips moved = game_.seat(s).bank - bankAtDeal_[at(s)];
-  if (moved > 0) of(s).chipsWon += moved;
-  if (moved < 0) of(s).chipsLost -= moved;
+void StatisticsKeeper::countHand() {
+  handOpen_ = false;
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    PlayerStatistics& p = of(s);
+    const long long bank = game_.seat(s).bank;
+    const long long moved = bank - bankAtDeal_[at(s)];
+    p.chipsWon = addCount(p.chipsWon, moved);
+    p.chipsLost = addCount(p.chipsLost, -moved);
+    // The best bank starts at the first one the player has.
+    p.bestBank = p.hands == 0 ? bank : std::max(p.bestBank, bank);
+    p.hands = addCount(p.hands, 1);
+    const Pending& did = pending_[at(s)];
+    p.busts = addCount(p.busts, did.busts);
+    p.folds = addCount(p.folds, did.folds);
+    p.drops = addCount(p.drops, did.drops);
+  }
 }
 
 void StatisticsKeeper::dealt(std::uint32_t) {
-  // A hand dealt again before its showdown lost what was bet into its pot.
-  if (handOpen_) {
-    for (SeatNo s = 1; s <= kSeats; ++s) countChips(s);
-  }
+  // A hand dealt again before its showdown is over too: it lost what was bet into its pot.
+  if (handOpen_) countHand();
   handOpen_ = true;
   for (SeatNo s = 1; s <= kSeats; ++s) {
     names_[at(s)] = game_.seat(s).name;
     bankAtDeal_[at(s)] = game_.seat(s).bank;
-    ++of(s).hands;
+    pending_[at(s)] = {};
   }
 }
 
 void StatisticsKeeper::droppedOut(SeatNo s, DropCause cause) {
   if (!handOpen_) return;
+  Pending& did = pending_[at(s)];
   switch (cause) {
     case DropCause::Bust:
-      ++of(s).busts;
+      ++did.busts;
       break;
     case DropCause::Drop:
-      ++of(s).drops;
+      ++did.drops;
       break;
     case DropCause::Fold:
-      ++of(s).folds;
+      ++did.folds;
       break;
   }
 }
 
 void StatisticsKeeper::showdownPaid(const ShowdownResult& result) {
   if (!handOpen_) return;
-  handOpen_ = false;
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    countChips(s);
-    of(s).bestBank = std::max(of(s).bestBank, static_cast<long long>(game_.seat(s).bank));
-  }
+  countHand();
   for (const SeatNo s : result.lowWinners) {
-    ++of(s).lowWins;
-    if (result.highWinners.empty()) ++of(s).bothHalves;
+    of(s).lowWins = addCount(of(s).lowWins, 1);
+    if (result.highWinners.empty()) of(s).bothHalves = addCount(of(s).bothHalves, 1);
   }
   for (const SeatNo s : result.highWinners) {
-    ++of(s).highWins;
-    if (result.lowWinners.empty()) ++of(s).bothHalves;
+    of(s).highWins = addCount(of(s).highWins, 1);
+    if (result.lowWinners.empty()) of(s).bothHalves = addCount(of(s).bothHalves, 1);
   }
   if (onCounted) onCounted();
 }
 
 void StatisticsKeeper::roundEnded(SeatNo leader, Chips) {
-  ++stats_.players[game_.seat(leader).name].roundsLed;
+  PlayerStatistics& p = stats_.players[game_.seat(leader).name];
+  p.roundsLed = addCount(p.roundsLed, 1);
   if (onCounted) onCounted();
 }
 

@@ -27,13 +27,19 @@ class StatisticsKeeper final : public GameEvents {
 
  private:
   PlayerStatistics& of(SeatNo s) { return stats_.players[names_[at(s)]]; }
-  // The chips a seat's bank moved since the deal.
-  void countChips(SeatNo s);
+  // The hand under way is over (shown down or dealt again): what it did is counted now, so a
+  // hand that never ends counts for nothing.
+  void countHand();
+  // What a seat did in the hand under way: busts, folds and drops.
+  struct Pending {
+    long long busts = 0, folds = 0, drops = 0;
+  };
   const Game& game_;
   Statistics& stats_;
   bool handOpen_ = false;
   std::array<std::string, kSeats + 1> names_;  // as they were at the deal
   std::array<Chips, kSeats + 1> bankAtDeal_{};
+  std::array<Pending, kSeats + 1> pending_{};
 };
 
 }  // namespace zolba

@@ -49,23 +49,6 @@ std::string helpText(const Assessment& why) {
   return text + ", " + num(why.helpful) + " of " + num(why.pileCount) + " cards would help";
 }
 
-// The whole shares as the showdown works them out, before the odd chip.
-bool oddChipPaid(Chips pot, const ShowdownResult& r) {
-  const auto lows = static_cast<Chips>(r.lowWinners.size());
-  const auto highs = static_cast<Chips>(r.highWinners.size());
-  Chips low = 0;
-  Chips high = 0;
-  if (lows > 0 && highs > 0) {
-    low = pot / 2 / lows;
-    high = pot / 2 / highs;
-  } else if (lows > 0) {
-    low = pot / lows;
-  } else if (highs > 0) {
-    high = pot / highs;
-  }
-  return pot - lows * low - highs * high > 0;
-}
-
 }  // namespace
 
 std::string cardName(CardId card) {
@@ -182,19 +165,15 @@ void TableLog::cardDecision(SeatNo s, const CardChoice& choice, const Assessment
       cardReason(choice, why) + ".");
 }
 
-void TableLog::humanBet(SeatNo s, const std::string& entry, bool accepted) {
+void TableLog::humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) {
   const SeatState& st = game_.seat(s);
-  if (accepted) {
+  if (refusal == BetRefusal::None) {
     add(name(s) + " bets " + num(st.bet) + ". Pot " + num(game_.table.pot) + ".");
     return;
   }
-  const int value = betEntryValue(entry);
-  std::string why;
-  if (value <= 0) {
-    why = "it is not a number of chips above 0";
-  } else {
-    why = "it is below the " + num(st.bet) + " already bet";
-  }
+  const std::string why = refusal == BetRefusal::NotABet
+                              ? "it is not a number of chips above 0"
+                              : "it is below the " + num(st.bet) + " already bet";
   add(name(s) + " enters \"" + entry + "\", refused: " + why + ".");
 }
 
@@ -229,7 +208,7 @@ void TableLog::showdownPaid(const ShowdownResult& r) {
                                            : "high: " + names(r.highWinners) + " nearest 27, " +
                                                  num(r.highShare) + " chips each";
   std::string line = low + "; " + high + ".";
-  if (oddChipPaid(game_.table.pot, r)) {
+  if (r.oddChip) {
     line += r.highWinners.empty() ? " The odd chip goes to no one."
                                   : " The high share holds the odd chip.";
   }

@@ -29,7 +29,7 @@ class TableLog final : public GameEvents {
   void droppedOut(SeatNo s, DropCause cause) override;
   void bet(SeatNo s, const BetChoice& choice, const Assessment& why) override;
   void cardDecision(SeatNo s, const CardChoice& choice, const Assessment& why) override;
-  void humanBet(SeatNo s, const std::string& entry, bool accepted) override;
+  void humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) override;
   void humanFold(SeatNo s) override;
   void humanCard(SeatNo s, bool yes) override;
   void announce(const std::string& text) override;

@@ -1,6 +1,8 @@
 #include "game/trace_writer.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace zolba {
 
@@ -32,26 +34,105 @@ std::size_t utf8Length(const std::string& s, std::size_t i) {
   return n;
 }
 
-std::string num(long long v) { return std::to_string(v); }
-
-template <typename Fn>
-std::string array6(Fn value) {
-  std::string out = "[";
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (s > 1) out += ",";
-    out += value(s);
+// A line of JSON built in place: numbers written with std::to_chars, no allocation once the
+// buffer has grown to the longest line.
+class Json {
+ public:
+  explicit Json(std::string& buffer) : s_(buffer) { s_.clear(); }
+  Json& raw(std::string_view text) {
+    s_.append(text);
+    return *this;
   }
-  return out + "]";
-}
-
-std::string seatList(const std::vector<SeatNo>& seats) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < seats.size(); ++i) {
-    if (i > 0) out += ",";
-    out += num(seats[i]);
+  template <typename Integer>
+  Json& num(Integer v) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(v)).ptr;
+    s_.append(buffer, static_cast<std::size_t>(end - buffer));
+    return *this;
   }
-  return out + "]";
-}
+  Json& flag(bool v) { return raw(v ? "1" : "0"); }
+  Json& points(float v) {
+    appendPoints(s_, v);
+    return *this;
+  }
+  Json& text(const std::string& t) {
+    appendJsonString(s_, t);
+    return *this;
+  }
+  template <typename Fn>
+  Json& array6(Fn value) {
+    s_ += '[';
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      if (s > 1) s_ += ',';
+      value(*this, s);
+    }
+    s_ += ']';
+    return *this;
+  }
+  Json& seats(const std::vector<SeatNo>& list) {
+    s_ += '[';
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) s_ += ',';
+      num(list[i]);
+    }
+    s_ += ']';
+    return *this;
+  }
+
+  // A points value the way printf's "%.9g" writes it; "null" for what JSON cannot hold.
+  static void appendPoints(std::string& out, float value) {
+    if (!std::isfinite(value)) {
+      out += "null";
+      return;
+    }
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                   std::chars_format::general, 9)
+                         .ptr;
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
+  }
+  // Quoted and escaped, valid UTF-8: a byte that is no UTF-8 becomes U+FFFD.
+  static void appendJsonString(std::string& out, const std::string& text) {
+    out += '"';
+    for (std::size_t i = 0; i < text.size();) {
+      // A run of plain ASCII goes in at once.
+      std::size_t plain = i;
+      while (plain < text.size()) {
+        const auto c = static_cast<unsigned char>(text[plain]);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+        ++plain;
+      }
+      if (plain > i) {
+        out.append(text, i, plain - i);
+        i = plain;
+        continue;
+      }
+      const auto c = static_cast<unsigned char>(text[i]);
+      const std::size_t n = utf8Length(text, i);
+      if (n == 0) {
+        out += "\\ufffd";
+        ++i;
+        continue;
+      }
+      if (c == '"' || c == '\\') {
+        out += '\\';
+        out += static_cast<char>(c);
+      } else if (c < 0x20) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+      } else {
+        out.append(text, i, n);
+      }
+      i += n;
+    }
+    out += '"';
+  }
+
+ private:
+  std::string& s_;
+};
 
 const char* causeName(DropCause cause) {
   switch (cause) {
@@ -68,154 +149,165 @@ const char* causeName(DropCause cause) {
 // The reasons of a computer player's decision, the keys added after the classic ones: its side,
 // its points, the best rival showing, the points table row of its stand limit (null for the
 // fallback) and the help counts.
-std::string reasons(const Assessment& why) {
-  return ",\"side\":" + num(why.side) + ",\"visiblePoints\":" + jsonPoints(why.visiblePoints) +
-         ",\"totalPoints\":" + jsonPoints(why.totalPoints) +
-         ",\"rivalBest\":" + jsonPoints(why.rivalBest) +
-         ",\"standRow\":" + (why.row < 0 ? std::string("null") : num(why.row)) +
-         ",\"helpLimit\":" + num(why.helpLimit) + ",\"helpful\":" + num(why.helpful) +
-         ",\"pileCount\":" + num(why.pileCount);
+void reasons(Json& j, const Assessment& why) {
+  j.raw(",\"side\":").num(why.side).raw(",\"visiblePoints\":").points(why.visiblePoints);
+  j.raw(",\"totalPoints\":").points(why.totalPoints).raw(",\"rivalBest\":").points(why.rivalBest);
+  j.raw(",\"standRow\":");
+  if (why.row < 0) {
+    j.raw("null");
+  } else {
+    j.num(why.row);
+  }
+  j.raw(",\"helpLimit\":").num(why.helpLimit).raw(",\"helpful\":").num(why.helpful);
+  j.raw(",\"pileCount\":").num(why.pileCount);
 }
 
 }  // namespace
 
 std::string jsonString(const std::string& text) {
-  std::string out = "\"";
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t n = utf8Length(text, i);
-    if (n == 0) {
-      out += "\\ufffd";  // a byte that is no UTF-8
-      ++i;
-      continue;
-    }
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-      out += buffer;
-    } else {
-      out.append(text, i, n);
-    }
-    i += n;
-  }
-  return out + "\"";
+  std::string out;
+  Json::appendJsonString(out, text);
+  return out;
 }
 
 std::string jsonPoints(float value) {
-  if (!std::isfinite(value)) return "null";
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-  return buffer;
+  std::string out;
+  Json::appendPoints(out, value);
+  return out;
 }
 
 LineSink fileSink(std::FILE* file) {
   if (file == nullptr) return {};
   return [file](const std::string& line) {
-    std::fputs(line.c_str(), file);
+    std::fwrite(line.data(), 1, line.size(), file);
     std::fputc('\n', file);
   };
 }
 
-void TraceWriter::line(const std::string& json) {
-  if (out_) out_(json);
+void TraceWriter::line() {
+  if (out_) out_(buffer_);
 }
 
 void TraceWriter::start() {
   if (!out_) return;
-  line("{\"ev\":\"start\",\"clockMs\":" + num(game_.os.clock->tickCount()) +
-       ",\"pauseMs\":" + num(game_.table.pauseMs) + ",\"cardBack\":" + num(game_.table.cardBack) +
-       ",\"names\":" + array6([this](SeatNo s) { return jsonString(seat(s).name); }) + "}");
+  Json j(buffer_);
+  j.raw("{\"ev\":\"start\",\"clockMs\":").num(game_.os.clock->tickCount());
+  j.raw(",\"pauseMs\":").num(game_.table.pauseMs).raw(",\"cardBack\":").num(game_.table.cardBack);
+  j.raw(",\"names\":").array6([this](Json& k, SeatNo s) { k.text(seat(s).name); }).raw("}");
+  line();
 }
 
 void TraceWriter::dealt(std::uint32_t seededFromMs) {
   ++hand_;
   if (!out_) return;
-  std::string deck = "[";
+  Json j(buffer_);
+  j.raw("{\"ev\":\"deal\",\"hand\":").num(hand_).raw(",\"dealer\":").num(game_.table.dealer);
+  j.raw(",\"clockMs\":").num(seededFromMs).raw(",\"deck\":[");
   for (std::size_t p = 0; p < game_.table.deck.size(); ++p) {
-    if (p > 0) deck += ",";
-    deck += num(game_.table.deck[p]);
+    if (p > 0) j.raw(",");
+    j.num(game_.table.deck[p]);
   }
-  deck += "]";
-  line("{\"ev\":\"deal\",\"hand\":" + num(hand_) + ",\"dealer\":" + num(game_.table.dealer) +
-       ",\"clockMs\":" + num(seededFromMs) + ",\"deck\":" + deck + "}");
+  j.raw("]}");
+  line();
 }
 
 void TraceWriter::faceUp(SeatNo s, CardId card, bool bust) {
   if (!out_) return;
   const SeatState& st = seat(s);
-  line("{\"ev\":\"faceUp\",\"seat\":" + num(s) + ",\"card\":" + num(card) +
-       ",\"visiblePoints\":" + jsonPoints(st.visiblePoints) +
-       ",\"totalPoints\":" + jsonPoints(st.totalPoints) + ",\"target\":" + num(st.target) +
-       ",\"aceHigh\":" + num(st.aceHigh ? 1 : 0) + ",\"bust\":" + num(bust ? 1 : 0) + "}");
+  Json j(buffer_);
+  j.raw("{\"ev\":\"faceUp\",\"seat\":").num(s).raw(",\"card\":").num(card);
+  j.raw(",\"visiblePoints\":").points(st.visiblePoints);
+  j.raw(",\"totalPoints\":").points(st.totalPoints).raw(",\"target\":").num(st.target);
+  j.raw(",\"aceHigh\":").flag(st.aceHigh).raw(",\"bust\":").flag(bust).raw("}");
+  line();
 }
 
 void TraceWriter::droppedOut(SeatNo s, DropCause cause) {
   if (!out_) return;
-  std::string json =
-      "{\"ev\":\"dropOut\",\"seat\":" + num(s) + ",\"cause\":\"" + causeName(cause) + "\"";
-  if (cause == DropCause::Bust) json += ",\"talkText\":" + jsonString(game_.talk.text);
-  line(json + "}");
+  Json j(buffer_);
+  j.raw("{\"ev\":\"dropOut\",\"seat\":").num(s).raw(",\"cause\":\"").raw(causeName(cause));
+  j.raw("\"");
+  if (cause == DropCause::Bust) j.raw(",\"talkText\":").text(game_.talk.text);
+  j.raw("}");
+  line();
 }
 
 void TraceWriter::bet(SeatNo s, const BetChoice& choice, const Assessment& why) {
   if (!out_) return;
   const SeatState& st = seat(s);
-  line("{\"ev\":\"bet\",\"seat\":" + num(s) + ",\"outcome\":\"" + betOutcomeName(choice.outcome) +
-       "\",\"bet\":" + num(st.bet) + ",\"currentBet\":" + num(game_.table.currentBet) +
-       ",\"bank\":" + num(st.bank) + ",\"pot\":" + num(game_.table.pot) +
-       ",\"standLimit\":" + jsonPoints(why.standLimit) + ",\"aggression\":" + num(why.aggression) +
-       ",\"talkText\":" + jsonString(game_.talk.text) + reasons(why) + ",\"rule\":\"" +
-       betRuleName(choice.rule) + "\"}");
+  Json j(buffer_);
+  j.raw("{\"ev\":\"bet\",\"seat\":").num(s).raw(",\"outcome\":\"");
+  j.raw(betOutcomeName(choice.outcome)).raw("\",\"bet\":").num(st.bet);
+  j.raw(",\"currentBet\":").num(game_.table.currentBet).raw(",\"bank\":").num(st.bank);
+  j.raw(",\"pot\":").num(game_.table.pot).raw(",\"standLimit\":").points(why.standLimit);
+  j.raw(",\"aggression\":").num(why.aggression).raw(",\"talkText\":").text(game_.talk.text);
+  reasons(j, why);
+  j.raw(",\"rule\":\"").raw(betRuleName(choice.rule)).raw("\"}");
+  line();
 }
 
 void TraceWriter::cardDecision(SeatNo s, const CardChoice& choice, const Assessment& why) {
   if (!out_) return;
-  line("{\"ev\":\"cardDecision\",\"seat\":" + num(s) + ",\"outcome\":\"" +
-       (choice.outcome == CardOutcome::Take ? "take" : "pass") + "\",\"passCount\":" +
-       num(seat(s).passCount) + ",\"standLimit\":" + jsonPoints(why.standLimit) + ",\"talkText\":" +
-       jsonString(game_.talk.text) + reasons(why) + ",\"aggression\":" + num(why.aggression) +
-       ",\"rule\":\"" + cardRuleName(choice.rule) + "\"}");
+  Json j(buffer_);
+  j.raw("{\"ev\":\"cardDecision\",\"seat\":").num(s).raw(",\"outcome\":\"");
+  j.raw(choice.outcome == CardOutcome::Take ? "take" : "pass");
+  j.raw("\",\"passCount\":").num(seat(s).passCount);
+  j.raw(",\"standLimit\":").points(why.standLimit).raw(",\"talkText\":").text(game_.talk.text);
+  reasons(j, why);
+  j.raw(",\"aggression\":").num(why.aggression);
+  j.raw(",\"rule\":\"").raw(cardRuleName(choice.rule)).raw("\"}");
+  line();
 }
 
-void TraceWriter::humanBet(SeatNo s, const std::string& entry, bool accepted) {
+void TraceWriter::humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) {
   if (!out_) return;
   const SeatState& st = seat(s);
-  line("{\"ev\":\"humanBet\",\"seat\":" + num(s) + ",\"entry\":" + jsonString(entry) +
-       ",\"accepted\":" + num(accepted ? 1 : 0) + ",\"bet\":" + num(st.bet) +
-       ",\"currentBet\":" + num(game_.table.currentBet) + ",\"bank\":" + num(st.bank) +
-       ",\"pot\":" + num(game_.table.pot) + "}");
+  Json j(buffer_);
+  j.raw("{\"ev\":\"humanBet\",\"seat\":").num(s).raw(",\"entry\":").text(entry);
+  j.raw(",\"accepted\":").flag(refusal == BetRefusal::None).raw(",\"bet\":").num(st.bet);
+  j.raw(",\"currentBet\":").num(game_.table.currentBet).raw(",\"bank\":").num(st.bank);
+  j.raw(",\"pot\":").num(game_.table.pot).raw("}");
+  line();
 }
 
-void TraceWriter::humanFold(SeatNo s) { line("{\"ev\":\"humanFold\",\"seat\":" + num(s) + "}"); }
+void TraceWriter::humanFold(SeatNo s) {
+  if (!out_) return;
+  Json(buffer_).raw("{\"ev\":\"humanFold\",\"seat\":").num(s).raw("}");
+  line();
+}
 
 void TraceWriter::humanCard(SeatNo s, bool yes) {
   if (!out_) return;
-  line("{\"ev\":\"humanCard\",\"seat\":" + num(s) + ",\"answer\":\"" + (yes ? "yes" : "no") +
-       "\",\"passCount\":" + num(seat(s).passCount) + "}");
+  Json j(buffer_);
+  j.raw("{\"ev\":\"humanCard\",\"seat\":").num(s).raw(",\"answer\":\"").raw(yes ? "yes" : "no");
+  j.raw("\",\"passCount\":").num(seat(s).passCount).raw("}");
+  line();
 }
 
 void TraceWriter::announce(const std::string& text) {
   if (!out_) return;
-  line("{\"ev\":\"announce\",\"text\":" + jsonString(text) + "}");
+  Json(buffer_).raw("{\"ev\":\"announce\",\"text\":").text(text).raw("}");
+  line();
 }
 
 void TraceWriter::showdownPaid(const ShowdownResult& result) {
   if (!out_) return;
-  line("{\"ev\":\"showdown\",\"totalPoints\":" + array6([&](SeatNo s) {
-         return jsonPoints(result.totalPoints[static_cast<std::size_t>(s)]);
-       }) +
-       ",\"lowWinners\":" + seatList(result.lowWinners) +
-       ",\"highWinners\":" + seatList(result.highWinners) +
-       ",\"lowShare\":" + num(result.lowShare) + ",\"highShare\":" + num(result.highShare) +
-       ",\"banks\":" + array6([this](SeatNo s) { return num(seat(s).bank); }) + "}");
+  Json j(buffer_);
+  j.raw("{\"ev\":\"showdown\",\"totalPoints\":").array6([&](Json& k, SeatNo s) {
+    k.points(result.totalPoints[static_cast<std::size_t>(s)]);
+  });
+  j.raw(",\"lowWinners\":").seats(result.lowWinners);
+  j.raw(",\"highWinners\":").seats(result.highWinners);
+  j.raw(",\"lowShare\":").num(result.lowShare).raw(",\"highShare\":").num(result.highShare);
+  j.raw(",\"banks\":").array6([this](Json& k, SeatNo s) { k.num(seat(s).bank); }).raw("}");
+  line();
 }
 
 void TraceWriter::roundEnded(SeatNo leader, Chips bank) {
   if (!out_) return;
-  line("{\"ev\":\"round\",\"leader\":" + num(leader) + ",\"bank\":" + num(bank) + "}");
+  Json(buffer_).raw("{\"ev\":\"round\",\"leader\":").num(leader).raw(",\"bank\":").num(bank);
+  buffer_ += '}';
+  line();
 }
 
 }  // namespace zolba

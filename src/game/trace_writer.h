@@ -28,7 +28,7 @@ class TraceWriter : public GameEvents {
   void droppedOut(SeatNo s, DropCause cause) override;
   void bet(SeatNo s, const BetChoice& choice, const Assessment& why) override;
   void cardDecision(SeatNo s, const CardChoice& choice, const Assessment& why) override;
-  void humanBet(SeatNo s, const std::string& entry, bool accepted) override;
+  void humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) override;
   void humanFold(SeatNo s) override;
   void humanCard(SeatNo s, bool yes) override;
   void announce(const std::string& text) override;
@@ -36,10 +36,11 @@ class TraceWriter : public GameEvents {
   void roundEnded(SeatNo leader, Chips bank) override;
 
  private:
-  void line(const std::string& json);
+  void line();  // the line built in the buffer, to the sink
   const SeatState& seat(SeatNo s) const { return game_.seat(s); }
   const Game& game_;
   LineSink out_;
+  std::string buffer_;  // the line being built, its room kept from one line to the next
   int hand_ = 0;
 };
 

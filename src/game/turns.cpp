@@ -81,10 +81,14 @@ void Game::applyPersonBet(const BetAnswer& answer) {
   // A bet below the seat's own or no bet at all changes nothing: the cycle asks again.
   const Chips n = betEntryValue(answer.entry);
   const Chips old = st.bet;
-  const bool accepted = n > 0 && n >= old;
+  const BetRefusal refusal = n <= 0    ? BetRefusal::NotABet
+                             : n < old ? BetRefusal::BelowOwnBet
+                                       : BetRefusal::None;
+  const bool accepted = refusal == BetRefusal::None;
   if (!accepted) {
-    refusals_[at(s)] = n <= 0 ? std::to_string(n) + " is not a bet"
-                              : std::to_string(n) + " is below your bet of " + std::to_string(old);
+    refusals_[at(s)] = refusal == BetRefusal::NotABet
+                           ? std::to_string(n) + " is not a bet"
+                           : std::to_string(n) + " is below your bet of " + std::to_string(old);
   }
   if (accepted) {
     st.bet = n;
@@ -93,7 +97,7 @@ void Game::applyPersonBet(const BetAnswer& answer) {
     if (n > table.currentBet) table.currentBet = n;
     writePot();
   }
-  events().humanBet(s, answer.entry, accepted);
+  events().humanBet(s, answer.entry, refusal);
   writeBet(s);
   writeBank(s);
   repaint(platform::Panel::Bets);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace zolba {
@@ -93,13 +94,14 @@ std::atomic<unsigned> tempCounter{0};
 
 }  // namespace
 
-FileBytes readDataFile(const char* path, std::size_t maxBytes) {
-  FileBytes file;
+OpenedFile openRegularFile(const char* path) {
+  OpenedFile file;
   // Non-blocking, so that a FIFO or a device in the file's place cannot hold the open; the rest
-  // is refused by the type check before anything is read.
+  // is refused by the type check on what was opened, before anything is read.
   const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    file.state = errno == ENOENT ? FileBytes::State::Missing : FileBytes::State::Refused;
+    file.state =
+        errno == ENOENT || errno == ENOTDIR ? FileBytes::State::Missing : FileBytes::State::Refused;
     return file;
   }
   struct stat st {};
@@ -108,31 +110,170 @@ FileBytes readDataFile(const char* path, std::size_t maxBytes) {
     file.state = FileBytes::State::Refused;
     return file;
   }
+  file.fd = fd;
   file.state = FileBytes::State::Read;
-  // One byte more than is kept tells whether the file goes on.
-  file.bytes.resize(maxBytes + 1);
-  std::size_t have = 0;
-  while (have < file.bytes.size()) {
-    const ssize_t n = ::read(fd, file.bytes.data() + have, file.bytes.size() - have);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      file.readError = true;
-      break;
-    }
-    if (n == 0) break;
-    have += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (have > maxBytes) {
-    file.truncated = true;
-    have = maxBytes;
-    have -= incompleteTail(std::string_view(file.bytes.data(), have));
-  }
-  file.bytes.resize(have);
+  file.sizeHint = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
   return file;
 }
 
-bool replaceFile(const char* path, std::string_view bytes) {
+long readSome(int fd, char* into, std::size_t n) {
+  for (;;) {
+    const ssize_t got = ::read(fd, into, n);
+    if (got >= 0) return static_cast<long>(got);
+    if (errno != EINTR) return -1;
+  }
+}
+
+void closeFile(int fd) {
+  if (fd >= 0) ::close(fd);
+}
+
+FileBytes readDataFile(const char* path, std::size_t maxBytes) {
+  FileBytes file;
+  file.state = readFileInto(path, maxBytes, file.bytes, file.truncated, file.readError);
+  if (file.truncated) file.bytes.resize(file.bytes.size() - incompleteTail(file.bytes));
+  return file;
+}
+
+bool isRegularFileHere(const char* path) {
+  struct stat st {};
+  return ::lstat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string setAside(const std::string& path) {
+  if (!isRegularFileHere(path.c_str())) return {};
+  std::string aside = path + ".bad";
+  struct stat st {};
+  for (int n = 2; ::lstat(aside.c_str(), &st) == 0; ++n) {
+    if (n > 1000) return {};
+    aside = path + ".bad." + std::to_string(n);
+  }
+  if (::rename(path.c_str(), aside.c_str()) != 0) return {};
+  return aside;
+}
+
+bool canReplaceFile(const char* path, std::string& why) {
+  const std::string name = path;
+  const std::size_t slash = name.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    why = "there is no folder " + folder;
+    return false;
+  }
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    why = "the folder " + folder + " cannot be written";
+    return false;
+  }
+  struct stat link {};
+  if (::lstat(path, &link) != 0) return true;  // nothing there yet
+  if (::stat(path, &st) != 0) {
+    why = name + " is a link to nothing";
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = name + " is not a plain file";
+    return false;
+  }
+  if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) {
+    why = name + " is read-only";
+    return false;
+  }
+  return true;
+}
+
+AppendResult appendWhole(const char* path, std::string_view bytes, bool wholeLines) {
+  // Never through a link, and a pipe or a device in the file's place is refused unopened or
+  // before anything is written.
+  const int fd = ::open(
+      path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0)
+    return errno == ELOOP || errno == ENXIO ? AppendResult::Refused : AppendResult::Failed;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return AppendResult::Refused;
+  }
+  off_t size = st.st_size;
+  if (wholeLines && size > 0) {
+    // A last line without its end (a crash or a full disk before) is dropped before more lines
+    // follow it.
+    const int reader = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat rst {};
+    if (reader >= 0 && ::fstat(reader, &rst) == 0 && rst.st_ino == st.st_ino &&
+        rst.st_dev == st.st_dev) {
+      char last = '\n';
+      if (::pread(reader, &last, 1, size - 1) == 1 && last != '\n') {
+        off_t keep = 0;
+        char block[4096];
+        for (off_t end = size - 1; end > 0 && keep == 0;) {
+          const off_t from =
+              end > static_cast<off_t>(sizeof block) ? end - static_cast<off_t>(sizeof block) : 0;
+          const ssize_t n = ::pread(reader, block, static_cast<std::size_t>(end - from), from);
+          if (n <= 0) break;
+          for (ssize_t i = n; i > 0; --i) {
+            if (block[i - 1] == '\n') {
+              keep = from + i;
+              break;
+            }
+          }
+          end = from;
+        }
+        if (::ftruncate(fd, keep) == 0) size = keep;
+      }
+    }
+    if (reader >= 0) ::close(reader);
+  }
+  if (!writeAll(fd, bytes)) {
+    // Taken back to where it was: no part of the bytes is left.
+    const int back = ::ftruncate(fd, size);
+    (void)back;
+    ::close(fd);
+    return AppendResult::Failed;
+  }
+  return ::close(fd) == 0 ? AppendResult::Written : AppendResult::Failed;
+}
+
+namespace {
+
+// The folder of a path, with its slash: "" for a name in the current folder.
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The rename itself reaches the disk with the folder's entry.
+bool syncFolder(const std::string& folder) {
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
+  ::close(dir);
+  return synced;
+}
+
+}  // namespace
+
+bool syncFile(const char* path) {
+  // Through a link, the file and the folder that replaceFile wrote: the link's target.
+  char* real = ::realpath(path, nullptr);
+  if (real == nullptr) return errno == ENOENT;
+  const std::string target = real;
+  std::free(real);
+  const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  // A file system that cannot sync at all says EINVAL; there the written file is all there is.
+  ok = ok && (::fsync(fd) == 0 || errno == EINVAL);
+  ::close(fd);
+  return ok && syncFolder(folderOf(target));
+}
+
+namespace {
+
+// replaceFile's way, with the new contents written by `write` into the temporary file.
+template <class Write>
+bool replaceWith(const char* path, Durable durable, Write&& write) {
   std::string target = path;
   struct stat link {};
   if (::lstat(path, &link) == 0 && S_ISLNK(link.st_mode)) {
@@ -153,10 +294,8 @@ bool replaceFile(const char* path, std::string_view bytes) {
     return false;
   }
 
-  const std::size_t slash = target.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  const std::string folder = folderOf(target);
+  const std::string name = target.substr(folder.size());
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -181,23 +320,50 @@ bool replaceFile(const char* path, std::string_view bytes) {
     }
     ok = ::fchmod(fd, old.st_mode & 0777) == 0;
   }
-  ok = ok && writeAll(fd, bytes);
+  ok = ok && write(fd);
   // A file system that cannot sync at all says EINVAL; there the written file is all there is.
-  ok = ok && (::fsync(fd) == 0 || errno == EINVAL);
+  ok = ok && (durable == Durable::Later || ::fsync(fd) == 0 || errno == EINVAL);
   ok = ::close(fd) == 0 && ok;
+  if (ok && exists && durable == Durable::Later) {
+    // Swapped in place of the old one, which then goes: a rename over it would make the file
+    // system write the new file out at once (as it does for a replacement by rename), the very
+    // wait that syncing later saves. Where the swap is not known, a plain rename.
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+      ::unlink(temp.c_str());
+      return true;
+    }
+  }
   ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
-  // The rename itself reaches the disk with the folder's entry; the file is whole either way.
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    const int synced = ::fsync(dir);
-    (void)synced;
-    ::close(dir);
-  }
+  // The file is whole either way; a folder that cannot be synced does not undo the rename.
+  if (durable == Durable::Now) syncFolder(folder);
   return true;
+}
+
+}  // namespace
+
+bool replaceFile(const char* path, std::string_view bytes, Durable durable) {
+  return replaceWith(path, durable, [bytes](int fd) { return writeAll(fd, bytes); });
+}
+
+bool replaceFileFromOffset(const char* path, std::size_t offset) {
+  const OpenedFile from = openRegularFile(path);
+  if (from.fd < 0) return false;
+  const bool ok = replaceWith(path, Durable::Now, [&from, offset](int fd) {
+    if (::lseek(from.fd, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
+    char block[64 * 1024];
+    for (;;) {
+      const long n = readSome(from.fd, block, sizeof block);
+      if (n < 0) return false;
+      if (n == 0) return true;
+      if (!writeAll(fd, std::string_view(block, static_cast<std::size_t>(n)))) return false;
+    }
+  });
+  closeFile(from.fd);
+  return ok;
 }
 
 bool isValidUtf8(std::string_view bytes) {

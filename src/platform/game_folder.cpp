@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <system_error>
+
+#include "platform/file_access.h"
 
 namespace zolba::platform {
 
@@ -21,20 +22,15 @@ struct Print {
   bool operator==(const Print&) const = default;
 };
 
+// Nothing for what is no plain file, cannot be read whole or is larger than any shipped file.
 std::optional<Print> printOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  Print p{0xcbf29ce484222325ull, 0};
-  char block[8192];
-  while (in.read(block, sizeof block) || in.gcount() > 0) {
-    const auto n = static_cast<std::size_t>(in.gcount());
-    for (std::size_t i = 0; i < n; ++i) {
-      p.hash ^= static_cast<unsigned char>(block[i]);
-      p.hash *= 0x100000001b3ull;
-    }
-    p.size += n;
+  const FileBytes read = readDataFile(file.c_str(), kShippedFileMax);
+  if (!read.whole()) return std::nullopt;
+  Print p{0xcbf29ce484222325ull, read.bytes.size()};
+  for (const char c : read.bytes) {
+    p.hash ^= static_cast<unsigned char>(c);
+    p.hash *= 0x100000001b3ull;
   }
-  if (in.bad()) return std::nullopt;
   return p;
 }
 
@@ -42,7 +38,7 @@ using Manifest = std::map<std::string, Print>;
 
 Manifest readManifest(const fs::path& file) {
   Manifest m;
-  std::ifstream in(file);
+  std::istringstream in(readDataFile(file.c_str(), kDataFileMax).bytes);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream fields(line);
@@ -56,19 +52,13 @@ Manifest readManifest(const fs::path& file) {
 }
 
 bool writeManifest(const fs::path& file, const Manifest& m) {
-  const fs::path part = file.string() + ".part";
-  {
-    std::ofstream out(part, std::ios::trunc);
-    for (const auto& [name, p] : m) {
-      char hash[17];
-      std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(p.hash));
-      out << hash << ' ' << p.size << ' ' << name << '\n';
-    }
-    if (!out.flush()) return false;
+  std::string text;
+  for (const auto& [name, p] : m) {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(p.hash));
+    text += std::string(hash) + ' ' + std::to_string(p.size) + ' ' + name + '\n';
   }
-  std::error_code error;
-  fs::rename(part, file, error);
-  return !error;
+  return replaceFile(file.c_str(), text);
 }
 
 // The shipped file put in place under its name, never leaving a half-written one there. The
@@ -82,8 +72,13 @@ bool install(const fs::path& from, const fs::path& to, std::error_code& error) {
     fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
                     error);
   if (!error) fs::rename(part, to, error);
-  if (error) fs::remove(part, error);
-  return !error;
+  if (error) {
+    // The clean-up has an error code of its own: the copy's failure is what is reported.
+    std::error_code cleanUp;
+    fs::remove(part, cleanUp);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace

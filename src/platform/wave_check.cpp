@@ -1,9 +1,8 @@
 #include "platform/wave_check.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+
+#include "platform/file_access.h"
 
 namespace zolba::platform {
 
@@ -85,22 +84,22 @@ std::optional<WaveShape> checkWave(std::span<const std::uint8_t> file) {
 }
 
 std::optional<std::vector<std::uint8_t>> readWaveFile(const std::string& path) {
-  // Only a plain file: a pipe or a device under the name would keep the table waiting.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  // Read a block at a time: the file system's idea of the size is not trusted, and one byte past
-  // the limit is enough to tell a file that is too large.
+  // Through the one door: only a plain file, checked on what was opened (a pipe or a device put
+  // under the name at any moment would keep the table waiting), and one byte past the limit is
+  // enough to tell a file that is too large.
   std::vector<std::uint8_t> bytes;
-  constexpr std::size_t kBlock = 64u << 10;
-  while (in && bytes.size() <= kWaveMaxFileBytes) {
-    const std::size_t had = bytes.size();
-    bytes.resize(had + kBlock);
-    in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(kBlock));
-    bytes.resize(had + static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad() || bytes.size() > kWaveMaxFileBytes) return std::nullopt;
+  struct Bytes {
+    std::vector<std::uint8_t>& v;
+    std::size_t size() const { return v.size(); }
+    void resize(std::size_t n) { v.resize(n); }
+    void clear() { v.clear(); }
+    char* data() { return reinterpret_cast<char*>(v.data()); }
+  } buffer{bytes};
+  bool truncated = false, readError = false;
+  if (readFileInto(path.c_str(), kWaveMaxFileBytes, buffer, truncated, readError) !=
+          FileBytes::State::Read ||
+      truncated || readError)
+    return std::nullopt;
   return bytes;
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
@@ -37,17 +38,31 @@ QString forwardPath() {
   return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/ostrel-zolba.sock");
 }
 
+// Started from the desktop, not from a terminal: a line on standard error is read by no one.
+bool startedWithoutTerminal() { return !::isatty(STDERR_FILENO) && !::isatty(STDIN_FILENO); }
+
+// Says in a box that this start opens no table, and ends when the box is closed.
+int sayAlreadyRunning(int argc, char** argv) {
+  QApplication app(argc, argv);
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Ostrel Zolba"),
+                              QStringLiteral("Ostrel Zolba is already running, and its window "
+                                             "could not be brought to the front."),
+                              QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(box, &QMessageBox::finished, &app, &QApplication::quit);
+  box->show();
+  app.exec();
+  return 0;
+}
+
 // A second start: the running game is asked to bring its window to the front.
-int askRunningGameForward() {
-  if (forwardPath().isEmpty()) {
-    std::fprintf(stderr, "Ostrel Zolba is already running.\n");
+int askRunningGameForward(int argc, char** argv) {
+  if (!forwardPath().isEmpty() && zolba::ui::knockAt(forwardPath())) {
+    std::fprintf(stderr, "Ostrel Zolba is already running: its window was brought to the front.\n");
     return 0;
   }
-  if (zolba::ui::knockAt(forwardPath())) {
-    std::fprintf(stderr, "Ostrel Zolba is already running: its window was brought to the front.\n");
-  } else {
-    std::fprintf(stderr, "Ostrel Zolba is already running.\n");
-  }
+  std::fprintf(stderr, "Ostrel Zolba is already running.\n");
+  if (startedWithoutTerminal()) return sayAlreadyRunning(argc, argv);
   return 0;
 }
 
@@ -69,7 +84,7 @@ int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& s
   // A second start while the game runs opens no table: it brings the running one forward.
   bool otherRunning = false;
   const std::unique_ptr<QLockFile> lock = lockOneTable(otherRunning);
-  if (otherRunning) return askRunningGameForward();
+  if (otherRunning) return askRunningGameForward(argc, argv);
 
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("ostrel-zolba"));

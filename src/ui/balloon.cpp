@@ -33,14 +33,14 @@ void BalloonView::showWords(const std::string& text, SeatNo speaker,
   rescale();
   show();
   raise();
-  QWidget::repaint();
+  QWidget::update();
 }
 
 void BalloonView::hideBalloon() {
   const QRect was = geometry();
   hide();
   // The table under it is shown again at once: the game may pause right after this.
-  if (table_->isVisible()) table_->QWidget::repaint(was);
+  if (table_->isVisible()) table_->QWidget::update(was);
 }
 
 void BalloonView::rescale() {

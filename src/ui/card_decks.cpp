@@ -2,12 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
-#include <QTextStream>
 #include <algorithm>
 
+#include "platform/file_access.h"
 #include "ui/card_painter.h"
 #include "ui/deck_split.h"
 
@@ -15,17 +16,41 @@ namespace zolba::ui {
 
 namespace {
 
-// The deck's name and SVG file from its index: the keys of the "[KDE Backdeck]" group, taking
-// the unlocalised name.
 DeckInfo readIndex(const QDir& folder) {
+  const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("index.desktop")));
+  const FileBytes file = readDataFile(path.constData(), kDeckIndexFileMax);
+  if (!file.opened()) return {};
+  // An index longer than its bound has a line longer than any deck needs, or is no index.
   DeckInfo info;
-  QFile f(folder.filePath(QStringLiteral("index.desktop")));
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return info;
-  QTextStream in(&f);
+  if (file.whole()) {
+    info = parseDeckIndex(QByteArray::fromStdString(file.bytes));
+  } else {
+    info.damaged = true;
+  }
+  if (!info.damaged && (info.name.isEmpty() || info.svgFile.isEmpty())) return {};
+  info.id = folder.dirName();
+  if (info.damaged) {
+    info.name = info.id;
+    info.svgFile.clear();
+  } else {
+    info.svgFile = folder.filePath(info.svgFile);
+  }
+  return info;
+}
+
+}  // namespace
+
+DeckInfo parseDeckIndex(const QByteArray& text) {
+  DeckInfo info;
   bool inGroup = false;
   QString svg;
-  while (!in.atEnd()) {
-    const QString line = in.readLine().trimmed();
+  for (const QByteArray& raw : text.split('\n')) {
+    if (raw.size() > kDeckIndexLineMax) {
+      DeckInfo broken;
+      broken.damaged = true;
+      return broken;
+    }
+    const QString line = QString::fromUtf8(raw).trimmed();
     if (line.startsWith(QLatin1Char('['))) {
       inGroup = line == QStringLiteral("[KDE Backdeck]");
       continue;
@@ -38,15 +63,17 @@ DeckInfo readIndex(const QDir& folder) {
     if (key == QStringLiteral("Name")) info.name = value;
     if (key == QStringLiteral("SVG")) svg = value;
   }
-  if (info.name.isEmpty() || svg.isEmpty() || svg.contains(QLatin1Char('/'))) return {};
-  info.id = folder.dirName();
-  info.svgFile = folder.filePath(svg);
+  if (info.name.isEmpty() || svg.isEmpty() || svg.contains(QLatin1Char('/')) ||
+      svg == QStringLiteral(".") || svg == QStringLiteral(".."))
+    return {};
+  info.svgFile = svg;
   return info;
 }
 
-}  // namespace
+namespace {
 
-std::vector<DeckInfo> installedDecks() {
+// Every deck found, the damaged ones as well when asked.
+std::vector<DeckInfo> decksFound(bool withDamaged) {
   std::vector<DeckInfo> decks;
   QSet<QString> seen;
   const QStringList roots =
@@ -58,9 +85,12 @@ std::vector<DeckInfo> installedDecks() {
     for (const QString& name : folders) {
       if (seen.contains(name)) continue;
       DeckInfo info = readIndex(QDir(QDir(root).filePath(name)));
-      if (info.id.isEmpty() || !QFile::exists(info.svgFile)) continue;
+      if (info.id.isEmpty()) continue;
+      // An SVG that is no plain file (a pipe, a device, a folder) makes the deck damaged: it is
+      // not offered, and when chosen before, the reader refuses it and the game says so.
+      if (!QFileInfo(info.svgFile).isFile()) info.damaged = true;
       seen.insert(name);
-      decks.push_back(info);
+      if (!info.damaged || withDamaged) decks.push_back(info);
     }
   }
   std::sort(decks.begin(), decks.end(), [](const DeckInfo& a, const DeckInfo& b) {
@@ -69,9 +99,13 @@ std::vector<DeckInfo> installedDecks() {
   return decks;
 }
 
+}  // namespace
+
+std::vector<DeckInfo> installedDecks() { return decksFound(false); }
+
 DeckInfo findDeck(const QString& id) {
   if (id.isEmpty()) return {};
-  for (const DeckInfo& d : installedDecks())
+  for (const DeckInfo& d : decksFound(true))
     if (d.id == id) return d;
   return {};
 }
@@ -107,6 +141,9 @@ DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr) {
   {
     DeckSplit split;
     if (split.split(std::move(text))) {
+      // A deck whose drawing would cost more than the budget is refused before any of it is drawn.
+      for (int card = 0; card <= 52; ++card)
+        if (split.drawingCostFor(card) > kDeckDrawingBudget) return out;
       out.cards.reserve(53);
       for (int card = 0; card <= 52; ++card) {
         QSvgRenderer r(split.documentFor(card));
@@ -122,9 +159,12 @@ DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr) {
       }
     }
   }
-  // Else the whole document at once.
+  // Else the whole document at once, when its drawing fits the budget.
+  text = readDeckText(svgFile);
+  if (text.isEmpty() || drawingCost(text, kDeckDrawingBudget) > kDeckDrawingBudget) return out;
   QSvgRenderer whole;
-  if (!whole.load(readDeckText(svgFile)) || !whole.isValid()) return out;
+  if (!whole.load(text) || !whole.isValid()) return out;
+  text.clear();
   for (int card = 0; card <= 52; ++card)
     if (!whole.elementExists(svgElement(card))) return out;
   out.cards.reserve(53);

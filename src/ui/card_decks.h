@@ -12,16 +12,26 @@
 
 namespace zolba::ui {
 
+// The longest line of a deck's index: a real one's lines are a name or a file name.
+inline constexpr qsizetype kDeckIndexLineMax = 4096;
+
 struct DeckInfo {
   QString id;    // the deck's folder name, e.g. "svg-standard"; what the preferences keep
   QString name;  // as the deck's index names it
   QString svgFile;
+  bool damaged = false;  // its index cannot be read: no SVG file, the name is the folder's
 };
 
-// Every deck found, sorted by name; a folder found twice counts where it is found first (the
-// user's own data folder before the system's).
+// The name and SVG file (a bare file name, never a path) an index's text gives; empty when it
+// names no deck. An index with a line longer than kDeckIndexLineMax is damaged. The id is left
+// to the caller, who knows the folder.
+DeckInfo parseDeckIndex(const QByteArray& text);
+
+// Every deck found whose index can be read, sorted by name; a folder found twice counts where it
+// is found first (the user's own data folder before the system's).
 std::vector<DeckInfo> installedDecks();
-// The deck with that id, or an empty id when none is installed.
+// The deck with that id (a damaged one too, which then cannot be rendered), or an empty id when
+// none is installed.
 DeckInfo findDeck(const QString& id);
 
 // The element of the deck's SVG that holds a card (1..52) or, for 0, the back.

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/card_art.h"
+#include "ui/preferences.h"
 
 namespace zolba::ui {
 
@@ -151,7 +152,7 @@ const QImage& CardImages::back(int design, QSize size, qreal dpr) {
 void CardImages::loadPreferences() {
   const QSettings s(kOrgAndApp, kOrgAndApp);
   deckBack_ = s.value(QLatin1String(kDeckBackKey), false).toBool();
-  selectDeck(s.value(QLatin1String(kDeckKey)).toString());
+  selectDeck(deckIdInRange(s.value(QLatin1String(kDeckKey))));
 }
 
 void CardImages::savePreferences() const {

@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "platform/file_access.h"
 #include "ui/card_decks.h"
 
 namespace zolba::ui {
@@ -32,6 +33,9 @@ QByteArray gunzip(const QByteArray& packed, qsizetype maxBytes) {
   inflateEnd(&z);
   return whole ? out : QByteArray();
 }
+
+// The most pieces (cards and definitions) a document is cut into.
+constexpr std::size_t kMostPieces = 100000;
 
 // The card an element id names, or -1.
 int cardNamed(QStringView id) {
@@ -94,9 +98,52 @@ QByteArray unpackDeckText(const QByteArray& raw, qsizetype maxBytes) {
 }
 
 QByteArray readDeckText(const QString& svgFile, qsizetype maxBytes) {
-  QFile f(svgFile);
-  if (!f.open(QIODevice::ReadOnly) || f.size() > maxBytes) return {};
-  return unpackDeckText(f.readAll(), maxBytes);
+  QByteArray raw;
+  bool truncated = false, readError = false;
+  const QByteArray name = QFile::encodeName(svgFile);
+  if (readFileInto(name.constData(), static_cast<std::size_t>(maxBytes), raw, truncated,
+                   readError) != FileBytes::State::Read ||
+      truncated || readError)
+    return {};
+  return unpackDeckText(raw, maxBytes);
+}
+
+qsizetype drawingCost(const QByteArray& text, qsizetype stopAbove) {
+  // Read a little at a time, like the cut, so that the count never holds the text decoded.
+  QXmlStreamReader r;
+  qsizetype cost = text.size();
+  qsizetype fed = 0;
+  for (;;) {
+    const QXmlStreamReader::TokenType token = r.readNext();
+    if (r.hasError()) {
+      if (r.error() == QXmlStreamReader::PrematureEndOfDocumentError && fed < text.size()) {
+        const qsizetype n = std::min<qsizetype>(64 * 1024, text.size() - fed);
+        r.addData(QByteArray::fromRawData(text.constData() + fed, n));
+        fed += n;
+        continue;
+      }
+      return cost;
+    }
+    if (token == QXmlStreamReader::EndDocument) return cost;
+    if (token == QXmlStreamReader::StartElement && (cost += kDeckElementCost) > stopAbove)
+      return cost;
+  }
+}
+
+qsizetype DeckSplit::drawingCostFor(int card) const {
+  if (card < 0 || card > 52 || pieces_.empty()) return 0;
+  qsizetype bytes = text_.size(), elements = restElements_;
+  const std::vector<int> keep = needed(card);
+  std::vector<bool> kept(pieces_.size(), false);
+  for (const int p : keep) kept[static_cast<std::size_t>(p)] = true;
+  for (std::size_t p = 0; p < pieces_.size(); ++p) {
+    if (kept[p]) {
+      elements += pieces_[p].elements;
+    } else {
+      bytes -= pieces_[p].to - pieces_[p].from;
+    }
+  }
+  return bytes + elements * kDeckElementCost;
 }
 
 bool DeckSplit::split(QByteArray text) {
@@ -123,6 +170,8 @@ bool DeckSplit::split(QByteArray text) {
   int pieceDepth = 0;  // the depth of the piece being read, 0 outside the pieces
   int defsDepth = 0;   // the depth of the definitions being read (outside the pieces)
   std::vector<QString> outsideRefers;
+  qsizetype elements = 0;
+  std::size_t references = 0;  // attributes looked at for references, a bound on what they hold
   for (;;) {
     const QXmlStreamReader::TokenType token = r.readNext();
     if (r.hasError()) {
@@ -135,6 +184,7 @@ bool DeckSplit::split(QByteArray text) {
       if (!encoding.isEmpty() && encoding.compare(u"UTF-8", Qt::CaseInsensitive) != 0) return false;
     } else if (token == QXmlStreamReader::StartElement) {
       ++depth;
+      ++elements;
       const QXmlStreamAttributes attributes = r.attributes();
       const QStringView id = attributes.value(QLatin1String("id"));
       const int card = id.isEmpty() ? -1 : cardNamed(id);
@@ -147,11 +197,14 @@ bool DeckSplit::split(QByteArray text) {
         const qsizetype from = end > 0 ? text_.lastIndexOf('<', end - 1) : -1;
         if (from < 0 || depth == 1) return false;
         pieceDepth = depth;
-        pieces_.push_back(Piece{from, -1, {}});
+        // A real deck has some thousands of definitions at most: more are not cut apart.
+        if (pieces_.size() >= kMostPieces) return false;
+        pieces_.push_back(Piece{from, -1, 0, {}});
       } else if (pieceDepth == 0 && defsDepth == 0 && r.name() == QLatin1String("defs")) {
         defsDepth = depth;
       }
       const int piece = pieceDepth > 0 ? static_cast<int>(pieces_.size()) - 1 : -1;
+      if (piece >= 0) ++pieces_.back().elements;
       if (card >= 0) {
         if (pieceOf_[static_cast<std::size_t>(card)] >= 0) return false;  // named twice
         pieceOf_[static_cast<std::size_t>(card)] = piece;
@@ -159,6 +212,8 @@ bool DeckSplit::split(QByteArray text) {
       if (piece >= 0 && !id.isEmpty()) idsInPieces_.emplace_back(id.toString(), piece);
       for (const QXmlStreamAttribute& a : attributes)
         addReferences(a.value(), piece >= 0 ? pieces_.back().refersTo : outsideRefers);
+      // What is kept of the ids and references stays within the pieces' own bound.
+      if (idsInPieces_.size() > 2 * kMostPieces || ++references > 4 * kMostPieces) return false;
     } else if (token == QXmlStreamReader::EndElement) {
       if (pieceDepth == depth) {
         const qsizetype end = bytes.at(r.characterOffset());
@@ -172,6 +227,8 @@ bool DeckSplit::split(QByteArray text) {
   }
   if (pieceDepth != 0) return false;
   if (std::any_of(pieceOf_.begin(), pieceOf_.end(), [](int p) { return p < 0; })) return false;
+  restElements_ = elements;
+  for (const Piece& p : pieces_) restElements_ -= p.elements;
   std::sort(idsInPieces_.begin(), idsInPieces_.end());
   for (const QString& id : outsideRefers) {
     if (const int p = pieceWithId(id); p >= 0) always_.push_back(p);

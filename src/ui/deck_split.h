@@ -13,9 +13,18 @@
 
 namespace zolba::ui {
 
-// The text of a deck's SVG file, unpacked when it is gzip-compressed (".svgz"). Empty when the
-// file cannot be read, is damaged, or unpacks to more than maxBytes.
-QByteArray readDeckText(const QString& svgFile, qsizetype maxBytes = qsizetype{64} * 1024 * 1024);
+// What a deck's drawing may cost while it is rendered: the document's bytes and, for every element
+// of it, what the SVG library keeps of one (some 400 bytes for a small shape, measured).
+inline constexpr qsizetype kDeckDrawingBudget = 64 * 1024 * 1024;
+inline constexpr qsizetype kDeckElementCost = 512;
+
+// The text of a deck's SVG file (read through the game's bounded reader: a plain file only),
+// unpacked when it is gzip-compressed (".svgz"). Empty when the file cannot be read, is damaged,
+// or is or unpacks to more than maxBytes.
+QByteArray readDeckText(const QString& svgFile, qsizetype maxBytes = 64 * 1024 * 1024);
+// What the whole document costs as one drawing (see kDeckDrawingBudget); counting stops once it
+// is past `stopAbove`.
+qsizetype drawingCost(const QByteArray& text, qsizetype stopAbove);
 // The same for a file's bytes.
 QByteArray unpackDeckText(const QByteArray& raw, qsizetype maxBytes);
 
@@ -26,12 +35,16 @@ class DeckSplit {
   bool split(QByteArray text);
   // The document with card (0: the back, 1..52) and what it refers to, without the other cards.
   QByteArray documentFor(int card) const;
+  // What the document for the card costs as a drawing (see kDeckDrawingBudget).
+  qsizetype drawingCostFor(int card) const;
 
  private:
   struct Piece {
     qsizetype from = 0, to = 0;  // the bytes of a card's outermost element or of a definition
+    qsizetype elements = 0;
     std::vector<QString> refersTo;
   };
+  qsizetype restElements_ = 0;  // the elements outside every piece
   std::vector<int> needed(int card) const;
   int pieceWithId(const QString& id) const;  // -1: no piece defines it
   QByteArray text_;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -83,6 +84,9 @@ GameWindow::GameWindow(platform::Sound* sound)
   // A pause has passed: what moved during it lies where it ends, then the game goes on.
   clock_->onPassed = [this](platform::Reply<platform::Done>& over) {
     table_->finishMotion();
+    // On virtual time a pause passes at once: the table is shown as it stood before it goes on,
+    // as a player would have seen it for the length of the pause.
+    if (clock_->onVirtualTime()) table_->QWidget::repaint();
     answer(over, Done{});
   };
   records_ = std::make_unique<TableRecords>(this, game_);
@@ -99,7 +103,7 @@ GameWindow::GameWindow(platform::Sound* sound)
   }
   game_.playOnWhenOut = prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool();
   game_.setStrongPlayers(prefs.value(QStringLiteral("players/strong"), false).toBool());
-  table_->setZoom(prefs.value(QStringLiteral("view/zoom"), 0.0).toDouble());
+  table_->setZoom(zoomInRange(prefs.value(QStringLiteral("view/zoom"), 0.0)));
   table_->onRescaled = [this] {
     panels_->placePanels();
     balloon_->rescale();
@@ -549,7 +553,8 @@ void GameWindow::showHelp() {
     help_->setOpenExternalLinks(false);
     help_->resize(640, 560);
     const QString file = QDir::current().absoluteFilePath(QStringLiteral("help/zolba-help.html"));
-    if (QFile::exists(file)) {
+    // Only a plain file: a pipe or a device in its place would hold the window.
+    if (QFileInfo(file).isFile()) {
       help_->setSource(QUrl::fromLocalFile(file));
     } else {
       help_->setHtml(QString::fromUtf8(kBuiltInHelp));

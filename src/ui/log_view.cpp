@@ -49,7 +49,7 @@ void LogView::addLine(const std::string& line) {
   text_->appendPlainText(QString::fromStdString(line));
   text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
   // The game's pauses hold the event loop: the line is shown before the game goes on.
-  if (isVisible()) text_->viewport()->repaint();
+  if (isVisible()) text_->viewport()->update();
 }
 
 void LogView::setLines(const std::vector<std::string>& lines) {

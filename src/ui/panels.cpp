@@ -197,7 +197,7 @@ void PanelsView::setPointsCaption(const std::string& caption) {
 }
 
 void PanelsView::repaintPanel(Panel id) {
-  if (PanelWidget* w = panel(id)) w->repaint();
+  if (PanelWidget* w = panel(id)) w->update();
 }
 
 }  // namespace zolba::ui

@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "ui/log_view.h"
+#include "ui/preferences.h"
 #include "ui/statistics_view.h"
 
 namespace zolba::ui {
@@ -43,6 +44,11 @@ TableRecords::TableRecords(QMainWindow* window, Game& game)
     } else {
       logView_->addLine(*line);
     }
+  };
+  record_.onFailed = [this](const std::string& dayFile) {
+    game_.os.boxes->messageBox("The hand history could not be written to " + dayFile +
+                                   "; the hands that cannot be written are not kept.",
+                               "File Error", platform::Icon::Stop);
   };
   keeper_.onCounted = [this] {
     saveStatistics();
@@ -89,9 +95,9 @@ void TableRecords::start() {
   history_ = HandHistoryFolder(
       folder.absoluteFilePath(QString::fromLatin1(kHandHistoryFolder)).toStdString(),
       history_.limit());
-  const int mb =
-      preferences().value(QString::fromLatin1(kHistoryLimitKey), kDefaultLimitMB).toInt();
-  logView_->historyLimit()->setValue(mb > 0 ? mb : kDefaultLimitMB);
+  logView_->historyLimit()->setValue(historyLimitInRange(
+      preferences().value(QString::fromLatin1(kHistoryLimitKey), kDefaultLimitMB),
+      kDefaultLimitMB));
   history_.setLimit(megabytes(logView_->historyLimit()->value()));
   record_.start();
   LoadedStatistics loaded = loadStatistics(statisticsPath_);
@@ -102,7 +108,9 @@ void TableRecords::start() {
 }
 
 void TableRecords::saveStatistics() {
-  if (!zolba::saveStatistics(stats_, statisticsPath_)) {
+  // Said once a run: the next hands try again without another box.
+  if (!zolba::saveStatistics(stats_, statisticsPath_) && !statisticsFailureTold_) {
+    statisticsFailureTold_ = true;
     game_.os.boxes->messageBox("The statistics could not be written to " + statisticsPath_ + ".",
                                "File Error", platform::Icon::Stop);
   }

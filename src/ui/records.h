@@ -54,6 +54,7 @@ class TableRecords final : public QObject {
   HandHistoryFolder history_;
   HandRecord record_;
   std::string statisticsPath_ = kStatisticsFile;
+  bool statisticsFailureTold_ = false;
   LogView* logView_;
   QPointer<StatisticsView> statisticsView_;
   QAction* logAction_ = nullptr;

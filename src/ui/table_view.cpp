@@ -37,7 +37,7 @@ TableView::TableView(QWidget* parent) : QWidget(parent) {
   motionClock_.start();
   // A box or a dialog the game opens waits for the player: the cards move on meanwhile.
   motionTimer_ = new QTimer(this);
-  motionTimer_->setInterval(15);
+  motionTimer_->setInterval(20);  // 50 frames a second while something moves
   connect(motionTimer_, &QTimer::timeout, this, [this] { advance(); });
 }
 
@@ -167,7 +167,7 @@ void TableView::paintTable(QPainter& p, const QRegion& area, bool withItems) con
   p.save();
   p.setClipRegion(area.intersected(rect()));
   // The felt covers the whole widget, so a table shown smaller than it has no edge.
-  paintFelt(p, QRectF(rect()));
+  drawFeltImage(p);
   if (withItems) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -211,7 +211,7 @@ QImage TableView::surface() const { return picture(true); }
 QImage TableView::felt() const { return picture(false); }
 
 void TableView::repaintWidget(const QRegion& area) {
-  if (isVisible() && !area.isEmpty()) QWidget::repaint(area.intersected(rect()));
+  if (isVisible() && !area.isEmpty()) QWidget::update(area.intersected(rect()));
 }
 
 void TableView::drawFelt(QPainter& p, QRect r) const {
@@ -220,11 +220,31 @@ void TableView::drawFelt(QPainter& p, QRect r) const {
   p.save();
   p.resetTransform();
   p.setClipRect(w, Qt::IntersectClip);
-  paintFelt(p, QRectF(rect()));
+  drawFeltImage(p);
   p.restore();
 }
 
 void TableView::redrawAll() { QWidget::update(); }
+
+// The felt's light is so soft (one shade of green in some thirty pixels) that a picture of it at
+// a quarter of the widget's size, made once per size and scaled up plainly, looks the same as the
+// gradient and costs a fraction of it. (A smooth scaling would look no different and would wake
+// the painter's helper threads at every paint.)
+void TableView::drawFeltImage(QPainter& p) const {
+  const QSize whole = size().expandedTo(QSize(1, 1));
+  const QSize small((whole.width() + kFeltShrink - 1) / kFeltShrink,
+                    (whole.height() + kFeltShrink - 1) / kFeltShrink);
+  if (felt_.size() != small || feltFor_ != whole) {
+    felt_ = QImage(small, QImage::Format_RGB32);
+    QPainter fp(&felt_);
+    paintFelt(fp, QRectF(QPointF(0, 0), QSizeF(small)));
+    feltFor_ = whole;
+  }
+  p.save();
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(QRectF(QPointF(0, 0), QSizeF(whole)), felt_);
+  p.restore();
+}
 
 void TableView::showNow(QRect r) {
   if (!r.isEmpty()) repaintWidget(toWidget(r));

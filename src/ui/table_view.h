@@ -128,6 +128,10 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   SeatNo lit_ = 0;
   void addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer);
   void drawFelt(QPainter& p, QRect tableRect) const;  // p: in table coordinates
+  void drawFeltImage(QPainter& p) const;              // p: in widget coordinates, clipped
+  static constexpr int kFeltShrink = 4;
+  mutable QImage felt_;    // the felt at a quarter of the widget's size
+  mutable QSize feltFor_;  // the widget size it was made for
 };
 
 }  // namespace zolba::ui

@@ -1,7 +1,8 @@
 // zolba-write-loop: rewrites "zolba.cfg" or "winners.hst" in the current folder again and again,
 // the way the game does, until it is killed. Tests kill it at random moments and look at what is
 // left. After its first write it says "r" on standard output, so that a test knows it is under
-// way. usage: zolba-write-loop cfg|hst [COUNT]   (COUNT writes, or for ever)
+// way. usage: zolba-write-loop cfg|hst|hst-later [COUNT]   (COUNT writes, or for ever;
+// hst-later: the history synced at the end only, as the simulator writes it)
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,13 +15,14 @@
 int main(int argc, char** argv) {
   using namespace zolba;
   if (argc < 2) {
-    std::fprintf(stderr, "usage: zolba-write-loop cfg|hst [COUNT]\n");
+    std::fprintf(stderr, "usage: zolba-write-loop cfg|hst|hst-later [COUNT]\n");
     return 2;
   }
   const std::string what = argv[1];
   const long count = argc > 2 ? std::strtol(argv[2], nullptr, 10) : -1;
   Settings settings;
   WinnersStore winners;
+  winners.syncEachRound = what != "hst-later";
   for (long i = 0; count < 0 || i < count; ++i) {
     if (what == "cfg") {
       // Names of changing lengths, so that a torn file would show.
@@ -36,5 +38,5 @@ int main(int argc, char** argv) {
     }
     if (i == 0 && ::write(1, "r", 1) != 1) return 1;
   }
-  return 0;
+  return syncWinners(winners) ? 0 : 1;
 }

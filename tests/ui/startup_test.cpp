@@ -164,6 +164,27 @@ class StartupTest : public QObject {
     stop(first);
   }
 
+  // A second start from the desktop (no terminal) whose game cannot be brought forward: it says
+  // so in a box that waits for the player, and opens no table.
+  void refusedStartSaysSoInABox() {
+    QProcess first;
+    QByteArray err;
+    start(first, environment());
+    waitForTable(first, err);
+    const QString socket = path(QStringLiteral("cache/ostrel-zolba/runtime/ostrel-zolba.sock"));
+    QVERIFY2(QFile::remove(socket), qPrintable(socket));
+    QProcess second;
+    start(second, environment());  // standard input and error are pipes, not a terminal
+    QTest::qWait(1500);
+    QCOMPARE(second.state(), QProcess::Running);
+    const QByteArray said = second.readAllStandardError();
+    QVERIFY2(said.contains("Ostrel Zolba is already running."), said.constData());
+    QVERIFY(!said.contains("zolba first paint"));
+    second.kill();
+    QVERIFY(second.waitForFinished(10000));
+    stop(first);
+  }
+
   // No folder for a lock at all: one line says so and the game starts anyway.
   void unusableLockWarnsAndStarts() {
     QProcessEnvironment env = environment();

@@ -12,11 +12,13 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -311,6 +313,19 @@ class TableWindowTest : public QObject {
     window_.reset();
     shown = nullptr;
     STEP(startWindow());
+  }
+
+  // Waits for the program's word that its table has been painted (ZOLBA_REPORT_FIRST_PAINT).
+  static void waitForFirstPaint(QProcess& program) {
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.contains("zolba first paint") && waited.elapsed() < 10000 &&
+           program.state() == QProcess::Running) {
+      program.waitForReadyRead(100);
+      said += program.readAllStandardError();
+    }
+    QVERIFY2(said.contains("zolba first paint"), said.constData());
   }
 
   static QByteArray readAll(const QString& name) {
@@ -1544,6 +1559,56 @@ class TableWindowTest : public QObject {
     }
   }
 
+  // A click and a key that reach the window while it starts are handled once the game is ready:
+  // nothing of them runs before (no crash), and the game answers them as at any other time.
+  void inputBeforeStartUpWaitsForTheGame() {
+    answer_.reset();
+    window_.reset();
+    window_ = std::make_unique<ui::GameWindow>(sound_.get());
+    shown = window_.get();
+    window_->clock().runOnVirtualTime(5000000);
+    const QPoint somewhere(200, 300);
+    QCoreApplication::postEvent(
+        window_->table(),
+        new QMouseEvent(QEvent::MouseButtonPress, QPointF(somewhere), QPointF(somewhere),
+                        QPointF(somewhere), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(window_->table(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+    QVERIFY(window_->start());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    answer_ = std::make_unique<ModalAnswerer>();
+    settle();
+    QVERIFY(game().table.gameOver);  // a click on the pile before a deal does nothing
+    QVERIFY(table()->items().empty());
+    STEP(deal());
+    playAlong(false);
+    clickPile();
+    QCOMPARE(game().table.cardCycleNext, 1);
+  }
+
+  // The end of the session, a SIGTERM or Exit while a person's dialog waits: the window closes at
+  // once, the turn is given up with nothing left waiting, and the next start plays as ever.
+  void closingInTheMiddleOfATurn() {
+    fast();
+    STEP(deal());
+    QPointer<QWidget> asked;
+    answer_->policy = [&](QWidget* m) {
+      if (m->objectName() == QStringLiteral("betDialog")) asked = m;  // and left unanswered
+    };
+    QTest::mouseClick(table(), Qt::LeftButton, {}, pilePoint());
+    QTRY_VERIFY(asked);
+    QVERIFY(window_->inTurn());
+    window_->close();  // as the end of the session and Exit do
+    QVERIFY(!window_->isVisible());
+    QVERIFY(!window_->inTurn());
+    QTRY_VERIFY(asked.isNull());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    answer_.reset();
+    STEP(restartWindow());
+    answer_ = std::make_unique<ModalAnswerer>();
+    STEP(playHand());
+  }
+
   void secondStartBringsTheGameForward() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -1556,9 +1621,11 @@ class TableWindowTest : public QObject {
       proc->setWorkingDirectory(dir_->path());
       proc->setProgram(QStringLiteral(ZOLBA_PROGRAM));
     }
+    env.insert(QStringLiteral("ZOLBA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
+    first.setProcessEnvironment(env);
     first.start();
     QVERIFY(first.waitForStarted());
-    QTest::qWait(1500);
+    STEP(waitForFirstPaint(first));
     QCOMPARE(first.state(), QProcess::Running);
     second.start();
     QVERIFY(second.waitForFinished(10000));
@@ -1584,13 +1651,14 @@ class TableWindowTest : public QObject {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
     env.insert(QStringLiteral("ZOLBA_GAME_DIR"), empty.path());
+    env.insert(QStringLiteral("ZOLBA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
     QProcess game;
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(empty.path());
     game.setProgram(QStringLiteral(ZOLBA_PROGRAM));
     game.start();
     QVERIFY(game.waitForStarted());
-    QTest::qWait(1500);
+    STEP(waitForFirstPaint(game));
     QCOMPARE(game.state(), QProcess::Running);  // the "Error Opening ZOLBA.CFG" box is up
     game.terminate();
     QVERIFY(game.waitForFinished(10000));

@@ -21,11 +21,14 @@ struct Contender {
   std::string name;  // a short label, "A", "B", ...
   std::string file;  // where it was read from
   PointsTable points;
+  int rowsWithKey = 2 * kPointsRows;  // fewer: the file is no whole points table
 };
 
 // Reads a points table the way the game does; false when the file cannot be opened.
 bool readContender(const std::string& path, const std::string& name, Contender& out);
-// Writes a table in the game's "points.txt" form: a heading line and the 26 rows.
+// Writes a table in the game's "points.txt" form: a heading line and the 26 rows, each value in
+// its four columns (a quarter point where it fits: "5.75", not "25.75"). False when the file
+// cannot be written or a value does not fit its columns exactly.
 bool writePointsFile(const std::string& path, const std::string& heading,
                      const PointsTable& points);
 
@@ -53,6 +56,9 @@ struct TableSums {
   std::int64_t seatHands = 0;  // one seat playing one hand
   std::int64_t lowWins = 0, highWins = 0, splitWins = 0, busts = 0, drops = 0;
   std::array<std::int64_t, kSeats> handsBySeat{}, winsBySeat{}, chipsBySeat{};
+  // The sum over its hands in the seat of (chips won) squared: a table sits in each seat once a
+  // deal, so these are per deal too.
+  std::array<std::int64_t, kSeats> chipsSqBySeat{};
 };
 
 // A deal range [from, to) of one seed.
@@ -97,25 +103,48 @@ struct Estimate {
   double half = 0.0;  // half width of the 95 % interval
 };
 Estimate chipsPerHand(const MatchSums& m, int t);
+// Chips a hand of table t in one seat (0 to 5), its interval over the deals.
+Estimate chipsPerHandInSeat(const MatchSums& m, int t, int seatIndex);
 // How many chips a hand table t wins more than table u, paired by deal.
 Estimate edge(const MatchSums& m, int t, int u);
 std::string verdict(const MatchSums& m, int t, int u);
 
 // The plain-text report (also the heart of the Markdown one).
 std::string textReport(const MatchSums& m);
-// report.md, chips.svg and seats.svg in the folder (made when missing). False on a write error.
+// report.md, chips.svg, edge.svg and seats.svg in the folder (made when missing). False on a
+// write error.
 bool writeReport(const MatchSums& m, const std::string& folder, std::string& why);
+
+// What a table's file lacks: "" for a whole points table, else a warning. A file that is no
+// points table (a phrase file, say) reads as rows of 0.0 and would play as such without a word.
+std::string tableWarning(const Contender& c);
 
 // Saving and merging slices.
 std::string sumsText(const MatchSums& m);
+// A slice's sums, checked as well: false (and why) when they are not sums a match can give.
 bool parseSums(const std::string& text, MatchSums& out, std::string& why);
+// What every match's sums hold to: counts that fit the deals (every table in every seat once a
+// deal), wins and drop-outs no more than the hands, chips no more than a deal can move, squares
+// no smaller than their sum allows, and deals that are the ranges' own. False, and why, if not.
+bool checkSums(const MatchSums& m, std::string& why);
+// a + b into a, false (a unchanged) when a sum would not fit.
+bool addSumsChecked(TableSums& a, const TableSums& b);
+// A slice file through the game's bounded reader; false (and why) when it cannot be read or
+// is not one.
+bool readSums(const std::string& path, MatchSums& out, std::string& why);
 
-// The tuner.
+// The tuner. Every move of one stand limit (half a point either way, and a quarter for the low
+// rows, whose seats compare their totals both ways with the limit) plays the current best table
+// head to head on the same deals; the moves race in rounds that halve the field and double the
+// deals. The best move stands only when it gains more than two standard errors on those deals
+// and again on fresh ones (deals of the next seed, which the search never played). The last
+// check plays the result against the start on deals of a third seed.
 struct TuneOptions {
-  std::uint64_t seed = 1;
-  std::uint64_t hands = 20000000;     // budget for the search, hands played
-  std::uint64_t dealsPerTrial = 0;    // 0: chosen from the budget
-  std::uint64_t checkDeals = 200000;  // the held-out check
+  std::uint64_t seed = 1;  // search: seed; confirmations: seed + 1; the last check: seed + 2
+  std::uint64_t hands = 200000000;      // budget for the search and its confirmations
+  std::uint64_t firstDeals = 8192;      // deals of every move in the first round of a pass
+  std::uint64_t confirmDeals = 262144;  // fresh deals on which a chosen move is checked
+  std::uint64_t checkDeals = 500000;    // the last check
   const PointsTable* from =
       nullptr;  // where the search starts (a table tuned before); nullptr: the start
   int jobs = 0;
@@ -123,14 +152,29 @@ struct TuneOptions {
   bool progress = false;
   std::function<void(const std::string&)> log;  // one line of the search at a time
 };
+
+// A move the search chose in a pass and checked on fresh deals.
+struct TuneStep {
+  int pass = 0;
+  int row = 0;  // 0 to 12: low rows, 13 to 25: high rows
+  Points was = 0.0f, now = 0.0f;
+  Estimate search;  // its gain over the best so far on the search deals (biased upward)
+  std::uint64_t searchDeals = 0;
+  Estimate fresh;        // the same on the confirmation deals
+  DealRange freshRange;  // of seed + 1
+  bool stood = false;
+};
+
 struct TuneResult {
   PointsTable best;
-  double trialEdge = 0.0;  // on the search deals
-  std::uint64_t trialDeals = 0;
-  int trials = 0;
+  std::vector<TuneStep> steps;  // every move checked on fresh deals, in order
+  int passes = 0;
+  int trials = 0;  // matches played
   std::uint64_t handsPlayed = 0;
-  MatchSums check;  // best against the start on fresh deals
+  MatchSums check;  // best against the start on deals of seed + 2
 };
+// The standard error of an estimate (its half width is 1.96 of them).
+double standardError(const Estimate& e);
 TuneResult tune(const Contender& start, const TuneOptions& options);
 
 }  // namespace zolba::lab

@@ -1,15 +1,16 @@
 // zolba-lab: tournaments between stand-limit tables, the merging of slices, and the tuner.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/table.h"
 #include "lab.h"
+#include "platform/file_access.h"
 
 namespace {
 
@@ -21,8 +22,9 @@ constexpr const char* kUsage =
     "                 [--seed S] [--jobs J] [--speed fast|medium|slow] [--save FILE]\n"
     "                 [--report DIR]\n"
     "       zolba-lab merge FILE... [--report DIR]\n"
-    "       zolba-lab tune START.txt [--hands N] [--trial-deals N] [--check-deals N] [--seed S]\n"
-    "                 [--from TABLE.txt] [--jobs J] [--speed fast|medium|slow] [--out FILE]\n";
+    "       zolba-lab tune START.txt [--hands N] [--trial-deals N] [--confirm-deals N]\n"
+    "                 [--check-deals N] [--seed S] [--from TABLE.txt] [--jobs J]\n"
+    "                 [--speed fast|medium|slow] [--out FILE]\n";
 
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr, "zolba-lab: %s\n%s", problem.c_str(), kUsage);
@@ -41,7 +43,7 @@ std::optional<std::uint64_t> wholeNumber(const std::string& text) {
 
 struct Args {
   std::vector<std::string> files;
-  std::optional<std::uint64_t> hands, deals, trialDeals, checkDeals;
+  std::optional<std::uint64_t> hands, deals, trialDeals, confirmDeals, checkDeals;
   std::optional<DealRange> range;
   std::uint64_t seed = 1;
   int jobs = 0;
@@ -70,6 +72,8 @@ Args parse(int argc, char** argv, int first) {
       a.deals = number();
     } else if (arg == "--trial-deals") {
       a.trialDeals = number();
+    } else if (arg == "--confirm-deals") {
+      a.confirmDeals = number();
     } else if (arg == "--check-deals") {
       a.checkDeals = number();
     } else if (arg == "--seed") {
@@ -116,20 +120,36 @@ std::vector<Contender> readTables(const std::vector<std::string>& files) {
       std::fprintf(stderr, "zolba-lab: cannot read %s\n", files[i].c_str());
       std::exit(1);
     }
+    const std::string warning = tableWarning(c);
+    if (!warning.empty()) std::fprintf(stderr, "zolba-lab: warning: %s\n", warning.c_str());
     tables.push_back(c);
   }
   return tables;
 }
 
+// The files a command writes are checked before the first hand is played: a mistyped folder
+// is found at once, not after hours of play. Exits with 1 and a message when one cannot be.
+void checkWritable(const std::string& file) {
+  std::string why;
+  if (!file.empty() && !canReplaceFile(file.c_str(), why)) {
+    std::fprintf(stderr, "zolba-lab: cannot write %s: %s\n", file.c_str(), why.c_str());
+    std::exit(1);
+  }
+}
+
+void checkOutputs(const Args& a) {
+  checkWritable(a.save);
+  if (!a.report.empty()) {
+    ::mkdir(a.report.c_str(), 0777);
+    checkWritable(a.report + "/report.md");
+  }
+}
+
 int finish(const MatchSums& m, const Args& a) {
   std::fputs(textReport(m).c_str(), stdout);
-  if (!a.save.empty()) {
-    std::ofstream out(a.save, std::ios::binary);
-    out << sumsText(m);
-    if (!out) {
-      std::fprintf(stderr, "zolba-lab: cannot write %s\n", a.save.c_str());
-      return 1;
-    }
+  if (!a.save.empty() && !replaceFile(a.save.c_str(), sumsText(m))) {
+    std::fprintf(stderr, "zolba-lab: cannot write %s\n", a.save.c_str());
+    return 1;
   }
   if (!a.report.empty()) {
     std::string why;
@@ -148,6 +168,7 @@ double secondsSince(std::chrono::steady_clock::time_point t) {
 int match(const Args& a) {
   if (a.files.size() < 2 || a.files.size() > 6) usage("a match takes 2 to 6 tables");
   const std::vector<Contender> tables = readTables(a.files);
+  checkOutputs(a);
   const auto k = static_cast<std::uint64_t>(tables.size());
   MatchOptions o;
   o.seed = a.seed;
@@ -170,14 +191,12 @@ int match(const Args& a) {
 
 int merge(const Args& a) {
   if (a.files.empty()) usage("merge takes the files saved by match --save");
+  checkOutputs(a);
   MatchSums total;
   for (std::size_t i = 0; i < a.files.size(); ++i) {
-    std::ifstream in(a.files[i], std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     MatchSums slice;
     std::string why;
-    if (!in || !parseSums(text.str(), slice, why)) {
+    if (!readSums(a.files[i], slice, why)) {
       std::fprintf(stderr, "zolba-lab: %s: %s\n", a.files[i].c_str(),
                    why.empty() ? "cannot read" : why.c_str());
       return 1;
@@ -201,7 +220,8 @@ int tuneCommand(const Args& a) {
   o.pauseMs = a.pauseMs;
   o.progress = true;
   if (a.hands) o.hands = *a.hands;
-  if (a.trialDeals) o.dealsPerTrial = *a.trialDeals;
+  if (a.trialDeals) o.firstDeals = *a.trialDeals;
+  if (a.confirmDeals) o.confirmDeals = *a.confirmDeals;
   if (a.checkDeals) o.checkDeals = *a.checkDeals;
   Contender from;
   if (!a.from.empty()) {
@@ -211,28 +231,47 @@ int tuneCommand(const Args& a) {
     }
     o.from = &from.points;
   }
+  const std::string out = a.out.empty() ? "points-tuned.txt" : a.out;
+  checkWritable(out);
   const auto began = std::chrono::steady_clock::now();
   o.log = [began](const std::string& line) {
     std::fprintf(stderr, "[%6.0f s] %s\n", secondsSince(began), line.c_str());
   };
   const TuneResult r = tune(tables[0], o);
-  std::printf("search: %d trials of %llu deals each, %llu hands, seed %llu\n", r.trials,
-              static_cast<unsigned long long>(r.trialDeals),
-              static_cast<unsigned long long>(r.handsPlayed),
-              static_cast<unsigned long long>(a.seed));
-  std::printf("on the search deals: %+.4f chips a hand against the start\n", r.trialEdge);
-  std::printf("held-out check on fresh deals (seed %llu):\n",
-              static_cast<unsigned long long>(a.seed + 1));
+  const std::string startName = a.files[0].substr(a.files[0].find_last_of('/') + 1);
+  // The figure that can be trusted first: the result against the start on deals of a seed that
+  // neither the search nor its confirmations played.
+  std::printf("held-out check against %s on deals of seed %llu, which the search never played:\n",
+              startName.c_str(), static_cast<unsigned long long>(a.seed + 2));
   MatchSums check = r.check;
-  check.tables[0].file = a.out.empty() ? "tuned" : a.out;
+  check.tables[0].file = a.out.empty() ? "points-tuned.txt" : a.out;
   std::fputs(textReport(check).c_str(), stdout);
+  std::printf(
+      "\nsearch: %d passes, %d matches, %llu hands; search deals of seed %llu, fresh "
+      "deals of seed %llu\n",
+      r.passes, r.trials, static_cast<unsigned long long>(r.handsPlayed),
+      static_cast<unsigned long long>(a.seed), static_cast<unsigned long long>(a.seed + 1));
+  std::printf("moves checked, each against the best table before it (chips a hand, 95 %%):\n");
+  for (const TuneStep& s : r.steps) {
+    const PointsRow& row = s.row < kPointsRows
+                               ? r.best.low[static_cast<std::size_t>(s.row)]
+                               : r.best.high[static_cast<std::size_t>(s.row - kPointsRows)];
+    std::printf(
+        "  %-4s %4.1f: %5.2f -> %5.2f  fresh %+.4f +- %.4f on %llu deals, %s;"
+        " search %+.4f\n",
+        s.row < kPointsRows ? "low" : "high", static_cast<double>(row.key),
+        static_cast<double>(s.was), static_cast<double>(s.now), s.fresh.mean, s.fresh.half,
+        static_cast<unsigned long long>(s.freshRange.to - s.freshRange.from),
+        s.stood ? "stands" : "dropped", s.search.mean);
+  }
+  std::printf(
+      "the search's own figures are biased upward: each move was the best of many on\n"
+      "those very deals. The fresh and held-out figures were played after the choice.\n");
   const Estimate e = edge(check, 0, 1);
   char heading[128];
   std::snprintf(heading, sizeof heading,
-                "Tuned against %s: %+.3f +- %.3f chips a hand on %lld fresh deals",
-                a.files[0].substr(a.files[0].find_last_of('/') + 1).c_str(), e.mean, e.half,
-                static_cast<long long>(check.deals));
-  const std::string out = a.out.empty() ? "points-tuned.txt" : a.out;
+                "Tuned against %s: %+.3f +- %.3f a hand, %lld held-out deals", startName.c_str(),
+                e.mean, e.half, static_cast<long long>(check.deals));
   if (!writePointsFile(out, heading, r.best)) {
     std::fprintf(stderr, "zolba-lab: cannot write %s\n", out.c_str());
     return 1;

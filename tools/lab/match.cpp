@@ -112,6 +112,7 @@ class LabTable {
         ts.winsBySeat[static_cast<std::size_t>(i)] +=
             watcher_.lowWin[at(s)] || watcher_.highWin[at(s)];
         ts.chipsBySeat[static_cast<std::size_t>(i)] += won;
+        ts.chipsSqBySeat[static_cast<std::size_t>(i)] += won * won;
       }
     }
     for (int t = 0; t < k; ++t) {
@@ -154,6 +155,7 @@ void addSums(TableSums& a, const TableSums& b) {
     a.handsBySeat[i] += b.handsBySeat[i];
     a.winsBySeat[i] += b.winsBySeat[i];
     a.chipsBySeat[i] += b.chipsBySeat[i];
+    a.chipsSqBySeat[i] += b.chipsSqBySeat[i];
   }
 }
 
@@ -318,11 +320,21 @@ bool MatchSums::add(const MatchSums& other, std::string& why) {
       joined.push_back(r);
     }
   }
-  ranges = joined;
-  deals += other.deals;
-  hands += other.hands;
-  for (std::size_t t = 0; t < sums.size(); ++t) addSums(sums[t], other.sums[t]);
-  for (std::size_t i = 0; i < cross.size(); ++i) cross[i] += other.cross[i];
+  // Added on a copy: sums that would not fit leave these as they were.
+  MatchSums sum = *this;
+  sum.ranges = joined;
+  bool fits = !__builtin_add_overflow(deals, other.deals, &sum.deals) &&
+              !__builtin_add_overflow(hands, other.hands, &sum.hands) &&
+              other.sums.size() == sums.size() && other.cross.size() == cross.size();
+  for (std::size_t t = 0; fits && t < sums.size(); ++t)
+    fits = addSumsChecked(sum.sums[t], other.sums[t]);
+  for (std::size_t i = 0; fits && i < cross.size(); ++i)
+    fits = !__builtin_add_overflow(cross[i], other.cross[i], &sum.cross[i]);
+  if (!fits || !checkSums(sum, why)) {
+    why = "the sums together are more than a match holds" + (fits ? " (" + why + ")" : "");
+    return false;
+  }
+  *this = std::move(sum);
   return true;
 }
 

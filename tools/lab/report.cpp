@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "lab.h"
+#include "platform/file_access.h"
 
 namespace zolba::lab {
 
@@ -103,115 +104,157 @@ std::string escapeXml(const std::string& text) {
 const char* const kColours[] = {"#2f6f3e", "#b5482f", "#3d5a99", "#c49a2c", "#7a4f9a", "#4a9a9a"};
 const char* colour(int t) { return kColours[t % 6]; }
 
-// A table's label in a chart: its letter and the name of its file without the folders.
+// A table's file name without its folders.
+std::string fileName(const Contender& c) { return c.file.substr(c.file.find_last_of('/') + 1); }
+
+// A table's label in a chart: its letter and the name of its file.
 std::string label(const MatchSums& m, int t) {
   const Contender& c = m.tables[static_cast<std::size_t>(t)];
-  return escapeXml(c.name + ": " + c.file.substr(c.file.find_last_of('/') + 1));
+  return escapeXml(c.name + ": " + fileName(c));
 }
 
-// Chips a hand per table, each with its 95 % interval as an error bar.
-std::string chipsChart(const MatchSums& m) {
-  const int k = m.tableCount();
-  constexpr int kWidth = 640, kHeight = 360, kLeft = 80, kRight = 20, kTop = 40, kBottom = 60;
-  double top = 0.0, bottom = 0.0;
-  for (int t = 0; t < k; ++t) {
-    const Estimate e = chipsPerHand(m, t);
-    top = std::max(top, e.mean + e.half);
-    bottom = std::min(bottom, e.mean - e.half);
+// A bar with its 95 % interval as an error bar.
+struct Bar {
+  Estimate value;
+  const char* fill;
+};
+
+// The vertical axis of a chart of chips: the range of every bar and its interval with a margin,
+// grid lines at a round step (1, 2 or 5 times a power of ten, some five of them) and the zero.
+class ChipsAxis {
+ public:
+  ChipsAxis(const std::vector<Bar>& bars, int top, int bottom) : topPx_(top), bottomPx_(bottom) {
+    for (const Bar& b : bars) {
+      high_ = std::max(high_, b.value.mean + b.value.half);
+      low_ = std::min(low_, b.value.mean - b.value.half);
+    }
+    if (high_ - low_ <= 0.0) high_ = 1.0, low_ = -1.0;
+    const double pad = (high_ - low_) * 0.1;
+    high_ += pad;
+    low_ -= pad;
   }
-  if (top - bottom <= 0.0) top = 1.0, bottom = -1.0;
-  const double pad = (top - bottom) * 0.1;
-  top += pad;
-  bottom -= pad;
-  const double plotH = kHeight - kTop - kBottom;
-  const auto y = [&](double v) { return kTop + (top - v) / (top - bottom) * plotH; };
-  const double slot = static_cast<double>(kWidth - kLeft - kRight) / std::max(1, k);
-  std::string s = svgHead(kWidth, kHeight,
-                          "Chips won a hand, 95 % interval (" + thousands(m.deals) + " deals)");
-  // Ticks at a round step: 1, 2 or 5 times a power of ten, some five of them.
-  const double raw = (top - bottom) / 5.0;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  const double step = raw / power < 2.0   ? 2.0 * power
-                      : raw / power < 5.0 ? 5.0 * power
-                                          : 10.0 * power;
-  for (double v = std::ceil(bottom / step) * step; v <= top; v += step) {
-    const std::string yy = format("%.1f", y(v));
-    s += "<line x1=\"" + std::to_string(kLeft) + "\" x2=\"" + std::to_string(kWidth - kRight) +
-         "\" y1=\"" + yy + "\" y2=\"" + yy + "\" stroke=\"#dddddd\"/>\n";
-    s += "<text x=\"" + std::to_string(kLeft - 6) + "\" y=\"" + yy +
-         "\" text-anchor=\"end\" dominant-baseline=\"middle\">" +
-         signedChips(std::fabs(v) < step / 2 ? 0.0 : v) + "</text>\n";
+  double y(double v) const {
+    return topPx_ + (high_ - v) / (high_ - low_) * static_cast<double>(bottomPx_ - topPx_);
   }
-  const std::string zero = format("%.1f", y(0.0));
-  s += "<line x1=\"" + std::to_string(kLeft) + "\" x2=\"" + std::to_string(kWidth - kRight) +
-       "\" y1=\"" + zero + "\" y2=\"" + zero + "\" stroke=\"black\"/>\n";
-  for (int t = 0; t < k; ++t) {
-    const Estimate e = chipsPerHand(m, t);
-    const double cx = kLeft + slot * (t + 0.5);
-    const double barW = slot * 0.5;
-    const double y0 = y(0.0), y1 = y(e.mean);
-    s += "<rect x=\"" + format("%.1f", cx - barW / 2) + "\" y=\"" +
-         format("%.1f", std::min(y0, y1)) + "\" width=\"" + format("%.1f", barW) + "\" height=\"" +
-         format("%.1f", std::fabs(y1 - y0)) + "\" fill=\"" + colour(t) + "\"/>\n";
-    const std::string hi = format("%.1f", y(e.mean + e.half));
-    const std::string lo = format("%.1f", y(e.mean - e.half));
+  std::string grid(int left, int right) const {
+    std::string s;
+    const double raw = (high_ - low_) / 5.0;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double step = raw / power < 2.0   ? 2.0 * power
+                        : raw / power < 5.0 ? 5.0 * power
+                                            : 10.0 * power;
+    for (double v = std::ceil(low_ / step) * step; v <= high_; v += step) {
+      const std::string yy = format("%.1f", y(v));
+      s += "<line x1=\"" + std::to_string(left) + "\" x2=\"" + std::to_string(right) + "\" y1=\"" +
+           yy + "\" y2=\"" + yy + "\" stroke=\"#dddddd\"/>\n";
+      s += "<text x=\"" + std::to_string(left - 6) + "\" y=\"" + yy +
+           "\" text-anchor=\"end\" dominant-baseline=\"middle\">" +
+           signedChips(std::fabs(v) < step / 2 ? 0.0 : v) + "</text>\n";
+    }
+    const std::string zero = format("%.1f", y(0.0));
+    s += "<line x1=\"" + std::to_string(left) + "\" x2=\"" + std::to_string(right) + "\" y1=\"" +
+         zero + "\" y2=\"" + zero + "\" stroke=\"black\"/>\n";
+    return s;
+  }
+  // A bar from zero to its value, centred at cx, and its error bar.
+  std::string bar(const Bar& b, double cx, double width) const {
+    const double y0 = y(0.0), y1 = y(b.value.mean);
+    std::string s = "<rect x=\"" + format("%.1f", cx - width / 2) + "\" y=\"" +
+                    format("%.1f", std::min(y0, y1)) + "\" width=\"" + format("%.1f", width) +
+                    "\" height=\"" + format("%.1f", std::fabs(y1 - y0)) + "\" fill=\"" + b.fill +
+                    "\"/>\n";
+    const std::string hi = format("%.1f", y(b.value.mean + b.value.half));
+    const std::string lo = format("%.1f", y(b.value.mean - b.value.half));
     const std::string xs = format("%.1f", cx);
     s += "<line x1=\"" + xs + "\" x2=\"" + xs + "\" y1=\"" + hi + "\" y2=\"" + lo +
          "\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
+    const double whisker = std::min(8.0, width / 2);
     for (const std::string& yy : {hi, lo}) {
-      s += "<line x1=\"" + format("%.1f", cx - 8) + "\" x2=\"" + format("%.1f", cx + 8) +
-           "\" y1=\"" + yy + "\" y2=\"" + yy + "\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
+      s += "<line x1=\"" + format("%.1f", cx - whisker) + "\" x2=\"" +
+           format("%.1f", cx + whisker) + "\" y1=\"" + yy + "\" y2=\"" + yy +
+           "\" stroke=\"black\" stroke-width=\"1.5\"/>\n";
     }
-    s += "<text x=\"" + xs + "\" y=\"" + std::to_string(kHeight - kBottom + 18) +
-         "\" text-anchor=\"middle\">" + label(m, t) + "</text>\n";
-    s += "<text x=\"" + xs + "\" y=\"" + std::to_string(kHeight - kBottom + 36) +
-         "\" text-anchor=\"middle\">" + signedChips(e.mean) + " &#177; " + format("%.4f", e.half) +
-         "</text>\n";
+    return s;
   }
-  s += "</svg>\n";
-  return s;
+
+ private:
+  double high_ = 0.0, low_ = 0.0;
+  int topPx_, bottomPx_;
+};
+
+std::string intervalText(const Estimate& e) {
+  return signedChips(e.mean) + " &#177; " + format("%.4f", e.half);
 }
 
-// Win rates (low or high) by seat, one bar per table in each seat's group.
-std::string seatsChart(const MatchSums& m) {
-  const int k = m.tableCount();
-  constexpr int kWidth = 640, kHeight = 360, kLeft = 60, kRight = 20, kTop = 40, kBottom = 60;
-  double top = 0.0;
-  for (int t = 0; t < k; ++t) {
-    const TableSums& ts = m.sums[static_cast<std::size_t>(t)];
-    for (std::size_t i = 0; i < kSeats; ++i) {
-      if (ts.handsBySeat[i] > 0) {
-        top = std::max(
-            top, static_cast<double>(ts.winsBySeat[i]) / static_cast<double>(ts.handsBySeat[i]));
-      }
+// Bars side by side, each with two lines of text below it.
+struct LabelledBar {
+  Bar bar;
+  std::string name, figure;
+};
+std::string barChart(const std::string& title, const std::vector<LabelledBar>& bars) {
+  constexpr int kWidth = 640, kHeight = 360, kLeft = 80, kRight = 20, kTop = 40, kBottom = 60;
+  std::vector<Bar> values;
+  for (const LabelledBar& b : bars) values.push_back(b.bar);
+  const ChipsAxis axis(values, kTop, kHeight - kBottom);
+  const double slot = static_cast<double>(kWidth - kLeft - kRight) /
+                      static_cast<double>(std::max<std::size_t>(1, bars.size()));
+  std::string s = svgHead(kWidth, kHeight, title) + axis.grid(kLeft, kWidth - kRight);
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    const double cx = kLeft + slot * (static_cast<double>(i) + 0.5);
+    const std::string xs = format("%.1f", cx);
+    s += axis.bar(bars[i].bar, cx, std::min(slot * 0.5, 120.0));
+    s += "<text x=\"" + xs + "\" y=\"" + std::to_string(kHeight - kBottom + 18) +
+         "\" text-anchor=\"middle\">" + bars[i].name + "</text>\n";
+    s += "<text x=\"" + xs + "\" y=\"" + std::to_string(kHeight - kBottom + 36) +
+         "\" text-anchor=\"middle\">" + bars[i].figure + "</text>\n";
+  }
+  return s + "</svg>\n";
+}
+
+// Chips a hand per table, each with its 95 % interval.
+std::string chipsChart(const MatchSums& m) {
+  std::vector<LabelledBar> bars;
+  for (int t = 0; t < m.tableCount(); ++t) {
+    const Estimate e = chipsPerHand(m, t);
+    bars.push_back({{e, colour(t)}, label(m, t), intervalText(e)});
+  }
+  return barChart("Chips won a hand, 95 % interval (" + thousands(m.deals) + " deals)", bars);
+}
+
+// The edge of every pair, what the verdicts say: paired by deal, so far tighter than the two
+// tables' own intervals.
+std::string edgeChart(const MatchSums& m) {
+  std::vector<LabelledBar> bars;
+  for (int t = 0; t < m.tableCount(); ++t) {
+    for (int u = t + 1; u < m.tableCount(); ++u) {
+      const Estimate e = edge(m, t, u);
+      const std::string& a = m.tables[static_cast<std::size_t>(t)].name;
+      const std::string& b = m.tables[static_cast<std::size_t>(u)].name;
+      bars.push_back({{e, colour(t)}, escapeXml(a + " less " + b), intervalText(e)});
     }
   }
-  top = top <= 0.0 ? 1.0 : std::min(1.0, std::ceil(top * 10.0 + 0.5) / 10.0);
-  const double plotH = kHeight - kTop - kBottom;
-  const auto y = [&](double v) { return kTop + (top - v) / top * plotH; };
-  const double group = static_cast<double>(kWidth - kLeft - kRight) / kSeats;
-  std::string s = svgHead(kWidth, kHeight, "Hands won (low or high) by seat");
-  for (int i = 0; i <= 5; ++i) {
-    const double v = top * i / 5.0;
-    const std::string yy = format("%.1f", y(v));
-    s += "<line x1=\"" + std::to_string(kLeft) + "\" x2=\"" + std::to_string(kWidth - kRight) +
-         "\" y1=\"" + yy + "\" y2=\"" + yy + "\" stroke=\"#dddddd\"/>\n";
-    s += "<text x=\"" + std::to_string(kLeft - 6) + "\" y=\"" + yy +
-         "\" text-anchor=\"end\" dominant-baseline=\"middle\">" + format("%.0f%%", v * 100.0) +
-         "</text>\n";
+  return barChart("Edge in chips a hand, paired 95 % interval (" + thousands(m.deals) + " deals)",
+                  bars);
+}
+
+// Chips a hand by seat, one bar per table in each seat's group, each with its 95 % interval.
+std::string seatsChart(const MatchSums& m) {
+  const int k = m.tableCount();
+  constexpr int kWidth = 640, kHeight = 360, kLeft = 80, kRight = 20, kTop = 40, kBottom = 60;
+  std::vector<Bar> all;
+  for (int t = 0; t < k; ++t) {
+    for (int i = 0; i < kSeats; ++i) all.push_back({chipsPerHandInSeat(m, t, i), colour(t)});
   }
-  for (std::size_t i = 0; i < kSeats; ++i) {
-    const double gx = kLeft + group * static_cast<double>(i);
+  const ChipsAxis axis(all, kTop, kHeight - kBottom);
+  const double group = static_cast<double>(kWidth - kLeft - kRight) / kSeats;
+  std::string s = svgHead(kWidth, kHeight, "Chips won a hand by seat, 95 % interval") +
+                  axis.grid(kLeft, kWidth - kRight);
+  for (int i = 0; i < kSeats; ++i) {
+    const double gx = kLeft + group * i;
     const double barW = group * 0.7 / std::max(1, k);
     for (int t = 0; t < k; ++t) {
-      const TableSums& ts = m.sums[static_cast<std::size_t>(t)];
-      const double rate = ts.handsBySeat[i] == 0 ? 0.0
-                                                 : static_cast<double>(ts.winsBySeat[i]) /
-                                                       static_cast<double>(ts.handsBySeat[i]);
-      const double x = gx + group * 0.15 + barW * t;
-      s += "<rect x=\"" + format("%.1f", x) + "\" y=\"" + format("%.1f", y(rate)) + "\" width=\"" +
-           format("%.1f", barW) + "\" height=\"" + format("%.1f", y(0.0) - y(rate)) + "\" fill=\"" +
-           colour(t) + "\"/>\n";
+      s += axis.bar(all[static_cast<std::size_t>(t * kSeats + i)],
+                    gx + group * 0.15 + barW * (t + 0.5), barW * 0.8);
     }
     s += "<text x=\"" + format("%.1f", gx + group / 2) + "\" y=\"" +
          std::to_string(kHeight - kBottom + 16) + "\" text-anchor=\"middle\">seat " +
@@ -224,14 +267,11 @@ std::string seatsChart(const MatchSums& m) {
     s += "<text x=\"" + std::to_string(lx + 18) + "\" y=\"" + std::to_string(kHeight - 18) + "\">" +
          label(m, t) + "</text>\n";
   }
-  s += "</svg>\n";
-  return s;
+  return s + "</svg>\n";
 }
 
 bool writeFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
+  return replaceFile(path.c_str(), text);
 }
 
 }  // namespace
@@ -240,6 +280,13 @@ Estimate chipsPerHand(const MatchSums& m, int t) {
   const TableSums& s = m.sums[static_cast<std::size_t>(t)];
   return fromSums(static_cast<double>(m.deals), static_cast<double>(s.chips),
                   static_cast<double>(s.chipsSq), kSeatHandsPerDeal);
+}
+
+Estimate chipsPerHandInSeat(const MatchSums& m, int t, int seatIndex) {
+  const TableSums& s = m.sums[static_cast<std::size_t>(t)];
+  const auto i = static_cast<std::size_t>(seatIndex);
+  return fromSums(static_cast<double>(s.handsBySeat[i]), static_cast<double>(s.chipsBySeat[i]),
+                  static_cast<double>(s.chipsSqBySeat[i]), 1.0);
 }
 
 Estimate edge(const MatchSums& m, int t, int u) {
@@ -268,9 +315,25 @@ std::string verdict(const MatchSums& m, int t, int u) {
          format("%.4f", e.half) + " chips a hand";
 }
 
+std::string tableWarning(const Contender& c) {
+  const std::string table = "table " + c.name + " (" + fileName(c) + ")";
+  if (c.rowsWithKey == 0) {
+    return table + " has no row with a key: it is no points table, and plays as rows of 0.0";
+  }
+  if (c.rowsWithKey < 2 * kPointsRows) {
+    return table + ": only " + std::to_string(c.rowsWithKey) + " of its " +
+           std::to_string(2 * kPointsRows) + " rows have a key; the others play as 0.0";
+  }
+  return std::string();
+}
+
 std::string textReport(const MatchSums& m) {
   const int k = m.tableCount();
   std::string s;
+  for (const Contender& c : m.tables) {
+    const std::string warning = tableWarning(c);
+    if (!warning.empty()) s += "warning: " + warning + "\n";
+  }
   s += "match of " + std::to_string(k) + " tables, seed " + std::to_string(m.seed) + ", deals " +
        rangesText(m) + "\n";
   s += thousands(m.deals) + " deals, each played in " + std::to_string(k) +
@@ -282,27 +345,30 @@ std::string textReport(const MatchSums& m) {
                   " times, with its own dealer and clock\n"
             : "no deck comes twice\n");
   s += "chips a hand: what one seat playing the table wins in one hand; 95 % intervals are\n"
-       "paired over deals (every table plays every deal in every seat); wins, splits (a side\n"
-       "shared with another winner), busts and folds (drops) in % of seat-hands\n\n";
-  char line[256];
-  std::snprintf(line, sizeof line, "%-3s %-24s %10s %9s %8s %8s %8s %8s %8s\n", "", "table",
+       "paired over deals (every table plays every deal in every seat) and are about the game's\n"
+       "own 65,536 decks, slightly conservative (the deals cover them evenly); wins, splits (a\n"
+       "side shared with another winner), busts and folds (drops) in % of seat-hands\n\n";
+  // The file names whole: the column is as wide as the longest.
+  std::size_t width = 5;
+  for (const Contender& c : m.tables) width = std::max(width, fileName(c).size());
+  const int w = static_cast<int>(width);
+  char line[512];
+  std::snprintf(line, sizeof line, "%-3s %-*s %10s %9s %8s %8s %8s %8s %8s\n", "", w, "table",
                 "chips/hand", "95% CI", "low win", "high win", "split", "bust", "fold");
   s += line;
   for (int t = 0; t < k; ++t) {
     const TableSums& ts = m.sums[static_cast<std::size_t>(t)];
     const Estimate e = chipsPerHand(m, t);
-    std::string file = m.tables[static_cast<std::size_t>(t)].file;
-    if (file.size() > 24) file = "..." + file.substr(file.size() - 21);
-    std::snprintf(line, sizeof line, "%-3s %-24s %10s %9s %8s %8s %8s %8s %8s\n",
-                  m.tables[static_cast<std::size_t>(t)].name.c_str(), file.c_str(),
-                  signedChips(e.mean).c_str(), format("%.4f", e.half).c_str(),
+    const Contender& c = m.tables[static_cast<std::size_t>(t)];
+    std::snprintf(line, sizeof line, "%-3s %-*s %10s %9s %8s %8s %8s %8s %8s\n", c.name.c_str(), w,
+                  fileName(c).c_str(), signedChips(e.mean).c_str(), format("%.4f", e.half).c_str(),
                   percent(ts.lowWins, ts.seatHands).c_str(),
                   percent(ts.highWins, ts.seatHands).c_str(),
                   percent(ts.splitWins, ts.seatHands).c_str(),
                   percent(ts.busts, ts.seatHands).c_str(), percent(ts.drops, ts.seatHands).c_str());
     s += line;
   }
-  s += "\nchips a hand by seat\n";
+  s += "\nchips a hand by seat, and the half width of its 95 % interval\n";
   std::snprintf(line, sizeof line, "%-3s", "");
   s += line;
   for (int i = 1; i <= kSeats; ++i) {
@@ -311,17 +377,18 @@ std::string textReport(const MatchSums& m) {
   }
   s += "\n";
   for (int t = 0; t < k; ++t) {
-    const TableSums& ts = m.sums[static_cast<std::size_t>(t)];
-    std::snprintf(line, sizeof line, "%-3s", m.tables[static_cast<std::size_t>(t)].name.c_str());
-    s += line;
-    for (std::size_t i = 0; i < kSeats; ++i) {
-      const double v = ts.handsBySeat[i] == 0 ? 0.0
-                                              : static_cast<double>(ts.chipsBySeat[i]) /
-                                                    static_cast<double>(ts.handsBySeat[i]);
-      std::snprintf(line, sizeof line, " %9s", signedChips(v).c_str());
-      s += line;
+    std::string means, halves;
+    for (int i = 0; i < kSeats; ++i) {
+      const Estimate e = chipsPerHandInSeat(m, t, i);
+      std::snprintf(line, sizeof line, " %9s", signedChips(e.mean).c_str());
+      means += line;
+      std::snprintf(line, sizeof line, " %9s", format("%.4f", e.half).c_str());
+      halves += line;
     }
-    s += "\n";
+    std::snprintf(line, sizeof line, "%-3s", m.tables[static_cast<std::size_t>(t)].name.c_str());
+    s += line + means + "\n";
+    std::snprintf(line, sizeof line, "%-3s", "");
+    s += line + halves + "\n";
   }
   s += "\n";
   for (int t = 0; t < k; ++t) {
@@ -335,10 +402,13 @@ bool writeReport(const MatchSums& m, const std::string& folder, std::string& why
   std::string md = "# Strategy lab match\n\n";
   for (const Contender& c : m.tables) md += "- **" + c.name + "**: `" + c.file + "`\n";
   md += "\n```\n" + textReport(m) + "```\n\n";
-  md += "![Chips won a hand](chips.svg)\n\n![Hands won by seat](seats.svg)\n";
-  const std::string files[] = {folder + "/report.md", folder + "/chips.svg", folder + "/seats.svg"};
-  const std::string texts[] = {md, chipsChart(m), seatsChart(m)};
-  for (int i = 0; i < 3; ++i) {
+  md +=
+      "![Chips won a hand](chips.svg)\n\n![The edge of each pair](edge.svg)\n\n"
+      "![Chips won a hand by seat](seats.svg)\n";
+  const std::string files[] = {folder + "/report.md", folder + "/chips.svg", folder + "/edge.svg",
+                               folder + "/seats.svg"};
+  const std::string texts[] = {md, chipsChart(m), edgeChart(m), seatsChart(m)};
+  for (int i = 0; i < 4; ++i) {
     if (!writeFile(files[i], texts[i])) {
       why = "cannot write " + files[i];
       return false;

@@ -1,28 +1,46 @@
 // The lab's own files: a slice's sums (to merge slices exactly) and points tables.
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <limits>
 #include <sstream>
 
+#include "files/strategy_format.h"
 #include "lab.h"
+#include "platform/file_access.h"
 
 namespace zolba::lab {
 
 namespace {
 
-constexpr const char* kMagic = "zolba-lab-sums 1";
+constexpr const char* kMagic = "zolba-lab-sums 2";  // 2: the squares by seat
 
+// A value with one decimal, or two where one would not say it exactly (a quarter point).
 std::string points(Points v) {
   char out[32];
   std::snprintf(out, sizeof out, "%.1f", static_cast<double>(v));
+  if (std::strtof(out, nullptr) != v)
+    std::snprintf(out, sizeof out, "%.2f", static_cast<double>(v));
   return out;
 }
 
-std::string row(const char* side, const PointsRow& r) {
+// A row in the file's columns: the key in 9 to 12, the limit in 21 to 24. A limit of four
+// characters may have two decimals ("5.75"); nothing else fits, and that row is not written.
+bool row(const char* side, const PointsRow& r, std::string& text) {
+  const std::string key = points(r.key);
+  std::string limit = points(r.limit);
+  if (key.size() > 4 || limit.size() > 4 || std::strtof(key.c_str(), nullptr) != r.key ||
+      std::strtof(limit.c_str(), nullptr) != r.limit)
+    return false;
   char out[48];
-  std::snprintf(out, sizeof out, "%-4s ROW%4.1f  LIMIT %4.1f\n", side, static_cast<double>(r.key),
-                static_cast<double>(r.limit));
-  return out;
+  std::snprintf(out, sizeof out, "%-4s ROW%4s  LIMIT %4s\n", side, key.c_str(), limit.c_str());
+  text += out;
+  return true;
 }
+
+// Points as a table holds them: whole or half numbers a hand can have.
+// A key or limit a points table can hold: quarters of a point (low limits may stand between
+// the halves), from 0 to 64.
+bool isPoints(double v) { return v >= 0 && v <= 64 && v * 4 == static_cast<int>(v * 4); }
 
 }  // namespace
 
@@ -30,17 +48,24 @@ bool readContender(const std::string& path, const std::string& name, Contender& 
   out.name = name;
   out.file = path;
   out.points = PointsTable{};
-  return readPointsFile(path.c_str(), out.points);
+  // Read the way the game reads a points table.
+  const FileBytes file = readDataFile(path.c_str());
+  if (!file.opened()) return false;
+  out.points = parsePoints(file.bytes);
+  out.rowsWithKey = pointsRowsWithKey(file.bytes);
+  return true;
 }
 
 bool writePointsFile(const std::string& path, const std::string& heading,
                      const PointsTable& table) {
   std::string text = heading.substr(0, 78) + "\n";
-  for (const PointsRow& r : table.low) text += row("LOW", r);
-  for (const PointsRow& r : table.high) text += row("HIGH", r);
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
+  for (const PointsRow& r : table.low) {
+    if (!row("LOW", r, text)) return false;
+  }
+  for (const PointsRow& r : table.high) {
+    if (!row("HIGH", r, text)) return false;
+  }
+  return replaceFile(path.c_str(), text);
 }
 
 std::string sumsText(const MatchSums& m) {
@@ -66,6 +91,8 @@ std::string sumsText(const MatchSums& m) {
     for (std::size_t i = 0; i < kSeats; ++i) {
       s << " " << x.handsBySeat[i] << "/" << x.winsBySeat[i] << "/" << x.chipsBySeat[i];
     }
+    s << "\nseat-squares";
+    for (const std::int64_t q : x.chipsSqBySeat) s << " " << q;
     s << "\n";
   }
   s << "cross";
@@ -74,12 +101,16 @@ std::string sumsText(const MatchSums& m) {
   return s.str();
 }
 
-bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
+namespace {
+
+bool parseSumsText(const std::string& text, MatchSums& m, std::string& why) {
   std::istringstream in(text);
   std::string word;
   std::getline(in, word);
   if (word != kMagic) {
-    why = "not a file of lab sums";
+    why = word == "zolba-lab-sums 1"
+              ? "sums of an older lab, without the squares by seat: play the slice again"
+              : "not a file of lab sums";
     return false;
   }
   m = MatchSums{};
@@ -115,7 +146,7 @@ bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
       for (PointsRow& r : *side) {
         double key = 0, limit = 0;
         char eq = 0;
-        if (!(in >> key >> eq >> limit) || eq != '=') {
+        if (!(in >> key >> eq >> limit) || eq != '=' || !isPoints(key) || !isPoints(limit)) {
           why = "a bad limit";
           return false;
         }
@@ -137,6 +168,13 @@ bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
         return false;
       }
     }
+    if (!expect("seat-squares")) return false;
+    for (std::int64_t& q : x.chipsSqBySeat) {
+      if (!(in >> q)) {
+        why = "bad seat squares";
+        return false;
+      }
+    }
     m.tables.push_back(c);
     m.sums.push_back(x);
   }
@@ -149,7 +187,134 @@ bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
     }
   }
   if (!expect("end")) return false;
+  return checkSums(m, why);
+}
+
+}  // namespace
+
+bool parseSums(const std::string& text, MatchSums& m, std::string& why) {
+  why.clear();
+  if (parseSumsText(text, m, why)) return true;
+  if (why.empty()) why = "a damaged file of lab sums";
+  m = MatchSums{};
+  return false;
+}
+
+namespace {
+
+__extension__ typedef __int128 Wide;  // room for the products of two sums
+
+// The most chips one seat's bank can move in a hand: the span of a bank.
+constexpr std::int64_t kSeatHandChips = 65535;
+// The most chips a table can move in a deal: it sits in every seat once.
+constexpr std::int64_t kDealChips = kSeatHandChips * kSeats;
+// Squares stay below this, so that the report's sums of squares and cross sums add exactly.
+constexpr std::int64_t kSquaresMax = std::numeric_limits<std::int64_t>::max() / 4;
+
+bool within(std::int64_t v, std::int64_t low, Wide high) {
+  return v >= low && static_cast<Wide>(v) <= high;
+}
+
+bool add(std::int64_t& a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) return false;
+  a = sum;
   return true;
+}
+
+}  // namespace
+
+bool addSumsChecked(TableSums& a, const TableSums& b) {
+  TableSums sum = a;
+  bool ok = add(sum.chips, b.chips) && add(sum.chipsSq, b.chipsSq) &&
+            add(sum.seatHands, b.seatHands) && add(sum.lowWins, b.lowWins) &&
+            add(sum.highWins, b.highWins) && add(sum.splitWins, b.splitWins) &&
+            add(sum.busts, b.busts) && add(sum.drops, b.drops);
+  for (std::size_t i = 0; ok && i < kSeats; ++i) {
+    ok = add(sum.handsBySeat[i], b.handsBySeat[i]) && add(sum.winsBySeat[i], b.winsBySeat[i]) &&
+         add(sum.chipsBySeat[i], b.chipsBySeat[i]) && add(sum.chipsSqBySeat[i], b.chipsSqBySeat[i]);
+  }
+  if (ok) a = sum;
+  return ok;
+}
+
+bool checkSums(const MatchSums& m, std::string& why) {
+  const auto bad = [&why](const std::string& what) {
+    why = what;
+    return false;
+  };
+  const std::size_t k = m.tables.size();
+  if (m.sums.size() != k || m.cross.size() != k * k) return bad("the sums do not fit the tables");
+  Wide inRanges = 0;
+  for (std::size_t i = 0; i < m.ranges.size(); ++i) {
+    const DealRange& r = m.ranges[i];
+    if (r.to < r.from || (i > 0 && r.from < m.ranges[i - 1].to))
+      return bad("the deal ranges are out of order or overlap");
+    inRanges += r.to - r.from;
+  }
+  if (m.deals < 0 || static_cast<Wide>(m.deals) != inRanges)
+    return bad("the count of deals is not that of the ranges");
+  const Wide deals = m.deals;
+  if (static_cast<Wide>(m.hands) != deals * static_cast<Wide>(k))
+    return bad("the count of hands does not fit the deals");
+  for (std::size_t t = 0; t < k; ++t) {
+    const TableSums& x = m.sums[t];
+    const std::string table = "table " + m.tables[t].name + ": ";
+    const Wide seatHands = deals * kSeats;
+    if (static_cast<Wide>(x.seatHands) != seatHands)
+      return bad(table + "its seat hands do not fit the deals");
+    for (const std::int64_t n : {x.lowWins, x.highWins, x.splitWins, x.busts, x.drops}) {
+      if (!within(n, 0, seatHands)) return bad(table + "more wins or drop-outs than hands");
+    }
+    Wide bySeat = 0;
+    for (std::size_t i = 0; i < kSeats; ++i) {
+      if (static_cast<Wide>(x.handsBySeat[i]) != deals)
+        return bad(table + "its hands in a seat do not fit the deals");
+      if (!within(x.winsBySeat[i], 0, deals)) return bad(table + "more wins in a seat than hands");
+      const Wide seatChips = x.chipsBySeat[i];
+      if (seatChips > deals * kSeatHandChips || seatChips < -deals * kSeatHandChips)
+        return bad(table + "more chips in a seat than its hands can move");
+      bySeat += x.chipsBySeat[i];
+    }
+    if (bySeat != x.chips) return bad(table + "its chips are not the sum of its seats'");
+    const Wide chips = x.chips;
+    const Wide squares = x.chipsSq;
+    if (chips > deals * kDealChips || chips < -deals * kDealChips)
+      return bad(table + "more chips than its deals can move");
+    if (squares < 0 || squares > deals * kDealChips * kDealChips || squares > kSquaresMax)
+      return bad(table + "its squares are more than its deals can give");
+    // Every deal's square adds up to at least the square of the sum spread evenly.
+    if (squares * deals < chips * chips)
+      return bad(table + "its squares are smaller than its sum allows");
+  }
+  for (std::size_t t = 0; t < k; ++t) {
+    for (std::size_t u = 0; u < k; ++u) {
+      const Wide c = m.cross[t * k + u];
+      if (t == u && c != m.sums[t].chipsSq) return bad("a cross sum is not the table's squares");
+      if (m.cross[t * k + u] != m.cross[u * k + t]) return bad("the cross sums are not symmetric");
+      // Cauchy-Schwarz: no larger than the squares allow.
+      if (c * c > static_cast<Wide>(m.sums[t].chipsSq) * static_cast<Wide>(m.sums[u].chipsSq))
+        return bad("a cross sum is larger than the squares allow");
+    }
+  }
+  return true;
+}
+
+bool readSums(const std::string& path, MatchSums& out, std::string& why) {
+  const FileBytes file = readDataFile(path.c_str(), kSlicesFileMax);
+  if (file.state == FileBytes::State::Missing) {
+    why = "no such file";
+    return false;
+  }
+  if (!file.opened() || file.readError) {
+    why = "not a plain file that can be read";
+    return false;
+  }
+  if (file.truncated) {
+    why = "larger than any slice";
+    return false;
+  }
+  return parseSums(file.bytes, out, why);
 }
 
 }  // namespace zolba::lab

@@ -4,20 +4,22 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
+#include "files/history.h"
 #include "files/statistics.h"
 #include "game/event_fan_out.h"
 #include "game/game.h"
 #include "game/statistics_keeper.h"
 #include "humans.h"
+#include "platform/file_access.h"
 #include "platform/headless.h"
+#include "remote.h"
 #include "trace.h"
 
 namespace {
@@ -27,7 +29,11 @@ using namespace zolba;
 constexpr const char* kUsage =
     "usage: zolba-sim [--hands N] [--dir DIR] [--uptime-ms T] [--speed fast|medium|slow]\n"
     "                 [--humans steady|FILE] [--computer-seats 1,4|1|4] [--trace FILE|-]\n"
-    "                 [--statistics FILE]\n";
+    "                 [--statistics FILE]\n"
+    "       zolba-sim --remote-seat 4 --listen ADDRESS:PORT [--code CODE] [options above]\n"
+    "                 [--stall-ms T] [--join-wait-ms T] [--rejoin-wait-ms T] [--capture FILE]\n"
+    "       zolba-sim --join ADDRESS:PORT --code CODE [--humans steady|FILE]\n"
+    "                 [--leave-after N] [--stall-after N --stall-for-ms T]\n";
 
 struct Options {
   long hands = 6;
@@ -38,6 +44,8 @@ struct Options {
   std::string trace;
   std::array<bool, kSeats + 1> byComputer{};  // seats 1 and 4 given to the computer
   std::string statistics;                     // the players' statistics file kept across runs
+  sim::RemoteOptions remote;                  // seat 4 played from another process
+  bool remoteSeat = false;
 };
 
 [[noreturn]] void usage(const std::string& problem) {
@@ -74,13 +82,17 @@ Options parseOptions(int argc, char** argv) {
     }
     const bool known = name == "--hands" || name == "--dir" || name == "--uptime-ms" ||
                        name == "--speed" || name == "--humans" || name == "--trace" ||
-                       name == "--computer-seats" || name == "--statistics";
+                       name == "--computer-seats" || name == "--statistics" ||
+                       sim::isRemoteOption(name);
     if (!known) usage("unknown option: " + name);
     if (!hasValue) {
       if (i + 1 >= argc) usage(name + " needs a value");
       value = argv[++i];
     }
-    if (name == "--hands") {
+    if (std::string problem; sim::remoteOption(name, value, o.remote, problem)) {
+      if (!problem.empty()) usage(problem);
+      o.remoteSeat = o.remoteSeat || name == "--remote-seat";
+    } else if (name == "--hands") {
       const auto n = wholeNumber(value, 100000000ULL);
       if (!n) usage("--hands takes a whole number: " + value);
       o.hands = static_cast<long>(*n);
@@ -120,7 +132,23 @@ Options parseOptions(int argc, char** argv) {
       o.trace = value;
     }
   }
+  if (o.remoteSeat != !o.remote.listen.empty()) usage("--remote-seat 4 and --listen go together");
+  if (o.remoteSeat && o.byComputer[at(4)]) usage("seat 4 is either remote or the computer's");
+  if (!o.remote.join.empty() && o.remoteSeat) usage("--join plays seat 4 of another host");
   return o;
+}
+
+// The signal that asked the run to stop, 0 while none has: the hand under way is played out,
+// then the run ends as at its last hand (the trace flushed, winners.hst synced, the summary).
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void askToStop(int signal) { stopSignal = signal; }
+
+void stopOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = askToStop;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 std::uint32_t systemUptimeMs() {
@@ -147,12 +175,14 @@ int run(const Options& o) {
   // Paths on the command line are taken from the folder the simulator was started in.
   sim::Humans humans;
   if (o.humans != "steady") {
-    std::ifstream in(o.humans, std::ios::binary);
-    if (!in) usage("cannot read the humans script " + o.humans);
-    std::ostringstream text;
-    text << in.rdbuf();
-    humans = sim::Humans(sim::parseScript(text.str(), o.humans), o.humans);
+    const FileBytes script = readDataFile(o.humans.c_str(), kScriptFileMax);
+    if (!script.whole()) {
+      usage(script.truncated ? "the humans script " + o.humans + " is larger than any script"
+                             : "cannot read the humans script " + o.humans);
+    }
+    humans = sim::Humans(sim::parseScript(script.bytes, o.humans), o.humans);
   }
+  if (!o.remote.join.empty()) return sim::runJoiner(o.remote, humans);
   std::FILE* traceFile = nullptr;
   if (o.trace == "-") {
     traceFile = stdout;
@@ -160,12 +190,20 @@ int run(const Options& o) {
     traceFile = std::fopen(o.trace.c_str(), "w");
     if (traceFile == nullptr) usage("cannot write the trace file " + o.trace);
   }
+  // A trace is some 17 kB a hand: it goes out in large writes.
+  if (traceFile != nullptr) std::setvbuf(traceFile, nullptr, _IOFBF, 1 << 20);
   // The statistics file is named from the starting folder like every other path.
   std::string statisticsPath = o.statistics;
   if (!statisticsPath.empty() && statisticsPath.front() != '/') {
     char here[4096];
     if (getcwd(here, sizeof here) != nullptr)
       statisticsPath = std::string(here) + "/" + statisticsPath;
+  }
+  sim::RemoteOptions remoteOptions = o.remote;
+  if (!remoteOptions.capture.empty() && remoteOptions.capture.front() != '/') {
+    char here[4096];
+    if (getcwd(here, sizeof here) != nullptr)
+      remoteOptions.capture = std::string(here) + "/" + remoteOptions.capture;
   }
   if (!o.dir.empty() && chdir(o.dir.c_str()) != 0) usage("cannot enter the folder " + o.dir);
 
@@ -175,7 +213,18 @@ int run(const Options& o) {
   os.soundDeviceWorks = false;
   os.screen = platform::ScreenMetrics{1024, 728, 16};
   os.now = o.uptimeMs ? *o.uptimeMs : systemUptimeMs();
-  Game game(os.services());
+  std::unique_ptr<sim::RemoteHost> remote;
+  if (o.remoteSeat) {
+    try {
+      remote = std::make_unique<sim::RemoteHost>(remoteOptions, os.services());
+    } catch (const std::runtime_error& e) {
+      std::fprintf(stderr, "zolba-sim: %s\n", e.what());
+      return 4;
+    }
+  }
+  Game game(remote ? remote->services() : os.services());
+  // Hundreds of rounds a second each replace winners.hst whole; it reaches the disk at the end.
+  game.winners.syncEachRound = false;
   humans.lookAt(&game.table);
   for (const SeatNo s : {1, 4}) {
     if (o.byComputer[at(s)]) {
@@ -196,6 +245,7 @@ int run(const Options& o) {
     statistics = std::move(loaded.stats);
     watchers.add(&keeper);
   }
+  if (remote) remote->seat(game, watchers);
   game.watch(&watchers);
   const bool settingsRead = game.startUp();
   game.onMenuCommand(o.speedCommand);
@@ -206,16 +256,23 @@ int run(const Options& o) {
   if (!settingsRead) {
     status = 1;
   } else {
+    stopOnSignals();
     try {
-      for (long h = 0; h < o.hands; ++h) {
+      for (long h = 0; h < o.hands && stopSignal == 0; ++h) {
+        if (remote) remote->awaitJoiner(stopSignal);
         game.onMenuCommand(platform::kCmdDeal);
-        while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+        if (remote) remote->drive(game);
+        while (!game.table.gameOver) {
+          game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+          if (remote) remote->drive(game);
+        }
       }
     } catch (const sim::ScriptError& e) {
       std::fprintf(stderr, "zolba-sim: %s\n", e.what());
       status = 2;
     }
   }
+  if (remote) remote->end("the host has ended the table");
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   game.watch(nullptr);
@@ -229,7 +286,10 @@ int run(const Options& o) {
       traceError = errno != 0 ? errno : EIO;
     }
   }
-  if (!statisticsPath.empty() && !saveStatistics(statistics, statisticsPath)) {
+  const bool historySynced = syncWinners(game.winners);
+  const bool statisticsFailed =
+      !statisticsPath.empty() && !saveStatistics(statistics, statisticsPath);
+  if (statisticsFailed) {
     std::fprintf(stderr, "zolba-sim: cannot write the statistics file %s\n", o.statistics.c_str());
   }
   printSummary(game, watcher, seconds);
@@ -241,7 +301,18 @@ int run(const Options& o) {
     std::fprintf(stderr, "zolba-sim: winners.hst could not be written whole (%d of %d rounds)\n",
                  watcher.historyFailures(), watcher.roundsPlayed());
   }
-  if (status == 0 && (traceError != 0 || watcher.historyFailures() > 0)) status = 3;
+  if (!historySynced) {
+    std::fprintf(stderr, "zolba-sim: winners.hst could not be flushed to the disk\n");
+  }
+  if (status == 0 &&
+      (traceError != 0 || watcher.historyFailures() > 0 || !historySynced || statisticsFailed)) {
+    status = 3;
+  }
+  if (stopSignal != 0) {
+    std::fprintf(stderr, "zolba-sim: stopped by signal %d after %d hands\n",
+                 static_cast<int>(stopSignal), watcher.handsDealt());
+    if (status == 0) status = 128 + stopSignal;
+  }
   return status;
 }
 

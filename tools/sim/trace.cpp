@@ -7,7 +7,8 @@ namespace zolba::sim {
 void Watcher::write(std::FILE* trace, const std::string& line) {
   if (traceError_ != 0) return;  // after a failed write the trace is lost
   errno = 0;
-  if (std::fputs(line.c_str(), trace) == EOF || std::fputc('\n', trace) == EOF) {
+  if (std::fwrite(line.data(), 1, line.size(), trace) != line.size() ||
+      std::fputc('\n', trace) == EOF) {
     traceError_ = errno != 0 ? errno : EIO;
   }
 }

@@ -1,0 +1,87 @@
+#include "net/remote_seat.h"
+
+#include <utility>
+
+namespace zolba::net {
+
+RemoteSeat::RemoteSeat(HostLink& link, SeatInput& computer, const TableState& table)
+    : link_(link), computer_(computer), table_(table) {
+  link_.onMessage = [this](const Message& m) { received(m); };
+  link_.onLost = [this](const std::string& why) { lost(why); };
+  link_.onJoined = [this] { joined(); };
+}
+
+platform::Later<BetAnswer> RemoteSeat::bet(platform::FrameArena& frames, const BetQuestion& q) {
+  if (!link_.joined()) return computer_.bet(frames, q);
+  return askBet(frames, q);
+}
+
+platform::Later<CardAnswer> RemoteSeat::card(platform::FrameArena& frames, const CardQuestion& q) {
+  if (!link_.joined()) return computer_.card(frames, q);
+  return askCard(frames, q);
+}
+
+platform::Task<BetAnswer> RemoteSeat::askBet(platform::FrameArena&, const BetQuestion& q) {
+  Message m;
+  m.kind = Kind::Bet;
+  m.seat = q.seat;
+  m.name = std::string(q.name);
+  m.number = q.currentBet;
+  m.preset = std::to_string(q.currentBet);
+  m.refusal = q.refusal;
+  preset_ = m.preset;
+  platform::Reply<BetAnswer> answered;
+  pendingBet_ = &answered;
+  link_.send(m);
+  co_return co_await answered;
+}
+
+platform::Task<CardAnswer> RemoteSeat::askCard(platform::FrameArena&, const CardQuestion& q) {
+  const SeatState& st = table_.seats[at(q.seat)];
+  Message m;
+  m.kind = Kind::Card;
+  m.seat = q.seat;
+  m.name = std::string(q.name);
+  m.points = st.totalPoints;
+  m.target = st.target;
+  platform::Reply<CardAnswer> answered;
+  pendingCard_ = &answered;
+  link_.send(m);
+  co_return co_await answered;
+}
+
+void RemoteSeat::received(const Message& m) {
+  if (m.kind == Kind::BetReply && pendingBet_ != nullptr) {
+    BetAnswer a;
+    a.kind = m.flag ? BetAnswer::Kind::Fold : BetAnswer::Kind::Entry;
+    a.entry = m.text;
+    std::exchange(pendingBet_, nullptr)->give(std::move(a));
+  } else if (m.kind == Kind::CardReply && pendingCard_ != nullptr) {
+    CardAnswer a;
+    a.take = m.flag;
+    std::exchange(pendingCard_, nullptr)->give(a);
+  } else {
+    // An answer nobody asked for breaks the protocol.
+    link_.drop("the joiner answered a question it was not asked");
+  }
+}
+
+void RemoteSeat::lost(const std::string& why) {
+  if (onChange) onChange("Seat 4 has left (" + why + "): the computer plays it from its next turn");
+  // The question that waited is answered as its dialog would be at once: the field as preset,
+  // or no card.
+  if (pendingBet_ != nullptr) {
+    BetAnswer a;
+    a.kind = BetAnswer::Kind::Entry;
+    a.entry = preset_;
+    std::exchange(pendingBet_, nullptr)->give(std::move(a));
+  } else if (pendingCard_ != nullptr) {
+    std::exchange(pendingCard_, nullptr)->give(CardAnswer{});
+  }
+}
+
+void RemoteSeat::joined() {
+  if (onChange) onChange("Seat 4 has joined from another computer");
+}
+
+}  // namespace zolba::net

@@ -1,0 +1,48 @@
+// Seat 4 played from another computer: its bet and card questions go over the link, and the
+// answer comes when the joiner's reply arrives. The game applies it as it applies a dialog's
+// (the same refusals). While nobody is joined, or from the turn after the joiner has gone, the
+// computer plays the seat; it is a person's again from the turn after the joiner is back.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/table.h"
+#include "net/link.h"
+#include "players/seat_input.h"
+
+namespace zolba::net {
+
+class RemoteSeat final : public SeatInput {
+ public:
+  RemoteSeat(HostLink& link, SeatInput& computer, const TableState& table);
+  RemoteSeat(const RemoteSeat&) = delete;
+  RemoteSeat& operator=(const RemoteSeat&) = delete;
+
+  bool isPerson() const override { return link_.joined(); }
+  platform::Later<BetAnswer> bet(platform::FrameArena& frames, const BetQuestion& q) override;
+  platform::Later<CardAnswer> card(platform::FrameArena& frames, const CardQuestion& q) override;
+
+  // Whether a question waits for the joiner's answer now.
+  bool asking() const { return pendingBet_ != nullptr || pendingCard_ != nullptr; }
+  // What the status line should say of the seat when it changes hands.
+  std::function<void(const std::string& text)> onChange;
+  // The link's messages and losses go here (set as the link's callbacks by the constructor).
+  void received(const Message& m);
+  void lost(const std::string& why);
+  void joined();
+  // The step that asked was given up: its answer is never given.
+  void forget() { pendingBet_ = nullptr, pendingCard_ = nullptr; }
+
+ private:
+  platform::Task<BetAnswer> askBet(platform::FrameArena& frames, const BetQuestion& q);
+  platform::Task<CardAnswer> askCard(platform::FrameArena& frames, const CardQuestion& q);
+  HostLink& link_;
+  SeatInput& computer_;
+  const TableState& table_;
+  platform::Reply<BetAnswer>* pendingBet_ = nullptr;
+  platform::Reply<CardAnswer>* pendingCard_ = nullptr;
+  std::string preset_;  // what the bet field held: the answer when the joiner goes meanwhile
+};
+
+}  // namespace zolba::net

@@ -1,0 +1,76 @@
+// The secrecy of a hosted table: the join code, the key drawn from it and the sealed streams
+// each way. The code is 50 random bits written as ten letters and digits ("7KQ2M-X9D4B"); the
+// key is Argon2id of the code with a salt the host draws once for its table; every connection
+// has keys of its own, mixed from that key and a nonce the host draws for it, so nothing sealed
+// for one connection opens in another. Each message is sealed (encrypted and authenticated) in
+// order: one changed, lost, repeated or moved message no longer opens.
+#pragma once
+
+#include <sodium.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zolba::net {
+
+// False when the library cannot start (then nothing here may be used).
+bool startSecrecy();
+
+inline constexpr std::size_t kCodeSymbols = 10;  // 5 bits each
+
+// A fresh code from the system's secure source, in the form people type: "XXXXX-XXXXX".
+std::string newJoinCode();
+// The code as typed (either case, with or without the dash and spaces; O read as 0, I and L as
+// 1) in its one written form, or nothing when it is not a code.
+std::optional<std::string> normalJoinCode(std::string_view typed);
+
+using Key = std::array<std::uint8_t, crypto_secretstream_xchacha20poly1305_KEYBYTES>;
+using Salt = std::array<std::uint8_t, crypto_pwhash_SALTBYTES>;
+using Nonce = std::array<std::uint8_t, 32>;
+using StreamHeader = std::array<std::uint8_t, crypto_secretstream_xchacha20poly1305_HEADERBYTES>;
+
+template <std::size_t N>
+std::array<std::uint8_t, N> randomBytes() {
+  std::array<std::uint8_t, N> out{};
+  randombytes_buf(out.data(), out.size());
+  return out;
+}
+
+// The table's key from its code (already normal) and salt: slow on purpose.
+std::optional<Key> tableKey(const std::string& code, const Salt& salt);
+// The keys of one connection: from host to joiner and back.
+struct ConnectionKeys {
+  Key toJoiner{}, toHost{};
+};
+ConnectionKeys connectionKeys(const Key& table, const Nonce& nonce);
+
+// One direction's messages, sealed in order.
+class Sealer {
+ public:
+  explicit Sealer(const Key& key);  // a fresh header
+  const StreamHeader& header() const { return header_; }
+  std::vector<std::uint8_t> seal(std::string_view text, bool last = false);
+
+ private:
+  crypto_secretstream_xchacha20poly1305_state state_{};
+  StreamHeader header_{};
+};
+
+class Opener {
+ public:
+  Opener(const Key& key, const StreamHeader& header);
+  // The text, or nothing when it does not open (a wrong key, a change, one out of order).
+  std::optional<std::string> open(const std::vector<std::uint8_t>& sealed);
+  bool ended() const { return ended_; }  // the last message was opened
+
+ private:
+  crypto_secretstream_xchacha20poly1305_state state_{};
+  bool broken_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace zolba::net

@@ -1,0 +1,182 @@
+#include "net/seat_view.h"
+
+#include <sodium.h>
+
+namespace zolba::net {
+
+SeatView::SeatView(const platform::Services& inner, Sink sink)
+    : inner_(inner), sink_(std::move(sink)) {
+  faceUp_.fill(true);
+  shuffleHandles();
+}
+
+platform::Services SeatView::services() {
+  platform::Services s = inner_;
+  s.cards = this;
+  s.sound = this;
+  s.boxes = this;
+  s.panels = this;
+  s.balloon = this;
+  s.drawing = this;
+  s.status = this;
+  return s;
+}
+
+void SeatView::shuffleHandles() {
+  // Handles 1..52 in an order nobody at the other computer can work out.
+  for (int i = 1; i <= kDeckSize; ++i) handle_[static_cast<std::size_t>(i)] = i;
+  for (int i = kDeckSize; i > 1; --i) {
+    const int j = 1 + static_cast<int>(randombytes_uniform(static_cast<std::uint32_t>(i)));
+    std::swap(handle_[static_cast<std::size_t>(i)], handle_[static_cast<std::size_t>(j)]);
+  }
+}
+
+CardId SeatView::faceFor(CardId card) const {
+  if (card <= 0 || card > kDeckSize) return 0;
+  if (game_ != nullptr) {
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      if (game_->holeCard(s) != card) continue;
+      if (s == kSeat) return card;
+      if (!revealed_) return 0;
+    }
+  }
+  return faceUp_[static_cast<std::size_t>(card)] ? card : 0;
+}
+
+void SeatView::send(const char* op, std::vector<std::int64_t> numbers, std::string text,
+                    std::string name) {
+  if (!sink_) return;
+  Message m;
+  m.kind = Kind::View;
+  m.op = op;
+  m.numbers = std::move(numbers);
+  m.text = std::move(text);
+  m.name = std::move(name);
+  if (m.text.size() > kMaxText) m.text.resize(kMaxText);
+  if (m.name.size() > kMaxText) m.name.resize(kMaxText);
+  sink_(m);
+}
+
+void SeatView::sendCard(const char* op, CardId card, int x, int y) {
+  if (card <= 0 || card > kDeckSize) return;
+  const CardId face = faceFor(card);
+  const bool up = face != 0 && faceUp_[static_cast<std::size_t>(card)];
+  send(op, {handle_[static_cast<std::size_t>(card)], x, y, face, up ? 1 : 0});
+}
+
+void SeatView::selectBack(int design) {
+  inner_.cards->selectBack(design);
+  send("cards.back", {design});
+}
+void SeatView::paintBack(int design, int x, int y) {
+  inner_.cards->paintBack(design, x, y);
+  send("cards.paintBack", {design, x, y});
+}
+void SeatView::resetAll() {
+  inner_.cards->resetAll();
+  faceUp_.fill(true);
+  revealed_ = false;
+  shuffleHandles();
+  send("cards.reset", {});
+}
+void SeatView::setFaceUp(CardId card, bool faceUp) {
+  inner_.cards->setFaceUp(card, faceUp);
+  if (card > 0 && card <= kDeckSize) faceUp_[static_cast<std::size_t>(card)] = faceUp;
+}
+void SeatView::place(CardId card, int x, int y) {
+  inner_.cards->place(card, x, y);
+  sendCard("cards.place", card, x, y);
+}
+void SeatView::move(CardId card, int x, int y) {
+  inner_.cards->move(card, x, y);
+  sendCard("cards.move", card, x, y);
+}
+void SeatView::repaint(CardId card, int x, int y) {
+  inner_.cards->repaint(card, x, y);
+  sendCard("cards.repaint", card, x, y);
+}
+void SeatView::erase(CardId card) {
+  inner_.cards->erase(card);
+  if (card > 0 && card <= kDeckSize) send("cards.erase", {handle_[static_cast<std::size_t>(card)]});
+}
+
+bool SeatView::playWave(const std::string& file, bool synchronous, bool defaultAllowed) {
+  send("sound", {synchronous ? 1 : 0}, file);
+  return inner_.sound->playWave(file, synchronous, defaultAllowed);
+}
+void SeatView::messageBeep() {
+  send("beep", {});
+  inner_.sound->messageBeep();
+}
+std::int32_t SeatView::playTimed(const std::string& file, bool defaultAllowed) {
+  send("sound", {1}, file);
+  return inner_.sound->playTimed(file, defaultAllowed);
+}
+
+void SeatView::messageBox(const std::string& text, const std::string& caption, platform::Icon icon,
+                          platform::Reply<platform::Done>* closed) {
+  send("box", {static_cast<int>(icon)}, text, caption);
+  inner_.boxes->messageBox(text, caption, icon, closed);
+}
+
+void SeatView::createPanels() {
+  inner_.panels->createPanels();
+  send("panels.create", {});
+}
+void SeatView::showPoints(SeatNo s, const std::string& text) {
+  inner_.panels->showPoints(s, text);
+  send("panels.points", {s}, text);
+}
+void SeatView::showBet(SeatNo s, Chips bet) {
+  inner_.panels->showBet(s, bet);
+  send("panels.bet", {s, bet});
+}
+void SeatView::showBank(SeatNo s, Chips bank) {
+  inner_.panels->showBank(s, bank);
+  send("panels.bank", {s, bank});
+}
+void SeatView::showPot(Chips pot) {
+  inner_.panels->showPot(pot);
+  send("panels.pot", {pot});
+}
+void SeatView::setPointsCaption(const std::string& caption) {
+  inner_.panels->setPointsCaption(caption);
+  send("panels.caption", {}, caption);
+}
+void SeatView::repaintPanel(platform::Panel panel) {
+  inner_.panels->repaintPanel(panel);
+  send("panels.repaint", {static_cast<int>(panel)});
+}
+
+void SeatView::showWords(const std::string& text, SeatNo speaker, const platform::TableRect& at) {
+  inner_.balloon->showWords(text, speaker, at);
+  send("words", {speaker, at.x, at.y, at.width, at.height}, text);
+}
+void SeatView::hideBalloon() {
+  inner_.balloon->hideBalloon();
+  send("words.hide", {});
+}
+
+void SeatView::wipeTable() {
+  inner_.drawing->wipeTable();
+  send("table.wipe", {});
+}
+void SeatView::drawText(int x, int y, const std::string& text) {
+  inner_.drawing->drawText(x, y, text);
+  send("table.text", {x, y}, text);
+}
+void SeatView::drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
+  inner_.drawing->drawSeatName(s, x, y, name, dealer);
+  send("table.name", {s, x, y, dealer ? 1 : 0}, name);
+}
+
+void SeatView::showStatus(const platform::TableStatus& status) {
+  if (inner_.status != nullptr) inner_.status->showStatus(status);
+  send("status", {status.hand, status.handsInRound, status.pot}, status.next, status.dealer);
+}
+void SeatView::showDeciding(SeatNo s) {
+  if (inner_.status != nullptr) inner_.status->showDeciding(s);
+  send("deciding", {s});
+}
+
+}  // namespace zolba::net

@@ -1,0 +1,95 @@
+// What seat 4 sees of a hosted table, sent to the computer that plays it: every card, panel,
+// balloon, status line, box and sound the host shows, passed on to the host's own services as
+// well. A card goes by a handle drawn anew each deal; its face goes with it only when seat 4
+// may see it: face up and no other seat's hole card, or its own hole card (which it may peek
+// at), and the others' hole cards from the showdown on.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "game/events.h"
+#include "game/game.h"
+#include "net/wire.h"
+#include "platform/platform.h"
+
+namespace zolba::net {
+
+class SeatView final : public platform::CardLibrary,
+                       public platform::Sound,
+                       public platform::MessageBoxes,
+                       public platform::Panels,
+                       public platform::Balloon,
+                       public platform::TableDrawing,
+                       public platform::StatusLine,
+                       public GameEvents {
+ public:
+  using Sink = std::function<void(const Message&)>;
+  // inner: what the host shows itself (every pointer set; status may be null).
+  SeatView(const platform::Services& inner, Sink sink);
+  // The host's services with these in place of the table's own.
+  platform::Services services();
+  // The game whose hole cards are kept from seat 4; it watches the showdown through this.
+  void look(const Game* game) { game_ = game; }
+  static constexpr SeatNo kSeat = 4;
+
+  // CardLibrary
+  void attach() override { inner_.cards->attach(); }
+  void selectBack(int design) override;
+  void paintBack(int design, int x, int y) override;
+  void resetAll() override;
+  void setFaceUp(CardId card, bool faceUp) override;
+  void setBlocked(CardId card, bool blocked) override { inner_.cards->setBlocked(card, blocked); }
+  void place(CardId card, int x, int y) override;
+  void move(CardId card, int x, int y) override;
+  void repaint(CardId card, int x, int y) override;
+  void erase(CardId card) override;
+  CardId hitTest(int x, int y) override { return inner_.cards->hitTest(x, y); }
+  int left(CardId card) override { return inner_.cards->left(card); }
+  int top(CardId card) override { return inner_.cards->top(card); }
+  // Sound
+  bool playWave(const std::string& file, bool synchronous, bool defaultAllowed) override;
+  void messageBeep() override;
+  std::int32_t playTimed(const std::string& file, bool defaultAllowed) override;
+  // MessageBoxes
+  void messageBox(const std::string& text, const std::string& caption, platform::Icon icon,
+                  platform::Reply<platform::Done>* closed) override;
+  // Panels
+  void createPanels() override;
+  void showPoints(SeatNo s, const std::string& text) override;
+  void showBet(SeatNo s, Chips bet) override;
+  void showBank(SeatNo s, Chips bank) override;
+  void showPot(Chips pot) override;
+  void setPointsCaption(const std::string& caption) override;
+  void repaintPanel(platform::Panel panel) override;
+  // Balloon
+  void showWords(const std::string& text, SeatNo speaker, const platform::TableRect& at) override;
+  void hideBalloon() override;
+  // TableDrawing
+  platform::ScreenMetrics metrics() override { return inner_.drawing->metrics(); }
+  void wipeTable() override;
+  void drawText(int x, int y, const std::string& text) override;
+  void drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) override;
+  // StatusLine
+  void showStatus(const platform::TableStatus& status) override;
+  void showDeciding(SeatNo s) override;
+  // GameEvents
+  void showdownPaid(const ShowdownResult&) override { revealed_ = true; }
+
+  // The face seat 4 is sent for a card (0: its back only).
+  CardId faceFor(CardId card) const;
+
+ private:
+  void send(const char* op, std::vector<std::int64_t> numbers, std::string text = {},
+            std::string name = {});
+  void sendCard(const char* op, CardId card, int x, int y);
+  void shuffleHandles();
+  platform::Services inner_;
+  Sink sink_;
+  const Game* game_ = nullptr;
+  std::array<bool, kDeckSize + 1> faceUp_{};
+  std::array<int, kDeckSize + 1> handle_{};
+  bool revealed_ = false;
+};
+
+}  // namespace zolba::net

@@ -1,0 +1,245 @@
+// The messages of a table played from two computers, their secrecy, and what seat 4 is shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "game/event_fan_out.h"
+#include "game/game.h"
+#include "net/seal.h"
+#include "net/seat_view.h"
+#include "net/wire.h"
+#include "platform/headless.h"
+
+namespace zolba::net {
+namespace {
+
+TEST(Wire, EveryKindReadsBackAsWritten) {
+  std::vector<Message> all;
+  Message m;
+  m.kind = Kind::Hello;
+  m.salt.assign(16, 1);
+  m.nonce.assign(32, 2);
+  m.stream.assign(24, 3);
+  all.push_back(m);
+  m = {};
+  m.kind = Kind::Bet;
+  m.seat = 4;
+  m.name = "Player Top";
+  m.number = 3;
+  m.preset = "3";
+  m.refusal = "0 is not a bet";
+  all.push_back(m);
+  m = {};
+  m.kind = Kind::Card;
+  m.seat = 4;
+  m.name = "Ünïcode";
+  m.points = 6.5;
+  m.target = 27;
+  all.push_back(m);
+  m = {};
+  m.kind = Kind::View;
+  m.op = "cards.place";
+  m.numbers = {17, 100, -20, 0, 0};
+  all.push_back(m);
+  m = {};
+  m.kind = Kind::View;
+  m.op = "status";
+  m.numbers = {2, 6, 14};
+  m.text = "Deal a new game (F2)";
+  m.name = "Lucky Lou";
+  all.push_back(m);
+  m = {};
+  m.kind = Kind::Box;
+  m.data = {0, 1, 2, 250, 251, 252, 253};
+  all.push_back(m);
+  for (const Message& w : all) {
+    const std::string line = writeMessage(w);
+    const auto r = readMessage(line);
+    ASSERT_TRUE(r) << line;
+    EXPECT_EQ(writeMessage(*r), line);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+  }
+}
+
+TEST(Wire, RefusesWhatBreaksTheProtocol) {
+  const std::string longText(kMaxText + 1, 'x');
+  const std::vector<std::string> bad = {
+      "",
+      "not json",
+      "[1,2]",
+      R"({"t":"ping"})",                      // no version
+      R"({"v":2,"t":"ping"})",                // another version
+      R"({"v":"1","t":"ping"})",              // the version as text
+      R"({"v":1,"t":"pong"})",                // no such kind
+      R"({"v":1,"t":"ping","extra":1})",      // a field the kind does not have
+      R"({"v":1,"t":"knock","seat":7})",      // no such seat
+      R"({"v":1,"t":"knock","seat":4.5})",    // not whole
+      R"({"v":1,"t":"knock"})",               // missing
+      R"({"v":1,"t":"cardReply","take":1})",  // not a flag
+      R"({"v":1,"t":"betReply","fold":false,"text":")" + longText + "\"}",
+      R"({"v":1,"t":"bet","seat":4,"name":"a","level":-1,"preset":"","refusal":""})",
+      R"({"v":1,"t":"card","seat":4,"name":"a","points":1e300,"target":7})",
+      R"({"v":1,"t":"view","op":"cards.place","n":[1,2,3,4]})",         // too few numbers
+      R"({"v":1,"t":"view","op":"cards.place","n":[1,2,3,4,"5"]})",     // not a number
+      R"({"v":1,"t":"view","op":"cards.erase","n":[99999999999]})",     // out of bounds
+      R"({"v":1,"t":"view","op":"cards.erase","n":[[1]]})",             // nested
+      R"({"v":1,"t":"view","op":"panels.caption"})",                    // text missing
+      R"({"v":1,"t":"view","op":"format.disk","n":[]})",                // no such view
+      R"({"v":1,"t":"hello","salt":"00","nonce":"00","stream":"00"})",  // short bytes
+      R"({"v":1,"t":"box","data":"!!!!"})",                             // not base64
+      R"({"v":1,"t":"box","data":""})",
+      R"({"v":1,"t":"end","text":{"a":{"b":1}}})",  // too deep
+      std::string(kMaxLine + 1, ' '),
+  };
+  for (const std::string& line : bad) EXPECT_FALSE(readMessage(line)) << line;
+}
+
+TEST(JoinCode, FreshCodesAreTypableAndRead) {
+  ASSERT_TRUE(startSecrecy());
+  std::set<std::string> seen;
+  for (int i = 0; i < 200; ++i) {
+    const std::string code = newJoinCode();
+    ASSERT_EQ(code.size(), 11u);
+    EXPECT_EQ(code[5], '-');
+    EXPECT_EQ(normalJoinCode(code), code);
+    seen.insert(code);
+  }
+  EXPECT_EQ(seen.size(), 200u);
+  EXPECT_EQ(normalJoinCode(" 7kq2m x9d4b "), "7KQ2M-X9D4B");
+  EXPECT_EQ(normalJoinCode("oilxx-xxxxx"), "011XX-XXXXX");  // O and I, L read as digits
+  for (const char* bad : {"", "7KQ2M-X9D4", "7KQ2M-X9D4BB", "7KQ2M-X9D4U", "7KQ2M_X9D4B"})
+    EXPECT_FALSE(normalJoinCode(bad)) << bad;
+}
+
+TEST(Seal, OnlyTheSameCodeOpensAndOnlyInOrder) {
+  ASSERT_TRUE(startSecrecy());
+  const Salt salt = randomBytes<crypto_pwhash_SALTBYTES>();
+  const Nonce nonce = randomBytes<32>();
+  const auto right = tableKey("7KQ2M-X9D4B", salt);
+  const auto wrong = tableKey("7KQ2M-X9D4C", salt);
+  ASSERT_TRUE(right && wrong);
+  const ConnectionKeys keys = connectionKeys(*right, nonce);
+  EXPECT_NE(keys.toHost, keys.toJoiner);
+  // Another connection of the same table has other keys.
+  EXPECT_NE(connectionKeys(*right, randomBytes<32>()).toHost, keys.toHost);
+
+  Sealer sealer(keys.toHost);
+  const auto one = sealer.seal("one");
+  const auto two = sealer.seal("two");
+  const auto three = sealer.seal("three", true);
+  EXPECT_EQ(std::string(one.begin(), one.end()).find("one"), std::string::npos);
+
+  Opener fine(keys.toHost, sealer.header());
+  EXPECT_EQ(fine.open(one), "one");
+  EXPECT_EQ(fine.open(two), "two");
+  EXPECT_EQ(fine.open(three), "three");
+  EXPECT_TRUE(fine.ended());
+  EXPECT_FALSE(fine.open(three));
+
+  Opener wrongCode(connectionKeys(*wrong, nonce).toHost, sealer.header());
+  EXPECT_FALSE(wrongCode.open(one));
+  Opener outOfOrder(keys.toHost, sealer.header());
+  EXPECT_FALSE(outOfOrder.open(two));
+  EXPECT_FALSE(outOfOrder.open(one));  // nothing after a failure
+  Opener changed(keys.toHost, sealer.header());
+  auto flipped = one;
+  flipped[flipped.size() / 2] ^= 1;
+  EXPECT_FALSE(changed.open(flipped));
+  Opener otherWay(keys.toJoiner, sealer.header());
+  EXPECT_FALSE(otherWay.open(one));
+}
+
+// Hands played without a window in a folder of their own, seat 4's view kept as the joiner
+// gets it, and where in it each showdown began.
+struct ViewFixture : ::testing::Test, GameEvents {
+  platform::Headless os;
+  std::vector<Message> sent;
+  std::vector<std::size_t> showdowns;
+  SeatView view{os.services(), [this](const Message& m) { sent.push_back(m); }};
+  Game game{view.services()};
+  EventFanOut watchers;
+  std::filesystem::path home, folder;
+
+  void showdownPaid(const ShowdownResult&) override { showdowns.push_back(sent.size()); }
+  void SetUp() override {
+    os.recording = false;
+    os.screen = platform::ScreenMetrics{1024, 728, 16};
+    os.now = 5000000;
+    view.look(&game);
+    watchers.add(this);
+    watchers.add(&view);
+    game.watch(&watchers);
+    home = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zolba-net-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    for (const auto& entry : std::filesystem::directory_iterator(ZOLBA_DATA_DIR)) {
+      if (entry.is_regular_file())
+        std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+    }
+    std::filesystem::current_path(folder);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(folder);
+  }
+  void playHand() {
+    game.onMenuCommand(platform::kCmdDeal);
+    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+  }
+};
+
+TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
+  ASSERT_TRUE(game.startUp());
+  game.table.humansFaceUp = true;  // seat 1's hole card lies face up on the host's screen
+  for (int hand = 0; hand < 6; ++hand) {
+    const std::size_t from = sent.size();
+    game.onMenuCommand(platform::kCmdDeal);
+    std::array<CardId, kSeats + 1> hole{};
+    for (SeatNo s = 1; s <= kSeats; ++s) hole[at(s)] = game.holeCard(s);
+    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    ASSERT_EQ(showdowns.size(), static_cast<std::size_t>(hand + 1));
+    const std::size_t showdown = showdowns.back();
+    bool own = false;
+    std::set<CardId> revealed;
+    for (std::size_t i = from; i < sent.size(); ++i) {
+      const Message& m = sent[i];
+      if (m.op.rfind("cards.", 0) != 0 || m.numbers.size() != 5) continue;
+      const auto face = static_cast<CardId>(m.numbers[3]);
+      const bool up = m.numbers[4] != 0;
+      if (face == 0) continue;
+      own = own || face == hole[4];
+      // A face sent for a card shown face down is seat 4's own hole card, nothing else.
+      if (!up) {
+        EXPECT_EQ(face, hole[4]);
+      }
+      for (SeatNo s = 1; s <= kSeats; ++s) {
+        if (s == 4 || face != hole[at(s)]) continue;
+        EXPECT_GE(i, showdown) << "seat " << s << "'s hole card before the showdown";
+        revealed.insert(face);
+      }
+    }
+    EXPECT_TRUE(own);
+    EXPECT_EQ(revealed.size(), 5u) << "the others' hole cards at the showdown";
+  }
+}
+
+TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
+  ASSERT_TRUE(game.startUp());
+  std::vector<std::vector<std::int64_t>> handleOf;
+  for (int hand = 0; hand < 2; ++hand) {
+    sent.clear();
+    game.onMenuCommand(platform::kCmdDeal);
+    std::vector<std::int64_t> placed;
+    for (const Message& m : sent)
+      if (m.op == "cards.place") placed.push_back(m.numbers[0]);
+    handleOf.push_back(placed);
+    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+  }
+  ASSERT_FALSE(handleOf[0].empty());
+  EXPECT_NE(handleOf[0], handleOf[1]);
+}
+
+}  // namespace
+}  // namespace zolba::net

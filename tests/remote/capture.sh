@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Every byte the host's socket wrote and read during a dealing round: after the two lines of the
+# greeting, nothing but sealed boxes, and no card, seat name or message of the game in clear.
+# usage: capture.sh ZOLBA_SIM DATA_DIR
+set -euo pipefail
+export ZOLBA_SIM=$1
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/lib.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/table"
+cp "$2"/* "$work/table/"
+"$here/play-remote.sh" --hands 6 --dir "$work/table" --uptime-ms 5000000 --speed fast \
+  --trace "$work/trace.jsonl" --capture "$work/wire" 2>"$work/err" || { cat "$work/err"; exit 1; }
+lines=$(wc -l <"$work/wire")
+[ "$lines" -gt 500 ] || fail "only $lines lines captured"
+sed -n 1p "$work/wire" | grep -Eq '^\{"nonce":"[0-9a-f]{64}","salt":"[0-9a-f]{32}","stream":"[0-9a-f]{48}","t":"hello","v":1\}$' ||
+  fail "the first line is not the greeting: $(sed -n 1p "$work/wire")"
+sed -n 2p "$work/wire" | grep -Eq '^\{"stream":"[0-9a-f]{48}","t":"join","v":1\}$' ||
+  fail "the second line is not the answer to it"
+others=$(tail -n +3 "$work/wire" | grep -Evc '^\{"data":"[A-Za-z0-9+/]+={0,2}","t":"box","v":1\}$' || true)
+[ "$others" -eq 0 ] || fail "$others lines are not sealed"
+# What the sealed messages hold, in the words they are written in.
+for clear in cards. '"face"' '"op"' '"n":[' '"seat"' humanBet "Player Top" "Player Bottom" \
+    "Aunt Hetty" '"t":"bet"' '"t":"card"' "is betting"; do
+  if grep -qF -- "$clear" "$work/wire"; then fail "\"$clear\" crossed the wire in clear"; fi
+done
+# And the trace's own cards, as the trace writes them, are not on the wire either.
+if grep -oE '"card":[0-9]+' "$work/trace.jsonl" | sort -u | grep -qFf - "$work/wire"; then
+  fail "a card of the trace crossed the wire in clear"
+fi
+echo "$lines lines on the wire, all sealed after the greeting"

@@ -1,0 +1,189 @@
+#include "remote.h"
+
+#include <stdexcept>
+#include <thread>
+
+#include "game/table.h"
+
+namespace zolba::sim {
+
+namespace {
+constexpr auto kTick = std::chrono::milliseconds(50);
+
+std::optional<long long> whole(const std::string& text) {
+  if (text.empty() || text.size() > 12) return std::nullopt;
+  long long v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+}  // namespace
+
+bool isRemoteOption(const std::string& name) {
+  return name == "--remote-seat" || name == "--listen" || name == "--join" || name == "--code" ||
+         name == "--stall-ms" || name == "--join-wait-ms" || name == "--rejoin-wait-ms" ||
+         name == "--capture" || name == "--leave-after" || name == "--stall-after" ||
+         name == "--stall-for-ms";
+}
+
+bool remoteOption(const std::string& name, const std::string& value, RemoteOptions& o,
+                  std::string& problem) {
+  if (!isRemoteOption(name)) return false;
+  const auto n = whole(value);
+  if (name == "--remote-seat") {
+    if (value != "4") problem = "--remote-seat takes 4: " + value;
+  } else if (name == "--listen" || name == "--join") {
+    if (!net::parseAddress(value)) problem = name + " takes ADDRESS:PORT: " + value;
+    (name == "--listen" ? o.listen : o.join) = value;
+  } else if (name == "--code") {
+    const auto code = net::normalJoinCode(value);
+    if (!code) problem = "--code takes a join code of ten letters and digits: " + value;
+    if (code) o.code = *code;
+  } else if (name == "--capture") {
+    if (value.empty()) problem = "--capture needs a file";
+    o.capture = value;
+  } else if (!n) {
+    problem = name + " takes a whole number: " + value;
+  } else if (name == "--stall-ms") {
+    o.stall = std::chrono::milliseconds(*n);
+  } else if (name == "--join-wait-ms") {
+    o.joinWait = std::chrono::milliseconds(*n);
+  } else if (name == "--rejoin-wait-ms") {
+    o.rejoinWait = std::chrono::milliseconds(*n);
+  } else if (name == "--leave-after") {
+    o.leaveAfter = static_cast<long>(*n);
+  } else if (name == "--stall-after") {
+    o.stallAfter = static_cast<long>(*n);
+  } else {
+    o.stallFor = std::chrono::milliseconds(*n);
+  }
+  return true;
+}
+
+RemoteHost::RemoteHost(const RemoteOptions& o, const platform::Services& inner)
+    : options_(o), view_(inner, [this](const net::Message& m) {
+        if (link_) link_->send(m);
+      }) {
+  if (!o.capture.empty()) {
+    capture_ = std::fopen(o.capture.c_str(), "wb");
+    if (capture_ == nullptr) throw std::runtime_error("cannot write the capture " + o.capture);
+  }
+  if (options_.code.empty()) {
+    if (!net::startSecrecy()) throw std::runtime_error("the secrecy library cannot start");
+    options_.code = net::newJoinCode();
+  }
+  net::HostOptions ho;
+  ho.stall = o.stall;
+  ho.capture = capture_;
+  const auto where = net::parseAddress(o.listen);
+  link_ = std::make_unique<net::HostLink>(*where, options_.code, ho);
+  std::fprintf(stderr, "zolba-sim: hosting seat 4 on %s:%u, join code %s\n", where->host.c_str(),
+               static_cast<unsigned>(link_->port()), options_.code.c_str());
+}
+
+RemoteHost::~RemoteHost() {
+  remote_.reset();
+  link_.reset();
+  if (capture_ != nullptr) std::fclose(capture_);
+}
+
+void RemoteHost::seat(Game& game, EventFanOut& watchers) {
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer(), game.table);
+  remote_->onChange = [&game](const std::string& text) {
+    std::fprintf(stderr, "zolba-sim: %s\n", text.c_str());
+    game.showStatus(text);
+  };
+  game.setInput(4, remote_.get());
+  view_.look(&game);
+  watchers.add(&view_);
+}
+
+void RemoteHost::awaitJoiner(const volatile std::sig_atomic_t& stop) {
+  const auto until = net::Clock::now() + (everJoined_ ? options_.rejoinWait : options_.joinWait);
+  while (!link_->joined() && stop == 0 && net::Clock::now() < until) link_->pump(kTick);
+  // A pending knock that already came is taken before the deal.
+  link_->pump(std::chrono::milliseconds(0));
+  if (!link_->joined() && !everJoined_) {
+    std::fprintf(stderr, "zolba-sim: nobody joined; the computer plays seat 4\n");
+  }
+  everJoined_ = everJoined_ || link_->joined();
+}
+
+void RemoteHost::drive(Game& game) {
+  while (game.waiting()) {
+    link_->pump(kTick);
+    game.settle();
+  }
+}
+
+int runJoiner(const RemoteOptions& o, Humans& humans) {
+  const auto where = net::parseAddress(o.join);
+  if (o.code.empty()) {
+    std::fprintf(stderr, "zolba-sim: --join needs --code\n");
+    return 2;
+  }
+  net::JoinLink link(*where, o.code);
+  TableState mine;  // what the steady policy looks at: seat 4's own total and target
+  humans.lookAt(&mine);
+  long answers = 0;
+  link.onMessage = [&](const net::Message& m) {
+    // Past the answers it was told to give, the seat leaves or stalls before the next one.
+    if (answers == o.leaveAfter || answers == o.stallAfter) return;
+    net::Message reply;
+    if (m.kind == net::Kind::Bet) {
+      BetQuestion q;
+      q.seat = m.seat;
+      q.name = m.name;
+      q.currentBet = m.number;
+      q.refusal = m.refusal;
+      const BetAnswer a = humans.answerBet(q);
+      reply.kind = net::Kind::BetReply;
+      reply.flag = a.kind == BetAnswer::Kind::Fold;
+      reply.text = a.entry;
+    } else if (m.kind == net::Kind::Card) {
+      mine.seats[at(m.seat)].totalPoints = static_cast<Points>(m.points);
+      mine.seats[at(m.seat)].target = m.target;
+      CardQuestion q;
+      q.seat = m.seat;
+      q.name = m.name;
+      reply.kind = net::Kind::CardReply;
+      reply.flag = humans.answerCard(q).take;
+    } else {
+      return;  // what seat 4 sees: nothing to do without a window
+    }
+    link.send(reply);
+    ++answers;
+  };
+  const auto began = net::Clock::now();
+  try {
+    while (link.state() == net::JoinLink::State::Connecting ||
+           link.state() == net::JoinLink::State::Joined) {
+      if (link.state() == net::JoinLink::State::Connecting &&
+          net::Clock::now() - began > std::chrono::seconds(60)) {
+        std::fprintf(stderr, "zolba-sim: the host did not let seat 4 in\n");
+        return 4;
+      }
+      if (answers == o.leaveAfter) {
+        link.leave();
+        std::fprintf(stderr, "zolba-sim: seat 4 left the table after %ld answers\n", answers);
+        return 0;
+      }
+      if (answers == o.stallAfter) {
+        std::this_thread::sleep_for(o.stallFor);
+        std::fprintf(stderr, "zolba-sim: seat 4 stalled after %ld answers\n", answers);
+        return 0;
+      }
+      link.pump(std::chrono::milliseconds(200));
+    }
+  } catch (const ScriptError& e) {
+    std::fprintf(stderr, "zolba-sim: %s\n", e.what());
+    return 2;
+  }
+  if (link.state() == net::JoinLink::State::Ended) return 0;
+  std::fprintf(stderr, "zolba-sim: %s\n", link.why().c_str());
+  return 4;
+}
+
+}  // namespace zolba::sim

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The game window playing by itself (seats 1 and 4 given to the computer, "Play On When Out" on,
+# Medium speed) for SECONDS seconds under its own Xvfb + openbox, F2 pressed and every winners or
+# round box closed as a player would. Prints
+#   "game_ms_per_s xserver_ms_per_s peak_kB showdowns"  (processor time per second of play)
+# Usage: selfplay.sh ZOLBA_BINARY DATA_DIR SECONDS DISPLAY_NUMBER [WIDTHxHEIGHT]
+set -u
+bin=$1 data=$2 secs=$3 dn=$4 size=${5:-1280x800}
+gpid= obpid= xpid=
+t=$(mktemp -d)
+trap 'kill $gpid $obpid $xpid 2>/dev/null; wait 2>/dev/null; rm -rf "$t"' EXIT
+cp -r "$data" "$t/g"
+mkdir -p "$t/home/.config/ostrel-zolba" "$t/rt"
+chmod 700 "$t/rt"
+printf '[seats]\n1\\playedByComputer=true\n4\\playedByComputer=true\n[play]\nplayOnWhenOut=true\n' \
+  >"$t/home/.config/ostrel-zolba/ostrel-zolba.conf"
+Xvfb ":$dn" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+export DISPLAY=":$dn" HOME="$t/home" XDG_RUNTIME_DIR="$t/rt" ZOLBA_GAME_DIR="$t/g" SDL_AUDIODRIVER=dummy
+unset XDG_CONFIG_HOME XDG_DATA_HOME DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+openbox >/dev/null 2>&1 &
+obpid=$!
+sleep 0.5
+"$bin" >"$t/game.log" 2>&1 &
+gpid=$!
+for _ in $(seq 200); do
+  [ -n "$(xdotool search --onlyvisible --pid "$gpid" 2>/dev/null)" ] && break
+  sleep 0.05
+done
+sleep 1
+[ -d "/proc/$gpid" ] || { echo "the game did not start"; exit 1; }
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+win=$(xdotool search --onlyvisible --pid "$gpid" | head -n 1)
+xdotool windowactivate --sync "$win" >/dev/null 2>&1
+xdotool key F2
+g0=$(ticks "$gpid") x0=$(ticks "$xpid") start=$SECONDS boxes=0
+while [ $((SECONDS - start)) -lt "$secs" ]; do
+  for name in 'Game Over - Here are the Winners' 'Dealing Round Completed'; do
+    box=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n 1)
+    if [ -n "$box" ]; then
+      [ "$name" = 'Dealing Round Completed' ] || boxes=$((boxes + 1))
+      xdotool windowactivate --sync "$box" >/dev/null 2>&1
+      xdotool key Return
+      sleep 0.5
+      if [ -z "$(xdotool search --onlyvisible --name '^Dealing Round Completed$' 2>/dev/null)" ]; then
+        xdotool windowactivate --sync "$win" >/dev/null 2>&1
+        xdotool key F2
+      fi
+    fi
+  done
+  # Looked for once a second: each look is a walk over the X server's windows, whose cost is
+  # the X server's and would stand in the figures.
+  sleep 1
+done
+g1=$(ticks "$gpid") x1=$(ticks "$xpid") el=$((SECONDS - start))
+hwm=$(awk '/VmHWM/ {print $2}' "/proc/$gpid/status")
+echo "$(((g1 - g0) * 1000 / hz / el)) $(((x1 - x0) * 1000 / hz / el)) $hwm $boxes"
