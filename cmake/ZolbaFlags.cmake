@@ -48,6 +48,10 @@ if(ZOLBA_SANITIZE)
   # inline functions of some of the tests ("Cannot represent a difference across sections").
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(zolba_sanitize INTERFACE -fno-sanitize=function)
+    # The code asks for the address sanitizer as g++ (and clang from 17 on) tells it.
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 17)
+      target_compile_definitions(zolba_sanitize INTERFACE __SANITIZE_ADDRESS__=1)
+    endif()
   endif()
 endif()
 # The fuzz targets (fuzz/) test the same libraries: their code is instrumented for libFuzzer's
