@@ -60,7 +60,8 @@ echo "formatting: clean"
 
 fuzz=ON
 [ "$fuzz_seconds" = 0 ] && fuzz=OFF
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The gcc build is warning-free, and stays so: a warning fails it.
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror \
   -DZOLBA_BUILD_BENCHMARKS=ON >/dev/null
 # The sanitizer build has what its tests and the fuzz targets need, and no benchmark.
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \

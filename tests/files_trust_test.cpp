@@ -280,7 +280,8 @@ TEST(Encodings, StrictUtf8) {
       isValidUtf8("Z\xC3\xB6"
                   "e \xE2\x82\xAC \xF0\x9F\x82\xA1 \xF4\x8F\xBF\xBF"));
   const char* const invalid[] = {
-      "Ren\xE9\x65",       // a Windows-1252 é
+      ("Ren\xE9"
+       "e"),               // a Windows-1252 é
       "\xC0\x80",          // an overlong NUL
       "\xE0\x80\xAF",      // an overlong slash
       "\xED\xA0\x80",      // a surrogate

@@ -27,7 +27,7 @@ class HandFlowTest : public testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     enterFolder(true);
-    // Scripted answers first; then the bet preset (or 1 when no level is open) and "No".
+    // Scripted answers first; then Enter on the bet preset and "No".
     os.betAnswer = [this](const platform::BetRequest& request) {
       const std::string& initial = request.preset;
       if (!betScript.empty()) {
@@ -35,7 +35,7 @@ class HandFlowTest : public testing::EngineTest {
         betScript.pop_front();
         return a;
       }
-      return platform::BetReply{false, table.currentBet > 0 ? initial : "1"};
+      return platform::BetReply{false, initial};
     };
     os.cardAnswer = [this](const std::string&) {
       if (cardScript.empty()) return false;
@@ -395,6 +395,9 @@ TEST_F(HandFlowTest, HumanBetEntries) {
       {nullptr, 4, 2, 1, true, 2, 2},
       {"x", 4, 2, 1, false, 1, 2, notABet},
       {"1", 4, 0, 0, true, 1, 1},
+      // The first bet of a cycle: the field holds 1, and Enter on it is a bet.
+      {nullptr, 1, 0, 0, true, 1, 1},
+      {nullptr, 4, 0, 0, true, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry != nullptr ? std::string("[") + c.entry + "]" : "preset");
@@ -413,7 +416,7 @@ TEST_F(HandFlowTest, HumanBetEntries) {
     os.clearLog();
     events.lines.clear();
     humanBetTurn();
-    EXPECT_EQ(preset, str(static_cast<int>(c.currentBet)));
+    EXPECT_EQ(preset, str(static_cast<int>(c.currentBet > 0 ? c.currentBet : 1)));
     EXPECT_EQ(os.log.front(), "dialog bet [" + seat(c.seat).name + "] " + preset);
     EXPECT_EQ(seat(c.seat).bet, c.bet);
     EXPECT_EQ(table.currentBet, c.currentBetAfter);

@@ -28,10 +28,24 @@ void Game::drawNameLabel(SeatNo s) {
 void Game::writePoints(SeatNo s, const std::string& text) { os.panels->showPoints(s, text); }
 void Game::writeBet(SeatNo s) { os.panels->showBet(s, seat(s).bet); }
 void Game::writeBank(SeatNo s) { os.panels->showBank(s, seat(s).bank); }
-void Game::writePot() { os.panels->showPot(table.pot); }
+void Game::writePot() {
+  os.panels->showPot(table.pot);
+  // The status line follows the pot at once.
+  if (os.status != nullptr && status_.pot != table.pot) {
+    status_.pot = table.pot;
+    os.status->showStatus(status_);
+  }
+}
 void Game::repaint(platform::Panel panel) { os.panels->repaintPanel(panel); }
 
 void Game::sayWords(const std::string& text, SeatNo speaker, bool beep) {
+  // The status line follows the turn and the phase: a computer player's turn is told when it
+  // speaks, the next cycle when it is announced.
+  if (speaker == 0) {
+    showStatus(text);
+  } else {
+    showStatus(seat(speaker).name + (table.cardCycleNext ? " is asked for a card" : " is betting"));
+  }
   const platform::TableRect at = speaker == 0 ? layout.pileBalloon() : layout.seatBalloon(speaker);
   os.balloon->showWords(text, speaker, at);
   if (beep) messageBeep();

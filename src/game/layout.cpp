@@ -29,6 +29,14 @@ void TableLayout::computeSeatAnchors() {
   }
 }
 
+void TableLayout::moveSeatsFrom(const TableLayout& before) {
+  computeSeatAnchors();
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    cardX[at(s)] += before.cardX[at(s)] - before.homeX[at(s)];
+    cardY[at(s)] += before.cardY[at(s)] - before.homeY[at(s)];
+  }
+}
+
 bool TableLayout::insidePile(int x, int y) const {
   return pileX <= x && x <= pileX + kCardWidth && pileY <= y && y <= pileY + kCardHeight;
 }

@@ -23,6 +23,9 @@ struct TableLayout {
 
   void computePileAnchor();   // once at start-up, from the screen size
   void computeSeatAnchors();  // at every new deal
+  // The seats laid out again for a new table size in the middle of a hand (the pile is laid out
+  // already): each seat's next card keeps its distance from the seat's new home.
+  void moveSeatsFrom(const TableLayout& before);
   bool insidePile(int x, int y) const;
   // Where the balloon shows a seat's words, and the announcements over the pile.
   platform::TableRect seatBalloon(SeatNo s) const;

@@ -90,6 +90,7 @@ Task<> Game::showdown() {
   message += std::to_string(lowShare);
   message += ",  High is ";
   message += std::to_string(highShare);
+  showStatus("Showdown");
   co_await messageBox(message, caption, platform::Icon::None);
   table.pot = 0;
   table.cardCycleNext = false;

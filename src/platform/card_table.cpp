@@ -23,15 +23,32 @@ void CardTable::wipe() {
   changed(TableRect{0, 0, 1 << 20, 1 << 20});
 }
 
-void CardTable::addText(const TableRect& rect, const std::string& text, SeatNo seat, bool dealer) {
+void CardTable::addText(const TableRect& rect, const std::string& text, SeatNo seat, bool dealer,
+                        bool byComputer) {
   TableItem item;
   item.kind = TableItem::Text;
   item.rect = rect;
   item.text = text;
   item.seat = seat;
   item.dealer = dealer;
+  item.byComputer = byComputer;
   items_.push_back(std::move(item));
   changed(rect);
+}
+
+void CardTable::relocate(const std::function<Point(const TableItem& item)>& to) {
+  for (CardId c = 1; c <= kDeckSize; ++c) {
+    CardState& s = cards_[index(c)];
+    if (!s.placed) continue;
+    const Point p = to(cardItem(c, s.x, s.y));
+    s.x = p.x;
+    s.y = p.y;
+  }
+  for (TableItem& item : items_) {
+    const Point p = to(item);
+    item.rect.x = p.x;
+    item.rect.y = p.y;
+  }
 }
 
 void CardTable::paintBack(int design, int x, int y) {
@@ -98,9 +115,18 @@ void CardTable::move(CardId c, int x, int y) { putOnTop(c, x, y); }
 
 void CardTable::repaint(CardId c, int x, int y) {
   if (!valid(c)) return;
-  // Painted again on top of everything, so a card turned up at the showdown is read whole over
-  // the cards dealt after it. Its place for the hit test stays the one it was placed at.
-  changed(drawOnTop(c, x, y));
+  // Painted again where it lies in the order: a hole card turned up at the showdown stays under
+  // the cards dealt after it, so that every card of the row keeps its strip. A card the table
+  // no longer shows (after a wipe) comes back on top. Its place for the hit test stays the one
+  // it was placed at.
+  auto it = findCard(c);
+  if (it == items_.end()) {
+    changed(drawOnTop(c, x, y));
+    return;
+  }
+  const TableRect was = it->rect;
+  *it = cardItem(c, x, y);
+  changed(was.united(it->rect));
 }
 
 void CardTable::erase(CardId c) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,13 @@ namespace zolba::platform {
 struct TableItem {
   enum Kind { Back, Text, Card } kind = Back;
   TableRect rect;
-  int design = 0;       // a back, and a face-down card
-  CardId card = 0;      // a card
-  bool faceUp = true;   // a card
-  std::string text;     // a text
-  SeatNo seat = 0;      // a text that is this seat's name
-  bool dealer = false;  // the dealer's name, with the dealer's button beside it
+  int design = 0;           // a back, and a face-down card
+  CardId card = 0;          // a card
+  bool faceUp = true;       // a card
+  std::string text;         // a text
+  SeatNo seat = 0;          // a text that is this seat's name
+  bool dealer = false;      // the dealer's name, with the dealer's button beside it
+  bool byComputer = false;  // a person's seat played by the computer: its name carries a mark
 };
 
 class CardTable : public CardLibrary {
@@ -40,9 +42,16 @@ class CardTable : public CardLibrary {
 
   // The table green again; the cards keep their places.
   void wipe();
+  // The table laid out anew: every item and every placed card moved to the top left that `to`
+  // gives for it (a placed card that the table no longer shows is asked as a card item at its
+  // place), in the same order. Whoever lays the table out shows it again.
+  struct Point {
+    int x = 0, y = 0;
+  };
+  void relocate(const std::function<Point(const TableItem& item)>& to);
   // A text painted at rect (its size measured by whoever paints it).
-  void addText(const TableRect& rect, const std::string& text, SeatNo seat = 0,
-               bool dealer = false);
+  void addText(const TableRect& rect, const std::string& text, SeatNo seat = 0, bool dealer = false,
+               bool byComputer = false);
 
   void attach() override {}
   void selectBack(int design) override { selectedBack_ = design; }

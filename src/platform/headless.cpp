@@ -148,8 +148,11 @@ void Headless::messageBox(const std::string& text, const std::string& caption, I
 void Headless::createPanels() {
   panelTexts = PanelTexts{};
   panelTexts.pointsCaption = "Visible Points";
-  for (SeatNo s = 1; s <= kSeats; ++s) panelTexts.points[at(s)] = "0";
-  panelTexts.pot = "0";
+  // Copied from one string: gcc 12 sees overlap where there is none in a short literal
+  // assigned in a loop (-Wrestrict at -O3).
+  const std::string zero(1, '0');
+  for (SeatNo s = 1; s <= kSeats; ++s) panelTexts.points[at(s)] = zero;
+  panelTexts.pot = zero;
   if (recording) note("panels create");
 }
 void Headless::showPoints(SeatNo s, const std::string& text) {

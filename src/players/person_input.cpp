@@ -3,11 +3,12 @@
 namespace zolba {
 
 platform::Task<BetAnswer> DialogPerson::askBet(platform::FrameArena&, const BetQuestion& q) {
-  // The field opens with the level to match.
+  // The field opens with the level to match, or with the smallest bet when nobody has bet yet:
+  // Enter on the preset is always a bet the game takes.
   platform::BetRequest request;
   request.seat = q.seat;
   request.seatName = std::string(q.name);
-  request.preset = std::to_string(q.currentBet);
+  request.preset = std::to_string(q.currentBet > 0 ? q.currentBet : 1);
   request.toStay = q.currentBet;
   request.refusal = q.refusal;
   platform::Reply<platform::BetReply> answered;

@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 
+#include "ui/command_line.h"
 #include "ui/desktop_sound.h"
 #include "ui/forward_socket.h"
 #include "ui/game_folder.h"
@@ -81,6 +83,7 @@ double monotonicMs() {
 namespace zolba::ui {
 
 int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& started) {
+  if (const std::optional<int> answered = answerCommandLine(argc, argv)) return *answered;
   // A second start while the game runs opens no table: it brings the running one forward.
   bool otherRunning = false;
   const std::unique_ptr<QLockFile> lock = lockOneTable(otherRunning);

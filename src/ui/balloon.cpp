@@ -29,11 +29,30 @@ void BalloonView::showWords(const std::string& text, SeatNo speaker,
   // The tail points to the speaker's name: above the cards, below them for the top seat; an
   // announcement over the pile has none.
   tail_ = speaker == 0 ? BalloonTail::None : speaker == 4 ? BalloonTail::Down : BalloonTail::Up;
-  at_ = at;
+  at_ = beside(speaker, at);
   rescale();
   show();
   raise();
   QWidget::update();
+}
+
+platform::TableRect BalloonView::beside(SeatNo speaker, const platform::TableRect& at) const {
+  if (speaker == 0 || !speakerCards) return at;
+  const QRect row = speakerCards(speaker);
+  if (row.isEmpty()) return at;
+  // Towards the table's middle: to the right of a row that grows to the right, to the left of
+  // one on the right side; level with the row's top.
+  constexpr int kGap = 4;
+  const bool rightSide = speaker == 5 || speaker == 6;
+  const QRect spot(rightSide ? row.left() - kGap - at.width : row.right() + 1 + kGap, row.top(),
+                   at.width, at.height);
+  if (!QRect(QPoint(0, 0), table_->tableSize()).contains(spot)) return at;
+  // Room means no card, no back of the pile and no name beneath it.
+  for (const platform::TableItem& item : table_->items()) {
+    const QRect r(item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+    if (r.intersects(spot)) return at;
+  }
+  return platform::TableRect{spot.x(), spot.y(), spot.width(), spot.height()};
 }
 
 void BalloonView::hideBalloon() {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "platform/platform.h"
 #include "ui/balloon_shape.h"
@@ -24,11 +25,17 @@ class BalloonView final : public QWidget, public platform::Balloon {
   void hideBalloon() override;
   // Placed and sized again for the table's scale.
   void rescale();
+  // Where a seat's cards lie on the table (empty: none): a seat's words go beside its cards
+  // where the table has room, else to the spot the game gives.
+  std::function<QRect(SeatNo s)> speakerCards;
+  // Where the balloon lies on the table now.
+  QRect tableRect() const { return QRect(at_.x, at_.y, at_.width, at_.height); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  platform::TableRect beside(SeatNo speaker, const platform::TableRect& at) const;
   TableView* table_;
   QString text_;
   SeatNo speaker_ = 0;

@@ -263,7 +263,7 @@ std::vector<int> DeckSplit::needed(int card) const {
     if (in[static_cast<std::size_t>(p)]) continue;
     in[static_cast<std::size_t>(p)] = true;
     for (const QString& id : pieces_[static_cast<std::size_t>(p)].refersTo) {
-      if (const int p = pieceWithId(id); p >= 0) todo.push_back(p);
+      if (const int next = pieceWithId(id); next >= 0) todo.push_back(next);
     }
   }
   std::vector<int> out;

@@ -10,9 +10,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "ui/card_images.h"
 #include "ui/dialog_units.h"
@@ -60,8 +62,13 @@ class UnitDialog : public QDialog {
     if (cancellable_) QDialog::reject();
   }
   DialogUnits units;
+  void makeRoom();
 
  protected:
+  void showEvent(QShowEvent* e) override {
+    makeRoom();
+    QDialog::showEvent(e);
+  }
   void closeEvent(QCloseEvent* e) override {
     if (cancellable_) {
       QDialog::closeEvent(e);
@@ -73,6 +80,60 @@ class UnitDialog : public QDialog {
  private:
   bool cancellable_;
 };
+
+// Every label, list and button of a dialog laid out in dialog units gets the room its text needs
+// at the font it is shown in (a larger zoom, another desktop font): a wrapped text grows down,
+// any other grows to the right; the controls after it on its row, or below it, move on, and the
+// dialog grows to hold them all.
+void UnitDialog::makeRoom() {
+  std::vector<QWidget*> ws;
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w->objectName() != QStringLiteral("caption") && w->objectName() != QStringLiteral("frame"))
+      ws.push_back(w);
+  }
+  std::sort(ws.begin(), ws.end(), [](QWidget* a, QWidget* b) {
+    return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+  });
+  const auto rowsMeet = [](QRect a, QRect b) {
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+  };
+  const auto columnsMeet = [](QRect a, QRect b) {
+    return a.left() <= b.right() && b.left() <= a.right();
+  };
+  for (QWidget* w : ws) {
+    const QRect was = w->geometry();
+    QSize need = was.size();
+    auto* label = qobject_cast<QLabel*>(w);
+    if (label != nullptr && label->wordWrap()) {
+      need.setHeight(std::max(need.height(), label->heightForWidth(was.width())));
+    } else if (label != nullptr || qobject_cast<QComboBox*>(w) != nullptr ||
+               qobject_cast<QPushButton*>(w) != nullptr) {
+      need = need.expandedTo(w->sizeHint());
+    }
+    const int dx = need.width() - was.width();
+    const int dy = need.height() - was.height();
+    if (dx <= 0 && dy <= 0) continue;
+    w->resize(need);
+    for (QWidget* o : ws) {
+      const QRect g = o->geometry();
+      if (o == w) continue;
+      if (dx > 0 && g.left() > was.right() && rowsMeet(g, was)) o->move(g.x() + dx, g.y());
+      if (dy > 0 && g.top() > was.bottom() && columnsMeet(g, was)) o->move(o->x(), o->y() + dy);
+    }
+  }
+  QRect all;
+  for (QWidget* w : ws) all |= w->geometry();
+  const int margin = units.x(3);
+  QSize size = this->size();
+  if (all.right() >= size.width()) size.setWidth(all.right() + 1 + margin);
+  if (all.bottom() >= size.height()) size.setHeight(all.bottom() + 1 + margin);
+  if (size == this->size()) return;
+  setFixedSize(size);
+  if (auto* bar = findChild<QWidget*>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly))
+    bar->resize(size.width(), bar->height());
+  if (auto* frame = findChild<QWidget*>(QStringLiteral("frame"), Qt::FindDirectChildrenOnly))
+    frame->resize(size);
+}
 
 // A turn dialog draws its own title bar, which holds its caption and nothing else: no button of
 // the window manager's can close it, or minimise it and hide the table behind it.
@@ -128,6 +189,28 @@ void addCaptionBar(QDialog& d) {
   frame->raise();
 }
 
+// Keeps a box's caption bar as wide as the box, and its frame around it.
+class CaptionFollower final : public QObject {
+ public:
+  CaptionFollower(QWidget* box, QWidget* bar, QWidget* frame)
+      : QObject(box), bar_(bar), frame_(frame) {
+    box->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show) {
+      const QSize size = static_cast<QWidget*>(o)->size();
+      bar_->setGeometry(0, 0, size.width(), bar_->height());
+      frame_->setGeometry(QRect(QPoint(0, 0), size));
+      frame_->raise();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* bar_;
+  QWidget* frame_;
+};
+
 // Centred on the screen and 20 pixels below the centre.
 void centreLow(QDialog* d, QWidget* owner) {
   QScreen* screen = owner && owner->screen() ? owner->screen() : d->screen();
@@ -177,8 +260,13 @@ struct TurnHead {
   int width = 0;
 };
 
-TurnHead addTurnHead(UnitDialog& d, const QString& name, const QStringList& lines,
+TurnHead addTurnHead(UnitDialog& d, const QString& name, QStringList lines,
                      const QString& warning) {
+  // The owner's note for the seat (its own total, when only one person plays) comes last.
+  if (QWidget* owner = d.parentWidget()) {
+    const QString note = owner->property(kTurnNoteProperty).toString();
+    if (!note.isEmpty()) lines << note;
+  }
   const int margin = d.units.x(4);
   QFont bold = d.font();
   bold.setBold(true);
@@ -230,6 +318,20 @@ void fitUnderHead(UnitDialog& d, const TurnHead& head, int wDu, int hDu) {
 }
 
 }  // namespace
+
+void giveTurnCaption(QDialog& box) {
+  box.setWindowFlags(Qt::Dialog | kTurnDialogFlags);
+  auto* bar = new CaptionBar(&box);
+  const int h = bar->fontMetrics().height() + 8;
+  bar->resize(box.width(), h);
+  const QMargins m = box.contentsMargins();
+  box.setContentsMargins(m.left(), m.top() + h, m.right(), m.bottom());
+  auto* frame = new QFrame(&box);
+  frame->setObjectName(QStringLiteral("frame"));
+  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  new CaptionFollower(&box, bar, frame);
+}
 
 QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
                        const std::function<void(platform::BetReply)>& answered) {
@@ -329,7 +431,7 @@ QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRe
       c->setObjectName(QStringLiteral("playedBy%1").arg(i + 1));
       c->addItems({QStringLiteral("played by a person"), QStringLiteral("played by the computer")});
       c->setCurrentIndex(request.byComputer[static_cast<std::size_t>(i) + 1] ? 1 : 0);
-      c->setGeometry(d.du(98, y - 1, 78, 13));
+      c->setGeometry(d.du(98, std::max(0, y - 1), 78, 13));
       state->players[static_cast<std::size_t>(i) + 1] = c;
     }
   }

@@ -15,6 +15,10 @@ namespace zolba::ui {
 // in dialog units, grows with it (never below the desktop's own size).
 inline constexpr const char* kDialogScaleProperty = "zolbaDialogScale";
 
+// A line the owner wants under whose turn it is in the next turn dialog, kept on the owner
+// (empty: none).
+inline constexpr const char* kTurnNoteProperty = "zolbaTurnNote";
+
 // Each dialog opens window-modal over the table and returns at once; its answer is given when
 // the dialog closes (the dialog deletes itself). The dialog is returned so that a window that
 // closes in the middle of a turn can take it away unanswered.
@@ -31,5 +35,8 @@ QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRe
 QDialog* openAboutDialog(QWidget* owner, QWidget* table, std::function<void()> closed);
 QDialog* openWinnersDialog(QWidget* owner, QWidget* table, const QString& text,
                            std::function<void()> closed);
+// A box of the game dressed as the turn dialogs are: no buttons of the window manager's (to
+// close, minimise or maximise it), its caption in a bar of its own that moves it when dragged.
+void giveTurnCaption(QDialog& box);
 
 }  // namespace zolba::ui

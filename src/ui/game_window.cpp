@@ -18,22 +18,29 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "ui/balloon.h"
 #include "ui/card_art.h"
 #include "ui/card_images.h"
+#include "ui/desktop_items.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs.h"
+#include "ui/last_hand.h"
 #include "ui/panels.h"
 #include "ui/preferences.h"
 #include "ui/records.h"
+#include "ui/table_relay.h"
 #include "ui/table_view.h"
+#include "ui/turn_note.h"
 #include "ui/ui_clock.h"
 
 namespace zolba::ui {
 
 void widenForCaption(QMessageBox& box) {
+  // No buttons of the window manager's on a box, as on the turn dialogs.
+  giveTurnCaption(box);
   const int wanted = captionRoom(box.windowTitle());
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
@@ -65,6 +72,8 @@ GameWindow::GameWindow(platform::Sound* sound)
       sound_(sound) {
   setWindowTitle(QString::fromUtf8(kWindowTitle));
   setCentralWidget(table_);
+  // The smallest window still shows every seat apart.
+  table_->setMinimumSize(TableView::smallestShown());
   buildMenu();
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("statusText"));
@@ -76,6 +85,31 @@ GameWindow::GameWindow(platform::Sound* sound)
     // The timer runs only between steps; a click that started one meanwhile goes first.
     if (!game_.waiting() && game_.playsOnByItself()) step(game_.onPileClick());
   });
+  balloon_->speakerCards = [this](SeatNo s) {
+    QRect row;
+    for (const CardId c : game_.seat(s).hand) {
+      if (c != 0 && table_->card(c).placed)
+        row |= QRect(table_->card(c).x, table_->card(c).y, kCardWidth, kCardHeight);
+    }
+    return row;
+  };
+  // The people's seats given to the computer carry its mark.
+  table_->playedByComputer = [this](SeatNo s) { return isHuman(s) && !game_.playedByPerson(s); };
+  // The showdown's wipe leaves the table it wipes to the Last Hand window, each seat's name
+  // with its total.
+  lastHand_ = new LastHandWindow(this);
+  table_->beforeWipe = [this] {
+    const auto& items = table_->items();
+    const bool cards = std::any_of(items.begin(), items.end(), [](const platform::TableItem& i) {
+      return i.kind == platform::TableItem::Card;
+    });
+    if (!game_.table.gameOver || !cards) return;
+    lastHand_->take(*table_, [this](SeatNo s) {
+      const SeatState& st = game_.seat(s);
+      return st.out ? std::string() : "  (" + pointsText(st.totalPoints) + ")";
+    });
+    lastHandAction_->setEnabled(true);
+  };
   // Clicks and keys on the table start a step when none is under way; while one is, they are
   // not for the game (a player clicks again once the table has settled).
   table_->onLeftPress = [this](int x, int y) {
@@ -109,47 +143,71 @@ GameWindow::GameWindow(platform::Sound* sound)
     balloon_->rescale();
     // The dialogs grow with the table, as the panels do.
     setProperty(kDialogScaleProperty, table_->scale());
-    // A window resized while the table is empty lays it out again at once.
-    if (!game_.waiting() && tableIsFree() && game_.os.drawing != nullptr) {
-      QTimer::singleShot(0, this, [this] { fitTable(); });
-    }
+    // A window resized lays the table out again at once, in the middle of a hand too.
+    if (game_.os.drawing != nullptr) QTimer::singleShot(0, this, [this] { fitTable(); });
+    updateZoomActions();
   };
 }
 
-// The game lays the table out from its logical size: the pile once, the seats at every deal, and
-// the cards of a hand stay where they were laid. So the logical size (the window's table area
-// over the zoom) is fixed at start-up and again just before each deal, or at once while the
-// table is empty; in the middle of a hand a new zoom or window size only changes the scale the
-// table is shown at, so that it fits the window whole, and takes full effect at the next deal.
+// The game lays the table out from its logical size (the window's table area over the zoom):
+// the pile and the seats. A new zoom or window size lays it out again at once: an empty table
+// afresh, a hand in play with its cards gliding to their seats' new places. Never in the middle
+// of a step of the game: then it follows as soon as the step is over.
 bool GameWindow::tableIsFree() const { return game_.table.gameOver && table_->items().empty(); }
 
 void GameWindow::fitTable() {
-  if (game_.waiting()) return;
   const QSize wanted = table_->wantedTableSize();
-  if (wanted == table_->tableSize()) return;
-  table_->setTableSize(wanted);
-  game_.takeTableSize();
+  if (wanted == table_->tableSize() || game_.os.drawing == nullptr) return;
+  if (game_.waiting()) {
+    QTimer::singleShot(50, this, [this] { fitTable(); });
+    return;
+  }
+  if (tableIsFree()) {
+    table_->setTableSize(wanted);
+    game_.takeTableSize();
+  } else {
+    relayTable(*table_, game_, wanted);
+  }
+}
+
+namespace {
+// Each step makes the cards a fifth larger or smaller: a step of less than 15 % is none.
+constexpr std::array<qreal, 11> kZoomSteps{0.5,  0.6,  0.72, 0.85, 1.0, 1.2,
+                                           1.44, 1.73, 2.07, 2.5,  3.0};
+constexpr qreal kLeastStep = 1.15;
+}  // namespace
+
+qreal GameWindow::nextZoom(int direction) const {
+  // From the zoom the table is shown at now, the next step in that direction, as far as the
+  // window lets the table grow; 0 when there is none.
+  const qreal now = table_->scale();
+  qreal zoom = 0;
+  for (const qreal z : kZoomSteps) {
+    if (direction > 0 && z >= now * kLeastStep) {
+      zoom = std::min(z, table_->largestZoom());
+      break;
+    }
+    if (direction < 0 && z * kLeastStep <= now) zoom = z;
+  }
+  if (direction > 0 && zoom < now * kLeastStep) return 0;
+  return zoom;
+}
+
+void GameWindow::updateZoomActions() {
+  for (const int d : {-1, 1})
+    if (QAction* a = zoomAction(d)) a->setEnabled(nextZoom(d) > 0);
 }
 
 void GameWindow::stepZoom(int direction) {
-  static constexpr std::array<qreal, 10> kSteps{0.5, 0.67, 0.8, 1.0, 1.25,
-                                                1.5, 1.75, 2.0, 2.5, 3.0};
   qreal zoom = 0;  // Fit
   if (direction != 0) {
-    // From the zoom the table is shown at now, the next step in that direction.
-    const qreal now = table_->scale();
-    zoom = direction > 0 ? kSteps.back() : kSteps.front();
-    for (const qreal z : kSteps) {
-      if (direction > 0 && z > now + 0.01) {
-        zoom = z;
-        break;
-      }
-      if (direction < 0 && z < now - 0.01) zoom = z;
-    }
+    zoom = nextZoom(direction);
+    if (zoom <= 0) return;
   }
   table_->setZoom(zoom);
   Preferences().setValue(QStringLiteral("view/zoom"), zoom);
-  if (tableIsFree()) fitTable();
+  fitTable();
+  updateZoomActions();
 }
 
 GameWindow::~GameWindow() {
@@ -178,7 +236,8 @@ void GameWindow::buildMenu() {
   QMenu* file = bar->addMenu(QStringLiteral("File"));
   addCommand(file, platform::kCmdExit, "Exit")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   QMenu* deal = bar->addMenu(QStringLiteral("Deal"));
-  addCommand(deal, platform::kCmdDeal, "Deal a New Game")->setShortcut(QKeySequence(Qt::Key_F2));
+  addCommand(deal, platform::kCmdDeal, "Deal a New Game")
+      ->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
   addCommand(deal, platform::kCmdDealFaceUp, "Deal Humans Face Up");
   addCommand(deal, platform::kCmdClearTable, "Clear Table");
   QMenu* utilities = bar->addMenu(QStringLiteral("Utilities"));
@@ -203,12 +262,27 @@ void GameWindow::buildMenu() {
     connect(a, &QAction::triggered, this, [this, d] { stepZoom(d); });
     zoom_[static_cast<std::size_t>(d) + 1] = a;
   }
+  addFullScreen(this, view);
+  view->addSeparator();
+  lastHandAction_ = view->addAction(QStringLiteral("Last Hand"));
+  lastHandAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  lastHandAction_->setEnabled(false);  // until a hand has reached its showdown
+  connect(lastHandAction_, &QAction::triggered, this, [this] {
+    // Opened the first time at three fifths of the table's size.
+    if (!lastHand_->isVisible() && !lastHand_->property("zolbaSized").toBool()) {
+      lastHand_->resize(size() * 3 / 5);
+      lastHand_->setProperty("zolbaSized", true);
+    }
+    lastHand_->show();
+    lastHand_->raise();
+  });
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   helpMenu_ = help;
   addCommand(help, platform::kCmdHelp, "Ostrel General Help")
       ->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
   addCommand(help, platform::kCmdAbout, "About Tressik");
+  addAboutOstrel(this, help);
 }
 
 QAction* GameWindow::action(int command) const {
@@ -278,7 +352,10 @@ bool GameWindow::start() {
 
 void GameWindow::watchCardPictures() {
   CardImages& pictures = CardImages::instance();
-  pictures.onChanged = [this] { table_->redrawAll(); };
+  pictures.onChanged = [this] {
+    table_->redrawAll();
+    lastHand_->view()->redrawAll();
+  };
   // Told once the game has come back to the window: the box must not open inside a pause.
   pictures.onDeckFailed = [this](const QString& name) {
     whenFree([this, name] {
@@ -377,7 +454,10 @@ void GameWindow::showStatus(const platform::TableStatus& st) {
   status_->setText(parts.join(QStringLiteral("   \u00b7   ")));
 }
 
-void GameWindow::showDeciding(SeatNo s) { table_->lightSeat(s); }
+void GameWindow::showDeciding(SeatNo s) {
+  table_->lightSeat(s);
+  setProperty(kTurnNoteProperty, ownTotalNote(game_, s));
+}
 
 // --- the player's commands ---
 

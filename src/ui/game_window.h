@@ -24,8 +24,10 @@ class PanelsView;
 class BalloonView;
 class UiClock;
 class TableRecords;
+class LastHandWindow;
 
-// Gives a message box room for its whole caption (see captionRoom).
+// Gives a message box the turn dialogs' caption bar and room for its whole caption (see
+// captionRoom).
 void widenForCaption(QMessageBox& box);
 
 class GameWindow final : public QMainWindow,
@@ -57,6 +59,9 @@ class GameWindow final : public QMainWindow,
   // View -> Zoom In / Zoom Out / Fit: steps the zoom (+1, -1) or sets "Fit" (0), and keeps it
   // in the preferences.
   void stepZoom(int direction);
+  // View -> Last Hand: the table of the last showdown.
+  LastHandWindow* lastHand() const { return lastHand_; }
+  QAction* lastHandAction() const { return lastHandAction_; }
   QAction* zoomAction(int direction) const {
     return zoom_[static_cast<std::size_t>(direction) + 1];
   }
@@ -122,6 +127,10 @@ class GameWindow final : public QMainWindow,
   void askForAttention();
   // The table laid out again for the window and the zoom, when nothing of a hand is on it.
   void fitTable();
+  // The zoom a step of Zoom In (+1) or Out (-1) goes to, 0 when no step is left that way; the
+  // two items greyed when so.
+  qreal nextZoom(int direction) const;
+  void updateZoomActions();
   bool tableIsFree() const;  // no hand in play and nothing on the table
   QAction* addCommand(QWidget* menu, int command, const char* text, bool checkable = false);
 
@@ -142,6 +151,8 @@ class GameWindow final : public QMainWindow,
   int openBoxes_ = 0;                            // boxes nobody waits for, still open
   bool closeAfterBoxes_ = false;
   std::array<QAction*, 3> zoom_{};  // out, fit, in
+  LastHandWindow* lastHand_ = nullptr;
+  QAction* lastHandAction_ = nullptr;
   Game game_;
   std::unique_ptr<TableRecords> records_;  // watches game_, so it goes first
 };

@@ -29,11 +29,20 @@ void PanelWidget::setScale(qreal scale) {
   // The panel grows with its font: its sizes are dialog units of that font.
   font_ = dialogFont();
   font_.setPointSizeF(font_.pointSizeF() * scale);
-  captionFont_ = font_;
-  captionFont_.setBold(true);
-  units_ = DialogUnits::of(font_);
-  const QSize body(units_.x(sizeDu_.width()), units_.y(sizeDu_.height()));
-  setFixedSize(body.width() + 2, body.height() + captionHeight() + 2);
+  QSize size;
+  // A small font rounds its letters up: below scale 1 the panel takes a smaller one until it is
+  // no larger than the table's scale makes it, so that it keeps clear of the seats.
+  for (int tries = 0; tries < 12; ++tries) {
+    captionFont_ = font_;
+    captionFont_.setBold(true);
+    units_ = DialogUnits::of(font_);
+    const QSize body(units_.x(sizeDu_.width()), units_.y(sizeDu_.height()));
+    size = QSize(body.width() + 2, body.height() + captionHeight() + 2);
+    if (scale >= 1.0 || baseSize_.isEmpty() || size.height() <= baseSize_.height() * scale + 1)
+      break;
+    font_.setPointSizeF(font_.pointSizeF() * 0.94);
+  }
+  setFixedSize(size);
   update();
 }
 
@@ -161,10 +170,14 @@ void PanelsView::placePanels() {
   panel(Panel::Points)->move(at(u.x(1), 0));
   PanelWidget* bets = panel(Panel::Bets);
   bets->move(at(t.width() - 1, 0) - QPoint(bets->width(), 0));
+  // The lower panels stay under the side seats' rows, which end 134 pixels above the table's
+  // bottom, however much their font (never smaller than the desktop's own) makes of them.
+  const int underRows = at(0, t.height() - 133).y();
   PanelWidget* pot = panel(Panel::Pot);
-  pot->move(at(0, bottom) - QPoint(0, pot->height()));
+  pot->move(at(0, 0).x(), std::max(underRows, at(0, bottom).y() - pot->height()));
   PanelWidget* bank = panel(Panel::Bank);
-  bank->move(at(t.width() - 1, bottom) - QPoint(bank->width(), bank->height()));
+  bank->move(at(t.width() - 1, 0).x() - bank->width(),
+             std::max(underRows, at(0, bottom).y() - bank->height()));
 }
 
 PanelWidget* PanelsView::panel(Panel id) const {

@@ -43,8 +43,10 @@ ChipsChart::ChipsChart(QWidget* parent) : QWidget(parent) {
 void ChipsChart::setFigures(const Statistics& stats) {
   bars_.clear();
   for (const auto& [name, p] : stats.players) {
+    // Net: the chips won less the chips lost, over the hands played.
     const double perHand =
-        p.hands > 0 ? static_cast<double>(p.chipsWon) / static_cast<double>(p.hands) : 0.0;
+        p.hands > 0 ? static_cast<double>(p.chipsWon - p.chipsLost) / static_cast<double>(p.hands)
+                    : 0.0;
     bars_.emplace_back(StatisticsView::playerName(name), perHand);
   }
   update();
@@ -57,30 +59,37 @@ void ChipsChart::paintEvent(QPaintEvent*) {
   const int line = fm.height();
   p.setPen(palette().text().color());
   p.drawText(QRect(0, 2, width(), line), Qt::AlignHCenter,
-             QStringLiteral("Chips won per hand played"));
+             QStringLiteral("Net chips per hand played (won less lost)"));
   if (bars_.empty()) {
     p.drawText(rect(), Qt::AlignCenter, QStringLiteral("No hands counted yet"));
     return;
   }
-  double top = 0.0;
-  for (const auto& [name, v] : bars_) top = std::max(top, v);
-  if (top <= 0.0) top = 1.0;
+  // A gain rises from the zero line, a loss hangs below it (in red).
+  double top = 0.0, bottom = 0.0;
+  for (const auto& [name, v] : bars_) {
+    top = std::max(top, v);
+    bottom = std::min(bottom, v);
+  }
+  if (top - bottom <= 0.0) top = 1.0;
   const int left = 8, right = width() - 8;
-  const int chartTop = line + 6 + line;      // room for the value above the tallest bar
-  const int baseline = height() - line - 6;  // room for the names below
+  const int chartTop = line + 6 + line;             // room for the value above the tallest bar
+  const int chartBottom = height() - 2 * line - 9;  // room for a value and the names below
+  const int zero =
+      chartTop + static_cast<int>(std::lround((chartBottom - chartTop) * top / (top - bottom)));
   const int count = static_cast<int>(bars_.size());
   const int slot = std::max(1, (right - left) / count);
   const int barWidth = std::max(2, slot * 2 / 3);
-  p.drawLine(left, baseline, right, baseline);
+  p.drawLine(left, zero, right, zero);
   for (int i = 0; i < count; ++i) {
     const auto& [name, v] = bars_[static_cast<std::size_t>(i)];
-    const int h = static_cast<int>(std::lround((baseline - chartTop) * (v / top)));
+    const int h = static_cast<int>(std::lround((chartBottom - chartTop) * (v / (top - bottom))));
     const int x = left + i * slot + (slot - barWidth) / 2;
-    const QRect bar(x, baseline - h, barWidth, h);
-    p.fillRect(bar, QColor(0, 128, 0));
-    p.drawText(QRect(left + i * slot, baseline - h - line - 2, slot, line), Qt::AlignHCenter,
+    const QRect bar = h >= 0 ? QRect(x, zero - h, barWidth, h) : QRect(x, zero, barWidth, -h);
+    p.fillRect(bar, h >= 0 ? QColor(0, 128, 0) : QColor(170, 30, 30));
+    const int valueY = h >= 0 ? zero - h - line - 2 : zero - h + 2;
+    p.drawText(QRect(left + i * slot, valueY, slot, line), Qt::AlignHCenter,
                QString::number(v, 'f', 2));
-    p.drawText(QRect(left + i * slot, baseline + 3, slot, line), Qt::AlignHCenter,
+    p.drawText(QRect(left + i * slot, height() - line - 3, slot, line), Qt::AlignHCenter,
                fm.elidedText(name, Qt::ElideRight, slot - 2));
   }
 }

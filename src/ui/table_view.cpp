@@ -15,6 +15,22 @@ namespace zolba::ui {
 
 namespace {
 constexpr int kDealerGap = 5;  // between the dealer's button and the name
+constexpr int kMarkGap = 4;    // between a name and the computer's mark
+
+// The computer's mark: a small screen on its stand, in the letters' colour.
+void paintComputerMark(QPainter& p, QRectF r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal w = r.width();
+  const QRectF screen(r.left() + w * 0.08, r.top() + w * 0.12, w * 0.84, w * 0.56);
+  p.setPen(QPen(p.pen().color(), std::max<qreal>(1.0, w / 10)));
+  p.setBrush(QColor(0, 90, 0));
+  p.drawRoundedRect(screen, w * 0.06, w * 0.06);
+  p.drawLine(QPointF(r.center().x(), screen.bottom()), QPointF(r.center().x(), r.top() + w * 0.84));
+  p.drawLine(QPointF(r.left() + w * 0.28, r.top() + w * 0.86),
+             QPointF(r.right() - w * 0.28, r.top() + w * 0.86));
+  p.restore();
+}
 const char* const kTableX = "zolbaTableX";
 const char* const kTableY = "zolbaTableY";
 // "Fit" makes the table this many logical pixels wide; zooming in stops short of a table
@@ -25,6 +41,8 @@ constexpr int kGlideMs = 180;
 constexpr int kFadeMs = 320;
 const QSize kSmallestTable(640, 480);
 }  // namespace
+
+QSize TableView::smallestShown() { return kSmallestTable * 5 / 8; }
 
 TableView::TableView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -49,16 +67,56 @@ void TableView::setTableSize(QSize size) {
   QWidget::update();
 }
 
+qreal TableView::largestZoom(QSize area) {
+  return std::max<qreal>(1.0, std::min(area.width() / qreal(kSmallestTable.width()),
+                                       area.height() / qreal(kSmallestTable.height())));
+}
+
+qreal TableView::largestZoom() const { return largestZoom(size()); }
+
+void TableView::relay(QSize size, const std::function<Point(const platform::TableItem&)>& to) {
+  finishMotion();
+  // Where each card shows now, in widget pixels.
+  std::vector<std::pair<CardId, QPointF>> shownAt;
+  for (const platform::TableItem& item : items()) {
+    if (item.kind == platform::TableItem::Card)
+      shownAt.emplace_back(item.card, toWidgetF(QPointF(item.rect.x, item.rect.y)));
+  }
+  tableSize_ = size.expandedTo(QSize(1, 1));
+  relocate(to);
+  const qreal s = scale();
+  const QPointF o = origin();
+  for (const auto& shown : shownAt) {
+    const CardId c = shown.first;
+    const QPointF at = shown.second;
+    const auto now =
+        std::find_if(items().begin(), items().end(), [c](const platform::TableItem& i) {
+          return i.kind == platform::TableItem::Card && i.card == c;
+        });
+    const QPoint from = ((at - o) / s).toPoint();
+    if (!isVisible() || now == items().end() || from == QPoint(now->rect.x, now->rect.y)) continue;
+    Motion m;
+    m.item = *now;
+    m.from = from;
+    m.start = motionClock_.elapsed();
+    m.ms = kGlideMs;
+    m.shown = toWidget(QRect(m.from, QSize(m.item.rect.width, m.item.rect.height)));
+    motions_.push_back(m);
+  }
+  if (!motions_.empty()) motionTimer_->start();
+  rescaled();
+  QWidget::update();
+}
+
 QSize TableView::tableSizeFor(QSize area) const {
   if (area.isEmpty()) return area.expandedTo(QSize(1, 1));
   qreal z = zoom_ > 0 ? zoom_ : std::max<qreal>(1.0, area.width() / qreal(kFitWidth));
   // Never so large that the seats would run into each other.
-  if (z > 1.0) {
-    z = std::min(z, std::max<qreal>(1.0, std::min(area.width() / qreal(kSmallestTable.width()),
-                                                  area.height() / qreal(kSmallestTable.height()))));
-  }
-  return QSize(std::max(1, static_cast<int>(area.width() / z)),
-               std::max(1, static_cast<int>(area.height() / z)));
+  if (z > 1.0) z = std::min(z, largestZoom(area));
+  // A window smaller than that shows the smallest table scaled down, never seats laid out on top
+  // of each other.
+  return QSize(std::max(kSmallestTable.width(), static_cast<int>(area.width() / z)),
+               std::max(kSmallestTable.height(), static_cast<int>(area.height() / z)));
 }
 
 void TableView::rescaled() {
@@ -156,6 +214,12 @@ void TableView::drawItem(QPainter& p, const platform::TableItem& item, qreal rat
       }
       p.drawText(letters, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                  QString::fromStdString(item.text));
+      if (item.byComputer) {
+        const int d = rect.height();
+        const int after = letters.left() +
+                          QFontMetrics(font_).horizontalAdvance(QString::fromStdString(item.text));
+        paintComputerMark(p, QRectF(after + kMarkGap, rect.top(), d, d));
+      }
       break;
     }
   }
@@ -295,11 +359,51 @@ void TableView::changed(const platform::TableRect& area) {
 }
 
 void TableView::wipeTable() {
+  if (beforeWipe) beforeWipe();
   motions_.clear();
   CardTable::wipe();
 }
 
 void TableView::drawText(int x, int y, const std::string& text) { addTextAt(x, y, text, 0, false); }
+
+void TableView::repaint(CardId c, int x, int y) {
+  CardTable::repaint(c, x, y);
+  const auto it = std::find_if(items().begin(), items().end(), [c](const platform::TableItem& i) {
+    return i.kind == platform::TableItem::Card && i.card == c;
+  });
+  if (it == items().end() || !it->faceUp) return;
+  const QRect turned = toQRect(it->rect);
+  // The cards of its row painted after it, each on the one before: the first lies on it.
+  std::vector<platform::TableItem> over;
+  QRect row = turned;
+  for (auto later = it + 1; later != items().end(); ++later) {
+    if (later->kind == platform::TableItem::Card && later->rect.y == turned.y() &&
+        toQRect(later->rect).intersects(row)) {
+      over.push_back(*later);
+      row |= toQRect(later->rect);
+    }
+  }
+  if (over.empty()) return;
+  const bool leftwards = over.front().rect.x < turned.x();
+  constexpr int kGap = 1;
+  const int dx = leftwards ? turned.left() - kGap - (over.front().rect.x + over.front().rect.width)
+                           : turned.right() + 1 + kGap - over.front().rect.x;
+  // Room: the moved cards stay on the table and off everything else on it.
+  const QRect table(QPoint(0, 0), tableSize_);
+  for (const platform::TableItem& o : over) {
+    const QRect to = toQRect(o.rect).translated(dx, 0);
+    if (!table.contains(to)) return;
+    for (const platform::TableItem& i : items()) {
+      const bool ofTheRow =
+          i.kind == platform::TableItem::Card &&
+          (i.card == c || std::any_of(over.begin(), over.end(), [&i](const platform::TableItem& m) {
+             return m.card == i.card;
+           }));
+      if (!ofTheRow && toQRect(i.rect).intersects(to)) return;
+    }
+  }
+  for (const platform::TableItem& o : over) move(o.card, o.rect.x + dx, o.rect.y);
+}
 
 // --- motion ---
 
@@ -402,7 +506,33 @@ void TableView::finishMotion() {
 }
 
 void TableView::drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
-  addTextAt(x, y, name, s, dealer);
+  addTextAt(x, y, name, s, dealer, playedByComputer && playedByComputer(s));
+}
+
+void TableView::copyFrom(const TableView& other, const std::function<std::string(SeatNo s)>& note) {
+  setTableSize(other.tableSize());
+  resetAll();
+  selectBack(other.selectedBack());
+  for (const platform::TableItem& item : other.items()) {
+    switch (item.kind) {
+      case platform::TableItem::Back:
+        paintBack(item.design, item.rect.x, item.rect.y);
+        break;
+      case platform::TableItem::Card:
+        selectBack(item.design);
+        setFaceUp(item.card, item.faceUp);
+        place(item.card, item.rect.x, item.rect.y);
+        break;
+      case platform::TableItem::Text:
+        if (item.seat != 0) {
+          addTextAt(item.rect.x, item.rect.y, item.text + note(item.seat), item.seat, item.dealer,
+                    item.byComputer);
+        } else {
+          addTextAt(item.rect.x, item.rect.y, item.text, 0, false);
+        }
+        break;
+    }
+  }
 }
 
 void TableView::lightSeat(SeatNo s) {
@@ -414,10 +544,12 @@ void TableView::lightSeat(SeatNo s) {
   }
 }
 
-void TableView::addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer) {
+void TableView::addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer,
+                          bool byComputer) {
   const QString shown = QString::fromStdString(text);
   const QFontMetrics fm(font_);
-  const int width = fm.horizontalAdvance(shown);
+  // The computer's mark follows the name.
+  const int width = fm.horizontalAdvance(shown) + (byComputer ? kMarkGap + fm.height() : 0);
   // A name written at a right-hand seat's first card would run off the table: it is moved in
   // just far enough to be read whole.
   if (x + width > tableSize_.width()) x = std::max(0, tableSize_.width() - width - 2);
@@ -427,7 +559,8 @@ void TableView::addTextAt(int x, int y, const std::string& text, SeatNo seat, bo
     rect.setWidth(width + fm.height() + kDealerGap);
     if (rect.right() >= tableSize_.width()) rect.moveRight(tableSize_.width() - 2);
   }
-  addText(platform::TableRect{rect.x(), rect.y(), rect.width(), rect.height()}, text, seat, dealer);
+  addText(platform::TableRect{rect.x(), rect.y(), rect.width(), rect.height()}, text, seat, dealer,
+          byComputer);
 }
 
 }  // namespace zolba::ui

@@ -29,6 +29,11 @@ class TableView final : public QWidget, public platform::CardTable, public platf
 
   // Fixes the size of the table in logical pixels and clears it.
   void setTableSize(QSize size);
+  // The table laid out again at a new size in the middle of a hand: every item moved to where
+  // `to` says, the order kept, and the cards glide there from where they showed.
+  void relay(QSize size, const std::function<Point(const platform::TableItem&)>& to);
+  // The window never shows the table smaller than this: every seat still lies apart.
+  static QSize smallestShown();
   // The zoom asked for: 0 for "Fit" (the table 1024 logical pixels wide, never under 1.0 when
   // the widget is at least that wide), else the factor itself.
   void setZoom(qreal zoom) { zoom_ = zoom; }
@@ -37,6 +42,8 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   QSize tableSizeFor(QSize area) const;
   QSize wantedTableSize() const { return tableSizeFor(size()); }
   QSize tableSize() const { return tableSize_; }
+  // The largest zoom the widget shows the smallest table at.
+  qreal largestZoom() const;
   // What the widget shows, painted afresh into an image at the screen's resolution.
   QImage surface() const;
   // The same image with no card and no text: the bare felt.
@@ -58,6 +65,13 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   std::function<void()> onRescaled;
 
   std::function<void(int x, int y)> onLeftPress;  // table coordinates
+  // Whether a person's seat is played by the computer: its name is written with a mark.
+  std::function<bool(SeatNo s)> playedByComputer;
+  // Called just before the table is wiped, with everything still on it.
+  std::function<void()> beforeWipe;
+  // Everything of another table painted here as it lies there, at this table's size; a seat's
+  // name followed by what `note` gives for the seat.
+  void copyFrom(const TableView& other, const std::function<std::string(SeatNo s)>& note);
   std::function<void()> onSpace;
   std::function<void()> onFirstPaint;
 
@@ -81,7 +95,10 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void finishMotion();
   bool inMotion() const { return !motions_.empty(); }
 
-  using platform::CardTable::repaint;
+  // A card painted again face up: when it lies under the cards dealt after it in its row (a
+  // computer player's hole card at the showdown), those move aside, away from it, so that it
+  // shows whole beside them, as far as the table has room; else it shows in its strip.
+  void repaint(CardId card, int x, int y) override;
   using QWidget::move;
   using QWidget::repaint;
 
@@ -126,9 +143,11 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   QFont font_;
   bool firstPaintDone_ = false;
   SeatNo lit_ = 0;
-  void addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer);
+  void addTextAt(int x, int y, const std::string& text, SeatNo seat, bool dealer,
+                 bool byComputer = false);
   void drawFelt(QPainter& p, QRect tableRect) const;  // p: in table coordinates
-  void drawFeltImage(QPainter& p) const;              // p: in widget coordinates, clipped
+  static qreal largestZoom(QSize area);
+  void drawFeltImage(QPainter& p) const;  // p: in widget coordinates, clipped
   static constexpr int kFeltShrink = 4;
   mutable QImage felt_;    // the felt at a quarter of the widget's size
   mutable QSize feltFor_;  // the widget size it was made for

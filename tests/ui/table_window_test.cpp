@@ -67,8 +67,8 @@ namespace ui = zolba::ui;
 namespace {
 
 // The game of the window under test.
-ui::GameWindow* shown = nullptr;
-zolba::Game& game() { return shown->game(); }
+ui::GameWindow* windowUnderTest = nullptr;
+zolba::Game& game() { return windowUnderTest->game(); }
 
 using zolba::test::copyTree;
 
@@ -181,6 +181,8 @@ struct BalloonSeen {
   QString text;
   QRect where;
   QString talk;  // the game's talk text at that moment
+  zolba::SeatNo speaker = 0;
+  QRect speakerCards;  // on the table
 };
 
 }  // namespace
@@ -226,7 +228,7 @@ class TableWindowTest : public QObject {
   // A window on virtual time: no pause of the game waits for the real clock.
   void startWindow() {
     window_ = std::make_unique<ui::GameWindow>(sound_.get());
-    shown = window_.get();
+    windowUnderTest = window_.get();
     window_->clock().runOnVirtualTime(5000000);
     QVERIFY(window_->start());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -311,7 +313,7 @@ class TableWindowTest : public QObject {
   // A window of its own on the game folder as it is now, started like the program starts it.
   void restartWindow() {
     window_.reset();
-    shown = nullptr;
+    windowUnderTest = nullptr;
     STEP(startWindow());
   }
 
@@ -363,7 +365,7 @@ class TableWindowTest : public QObject {
     ui::Preferences().clear();
     answer_.reset();
     window_.reset();
-    shown = nullptr;
+    windowUnderTest = nullptr;
     sound_.reset();
     QDir::setCurrent(QDir::tempPath());
     dir_.reset();
@@ -388,17 +390,19 @@ class TableWindowTest : public QObject {
     QVERIFY(bar[3]->menu() == nullptr);  // a command right on the bar
     QCOMPARE(bar[3], window_->action(p::kCmdShowWinners));
     QCOMPARE(texts(bar[4]->menu()->actions()),
-             QStringList({"Zoom In", "Zoom Out", "Fit", "-", "Table Log", "Statistics"}));
+             QStringList({"Zoom In", "Zoom Out", "Fit", "Full Screen", "-", "Last Hand", "-",
+                          "Table Log", "Statistics"}));
     QCOMPARE(window_->zoomAction(1)->shortcut(), QKeySequence(QKeySequence::ZoomIn));
     QCOMPARE(window_->zoomAction(-1)->shortcut(), QKeySequence(QKeySequence::ZoomOut));
     QCOMPARE(window_->zoomAction(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     QCOMPARE(texts(bar[5]->menu()->actions()),
-             QStringList({"Ostrel General Help", "-", "About Tressik"}));
+             QStringList({"Ostrel General Help", "-", "About Tressik", "About Ostrel Zolba"}));
     QVERIFY(!window_->action(p::kCmdFast)->isChecked());
     QVERIFY(window_->action(p::kCmdMedium)->isChecked());
     QVERIFY(!window_->action(p::kCmdSlow)->isChecked());
     QVERIFY(window_->action(p::kCmdHelp)->isEnabled());
-    QCOMPARE(window_->action(p::kCmdDeal)->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(window_->action(p::kCmdDeal)->shortcuts(),
+             QList<QKeySequence>({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}));
 
     // The table is the area below the menu bar, and the game measures from it.
     const QSize t = table()->size();
@@ -503,8 +507,10 @@ class TableWindowTest : public QObject {
     QVector<BalloonSeen> balloons;
     // Each balloon as it is shown (it may be painted again while it stays).
     PaintSpy spy(window_->balloon(), [&] {
-      const BalloonSeen seen{window_->balloon()->text(), window_->balloon()->geometry(),
-                             QString::fromStdString(game().talk.text)};
+      ui::BalloonView* b = window_->balloon();
+      const BalloonSeen seen{b->text(), b->geometry(), QString::fromStdString(game().talk.text),
+                             b->speaker(),
+                             b->speaker() != 0 ? b->speakerCards(b->speaker()) : QRect()};
       if (balloons.isEmpty() || balloons.back().text != seen.text ||
           balloons.back().where != seen.where)
         balloons.push_back(seen);
@@ -548,19 +554,27 @@ class TableWindowTest : public QObject {
     }
     QCOMPARE(field(PanelId::Pot, 1022), QString::number(game().table.pot));
 
-    // Each computer seat speaks over its first card; the cycle ends with the announcement over
-    // the pile, and the balloon is gone afterwards.
+    // Each computer seat speaks beside its cards, level with their top, where the table has room
+    // (over its first card where it has none); the cycle ends with the announcement over the
+    // pile, and the balloon is gone afterwards.
     QVERIFY(balloons.size() >= 2);
     const BalloonSeen last = balloons.takeLast();
     QCOMPARE(last.text, QStringLiteral("Starting Card Cycle now..."));
     QCOMPARE(last.where, QRect(game().layout.pileX + 2, game().layout.pileY - 1, 70, 93));
+    int besideCards = 0;
     for (const BalloonSeen& b : balloons) {
       QCOMPARE(b.where.size(), QSize(70, 93));
-      QVERIFY2(b.where.topLeft() == home(2) || b.where.topLeft() == home(3) ||
-                   b.where.topLeft() == home(5) || b.where.topLeft() == home(6),
+      QVERIFY2(b.speaker == 2 || b.speaker == 3 || b.speaker == 5 || b.speaker == 6,
                qPrintable(b.text));
+      const bool beside = !b.where.intersects(b.speakerCards) &&
+                          b.where.top() == home(b.speaker).y() &&
+                          std::abs(b.where.center().x() - b.speakerCards.center().x()) < 160;
+      QVERIFY2(beside || b.where.topLeft() == home(b.speaker), qPrintable(b.text));
+      besideCards += beside ? 1 : 0;
       QCOMPARE(b.text, b.talk);
     }
+    // The table at this size has room beside every row of two cards.
+    QCOMPARE(besideCards, balloons.size());
     QVERIFY(!window_->balloon()->isVisible());
 
     // The card cycle: the first human takes a card, the second does not.
@@ -649,13 +663,17 @@ class TableWindowTest : public QObject {
             s.banks << field(PanelId::Bank, 1022 + seat);
             s.expectedBanks << QString::number(game().seat(seat).bank);
           }
-          // Every hole card still in the hand lies whole on top of its row.
+          // Every hole card still in the hand shows its face where it lies: a person's whole,
+          // a computer player's in the half its row leaves uncovered.
           const QImage now = surface();
           s.holeCardsShown = true;
           for (zolba::SeatNo seat = 1; seat <= 6; ++seat) {
             if (game().seat(seat).out) continue;
-            s.holeCardsShown = s.holeCardsShown &&
-                               shows(now, home(seat), ui::faceImage(game().holeCard(seat), 1.0));
+            const int from = seat == 5 || seat == 6 ? 36 : 0;
+            const int to = seat == 2 || seat == 3 ? 36 : 71;
+            s.holeCardsShown =
+                s.holeCardsShown &&
+                shows(now, home(seat), ui::faceImage(game().holeCard(seat), 1.0), from, to);
           }
           at = s;
         }
@@ -717,22 +735,25 @@ class TableWindowTest : public QObject {
     QCOMPARE(game().table.cardCycleNext, 0);
   }
 
-  // At zoom 1.5 the table is laid out 1.5 times smaller and shown 1.5 times larger: a click where
-  // a person's hole card shows peeks it (drawn at the zoomed size), a computer's card is deaf.
+  // At zoom 1.44 the table is laid out 1.44 times smaller and shown 1.44 times larger: a click
+  // where a person's hole card shows peeks it (drawn at the zoomed size), a computer's card is
+  // deaf.
   void zoomedTableAnswersClicksWhereItShowsThem() {
     window_->showNormal();
     window_->resize(1500, 1000);
     QTRY_COMPARE(table()->width(), 1500);
-    // Zoom In from 1.0 (the fit of a window narrower than 1024 logical pixels at 1.25) and once
-    // more: 1.25, then 1.5.
-    QVERIFY(table()->scale() < 1.5);
-    while (table()->scale() < 1.49) window_->zoomAction(1)->trigger();
-    QCOMPARE(preference("view/zoom").toDouble(), 1.5);
-    QCOMPARE(table()->tableSize(), QSize(1000, table()->height() * 2 / 3));
+    // From the fit (1500 / 1024 logical pixels) a step out goes to 1.2, a step in then to 1.44:
+    // each at least 15 % from where the table was shown.
+    QTRY_VERIFY(std::abs(table()->scale() - 1500 / 1024.0) < 0.01);
+    window_->zoomAction(-1)->trigger();
+    QCOMPARE(preference("view/zoom").toDouble(), 1.2);
+    window_->zoomAction(1)->trigger();
+    QCOMPARE(preference("view/zoom").toDouble(), 1.44);
+    QCOMPARE(table()->tableSize(), QSize(int(1500 / 1.44), int(table()->height() / 1.44)));
     fast();
     STEP(deal());
     const qreal s = table()->scale();
-    QVERIFY(std::abs(s - 1.5) < 0.01);
+    QVERIFY(std::abs(s - 1.44) < 0.01);
     for (zolba::SeatNo seat = 1; seat <= 6; ++seat) {
       const QPoint at = table()->toWidgetF(QPointF(home(seat) + QPoint(20, 40))).toPoint();
       const QImage& face =
@@ -758,8 +779,8 @@ class TableWindowTest : public QObject {
     QCOMPARE(game().table.cardCycleNext, 0);
   }
 
-  // Resized in the middle of a hand, the table is shown whole at the scale that fits, its panels
-  // in its corners at that scale; at the next deal it is laid out for the window again.
+  // Resized, in the middle of a hand too, the table is laid out for the window again at once
+  // and shown whole, its panels in its corners at its scale.
   void panelsLieWholeInsideTheWindow() {
     fast();
     ui::Preferences().setValue(QStringLiteral("play/askBeforeThrowingHand"), false);
@@ -787,12 +808,12 @@ class TableWindowTest : public QObject {
               std::abs(w->width() - w->baseSize().width() * s) < w->baseSize().width() * 0.1 + 2,
               qPrintable(what));
         }
-        if (newDeal) {
-          // Laid out for the window: the table fills it and the right panels reach its edge.
-          QCOMPARE(table()->tableSize(), table()->wantedTableSize());
-          ui::PanelWidget* bets = window_->panels()->panel(PanelId::Bets);
-          QVERIFY(table()->width() - (bets->x() + bets->width()) <= 3);
-        }
+        // Laid out for the window: the table fills it (or the smallest table is shown whole
+        // in it) and the right panels reach the table's edge.
+        QTRY_COMPARE(table()->tableSize(), table()->wantedTableSize());
+        const QRect now = table()->toWidget(QRect(QPoint(0, 0), table()->tableSize()));
+        ui::PanelWidget* bets = window_->panels()->panel(PanelId::Bets);
+        QVERIFY(now.right() - (bets->x() + bets->width()) <= 3);
       }
     }
   }
@@ -832,8 +853,8 @@ class TableWindowTest : public QObject {
       if (m->objectName() == QStringLiteral("betDialog")) enterBet(m);
       if (m->objectName() == QStringLiteral("cardDialog")) click(m, "no");
     };
-    QVector<QPoint> spokeAt;
-    PaintSpy spy(window_->balloon(), [&] { spokeAt << window_->balloon()->geometry().topLeft(); });
+    QVector<zolba::SeatNo> spokeAt;
+    PaintSpy spy(window_->balloon(), [&] { spokeAt << window_->balloon()->speaker(); });
     for (int hand = 0; hand < 6; ++hand) {
       QVERIFY(QTest::qWaitForWindowActive(window_.get()));
       pressF2();
@@ -846,7 +867,7 @@ class TableWindowTest : public QObject {
     QVERIFY(roundEnded);
     QVERIFY(!asked.isEmpty());
     for (const QString& title : asked) QCOMPARE(title, QString::fromStdString(game().seat(1).name));
-    QVERIFY(spokeAt.contains(home(4)));
+    QVERIFY(spokeAt.contains(4));
   }
 
   // The bet dialog says whose turn it is and the level to match; after a refused entry it says
@@ -1285,8 +1306,9 @@ class TableWindowTest : public QObject {
     QCOMPARE(view.left(5), 150);
     QCOMPARE(view.top(5), 120);
 
-    // Turned up where it lies: it is painted whole on top of the card dealt after it, and the
-    // hit test still finds the later card on top where both lie.
+    // Turned up under the card dealt after it: that card moves aside, so that the turned one
+    // shows whole beside it; where the table has no room for that (the edge, another card), it
+    // shows its face in its strip and the later card stays whole on top.
     view.selectBack(1);
     view.setFaceUp(8, false);
     view.place(8, 20, 130);
@@ -1294,10 +1316,24 @@ class TableWindowTest : public QObject {
     QVERIFY(shows(view.surface(), QPoint(20, 130), ui::backImage(1, 1.0), 0, 14));
     view.setFaceUp(8, true);
     view.repaint(8, 20, 130);
+    view.finishMotion();
     QVERIFY(shows(view.surface(), QPoint(20, 130), face(8)));
-    QVERIFY(shows(view.surface(), QPoint(34, 130), face(9), 71 - 14, 71));
-    QVERIFY(!shows(view.surface(), QPoint(34, 130), face(9)));
-    QCOMPARE(view.hitTest(60, 140), 9);
+    QVERIFY(shows(view.surface(), QPoint(92, 130), face(9)));
+    QCOMPARE(view.hitTest(60, 140), 8);
+    QCOMPARE(view.hitTest(100, 140), 9);
+    view.setFaceUp(10, false);
+    view.place(10, 200, 130);
+    view.place(11, 214, 130);  // its right edge: 285 of 300
+    view.setFaceUp(10, true);
+    view.repaint(10, 200, 130);
+    QVERIFY(!view.inMotion());
+    QVERIFY(shows(view.surface(), QPoint(200, 130), face(10), 0, 14));
+    QVERIFY(!shows(view.surface(), QPoint(200, 130), face(10)));
+    QVERIFY(shows(view.surface(), QPoint(214, 130), face(11)));
+    QCOMPARE(view.hitTest(220, 140), 11);
+    view.erase(10);
+    view.erase(11);
+    view.finishMotion();
 
     // After a wipe nothing from before it comes back, but the cards keep their places: a card
     // still answers a click where it lies until it is erased.
@@ -1371,6 +1407,8 @@ class TableWindowTest : public QObject {
     fast();
     STEP(deal());
     ui::BalloonView* balloon = window_->balloon();
+    // The shape at the spots the game gives, not beside the cards.
+    balloon->speakerCards = nullptr;
     const QColor paper(255, 253, 231);
     enum Shows { Table, Paper, Tail };  // the table beneath, the balloon's inside, its tail
     struct Case {
@@ -1565,7 +1603,7 @@ class TableWindowTest : public QObject {
     answer_.reset();
     window_.reset();
     window_ = std::make_unique<ui::GameWindow>(sound_.get());
-    shown = window_.get();
+    windowUnderTest = window_.get();
     window_->clock().runOnVirtualTime(5000000);
     const QPoint somewhere(200, 300);
     QCoreApplication::postEvent(
@@ -1685,9 +1723,8 @@ class TableWindowTest : public QObject {
 
     // The pile where the smaller table shows it.
     const auto clickShownPile = [this] {
-      const qreal k = table()->scale();
       QTest::mouseClick(table(), Qt::LeftButton, {},
-                        QPoint(qRound(pilePoint().x() * k), qRound(pilePoint().y() * k)));
+                        table()->toWidgetF(QPointF(pilePoint())).toPoint());
       settle();
     };
     STEP(deal());
@@ -1764,11 +1801,17 @@ class TableWindowTest : public QObject {
         QVERIFY(up ? a <= b : a >= b);
       }
     }
-    // The chart: chips won per hand, one bar a player.
+    // The chart: net chips a hand (won less lost), one bar a player; a seat that lost shows a
+    // loss, not nothing.
     QCOMPARE(view->chart()->bars().size(), std::size_t{6});
+    bool lossShown = false;
     for (const auto& [name, value] : view->chart()->bars()) {
-      QCOMPARE(value, static_cast<double>(onDisk.players.at(name.toStdString()).chipsWon));
+      const zolba::PlayerStatistics& ps = onDisk.players.at(name.toStdString());
+      QCOMPARE(value,
+               static_cast<double>(ps.chipsWon - ps.chipsLost) / static_cast<double>(ps.hands));
+      lossShown = lossShown || (ps.chipsLost > ps.chipsWon && value < 0);
     }
+    QVERIFY(lossShown);
 
     // Reset asks first: No keeps everything, Yes forgets it, on disk as well.
     auto* reset = view->findChild<QPushButton*>(QStringLiteral("resetStatistics"));

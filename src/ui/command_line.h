@@ -1,0 +1,15 @@
+// The program's command line: --help and --version are answered on standard output, and the
+// program ends there, before any window or display is asked for.
+#pragma once
+
+#include <optional>
+
+namespace zolba::ui {
+
+// The program's version, as the build gives it ("1.0").
+const char* programVersion();
+
+// The exit code when the command line was answered; nothing when the table is to start.
+std::optional<int> answerCommandLine(int argc, char** argv);
+
+}  // namespace zolba::ui

@@ -1,0 +1,49 @@
+#include "ui/desktop_items.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMessageBox>
+
+#include "ui/command_line.h"
+#include "ui/game_window.h"
+
+namespace zolba::ui {
+
+QAction* addFullScreen(QMainWindow* window, QMenu* view) {
+  auto* a = view->addAction(QStringLiteral("Full Screen"));
+  a->setObjectName(QStringLiteral("fullScreen"));
+  a->setCheckable(true);
+  a->setShortcut(QKeySequence(Qt::Key_F11));
+  QObject::connect(a, &QAction::toggled, window, [window](bool on) {
+    if (on) {
+      window->showFullScreen();
+    } else {
+      window->showMaximized();
+    }
+  });
+  return a;
+}
+
+QAction* addAboutOstrel(QWidget* owner, QMenu* help) {
+  auto* a = help->addAction(QStringLiteral("About Ostrel Zolba"));
+  a->setObjectName(QStringLiteral("aboutOstrel"));
+  QObject::connect(a, &QAction::triggered, owner, [owner] {
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QStringLiteral("About Ostrel Zolba"),
+        QStringLiteral("Ostrel Zolba %1\n\nA six-seat card game for the Linux desktop.\n\n"
+                       "Licence: proprietary, all rights reserved.\n\nThe game's folder:\n%2")
+            .arg(QString::fromLatin1(programVersion()),
+                 QDir::toNativeSeparators(QDir::currentPath())),
+        QMessageBox::Ok, owner);
+    box->setObjectName(QStringLiteral("aboutOstrelBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    widenForCaption(*box);
+    box->show();
+  });
+  return a;
+}
+
+}  // namespace zolba::ui

@@ -1,0 +1,29 @@
+#include "ui/last_hand.h"
+
+#include <QVBoxLayout>
+
+#include "ui/table_view.h"
+
+namespace zolba::ui {
+
+LastHandWindow::LastHandWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setObjectName(QStringLiteral("lastHand"));
+  setWindowTitle(QStringLiteral("Last Hand"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  view_ = new TableView(this);
+  view_->setObjectName(QStringLiteral("lastHandTable"));
+  // A picture to look at: clicks and keys do nothing here.
+  view_->setFocusPolicy(Qt::NoFocus);
+  view_->setMinimumSize(TableView::smallestShown());
+  layout->addWidget(view_);
+  resize(800, 560);
+}
+
+void LastHandWindow::take(const TableView& table,
+                          const std::function<std::string(SeatNo s)>& note) {
+  view_->copyFrom(table, note);
+  taken_ = true;
+}
+
+}  // namespace zolba::ui

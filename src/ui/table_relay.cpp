@@ -1,0 +1,44 @@
+#include "ui/table_relay.h"
+
+#include "ui/table_view.h"
+
+namespace zolba::ui {
+
+namespace {
+
+// The seat whose hand holds the card, 0 for none.
+SeatNo holder(const Game& game, CardId card) {
+  for (SeatNo s = 1; s <= kSeats; ++s)
+    for (const CardId c : game.seat(s).hand)
+      if (c == card) return s;
+  return 0;
+}
+
+}  // namespace
+
+void relayTable(TableView& view, Game& game, QSize size) {
+  const TableLayout before = game.layout;
+  TableLayout after = before;
+  after.screenWidth = size.width();
+  after.screenHeight = size.height();
+  after.computePileAnchor();
+  after.moveSeatsFrom(before);
+  // A seat's cards and name move with its home; the pile, its backs and the instructions with
+  // the pile.
+  const auto to = [&](const platform::TableItem& item) {
+    SeatNo s = item.kind == platform::TableItem::Text ? item.seat : 0;
+    if (item.kind == platform::TableItem::Card) s = holder(game, item.card);
+    int dx = after.pileX - before.pileX;
+    int dy = after.pileY - before.pileY;
+    if (s != 0) {
+      dx = after.homeX[at(s)] - before.homeX[at(s)];
+      dy = after.homeY[at(s)] - before.homeY[at(s)];
+    }
+    return platform::CardTable::Point{item.rect.x + dx, item.rect.y + dy};
+  };
+  view.relay(size, to);
+  game.takeTableSize();
+  game.layout.moveSeatsFrom(before);
+}
+
+}  // namespace zolba::ui

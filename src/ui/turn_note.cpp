@@ -1,0 +1,16 @@
+#include "ui/turn_note.h"
+
+namespace zolba::ui {
+
+QString ownTotalNote(const Game& game, SeatNo seat) {
+  if (seat == 0 || !game.playedByPerson(seat)) return QString();
+  int people = 0;
+  for (const SeatNo s : {1, 4}) people += game.playedByPerson(s) ? 1 : 0;
+  if (people != 1) return QString();
+  const SeatState& st = game.seat(seat);
+  return QStringLiteral("You hold %1, playing for %2")
+      .arg(QString::fromStdString(pointsText(st.totalPoints)))
+      .arg(st.target);
+}
+
+}  // namespace zolba::ui
