@@ -1,6 +1,7 @@
 # Run by zolba_qtest_cases after each build of a QtTest program: asks it for its test functions
 # and writes the ctest file that runs each of them apart. A program that cannot list its
 # functions fails the build.
+cmake_minimum_required(VERSION 3.22)
 set(ENV{QT_QPA_PLATFORM} offscreen)
 # A sanitizer build's program lists its functions without reporting the libraries' leaks.
 set(ENV{ASAN_OPTIONS} detect_leaks=0)
