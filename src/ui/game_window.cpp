@@ -294,10 +294,10 @@ void GameWindow::buildMenu() {
        {"Fit", QKeySequence(Qt::CTRL | Qt::Key_0)},
        {"Zoom In", QKeySequence::ZoomIn}}};
   for (int d : {1, -1, 0}) {
-    QAction* a = view->addAction(QString::fromUtf8(zooms[static_cast<std::size_t>(d + 1)].first));
-    a->setShortcut(zooms[static_cast<std::size_t>(d + 1)].second);
+    QAction* a = view->addAction(QString::fromUtf8(zooms[static_cast<std::size_t>(d) + 1].first));
+    a->setShortcut(zooms[static_cast<std::size_t>(d) + 1].second);
     connect(a, &QAction::triggered, this, [this, d] { stepZoom(d); });
-    zoom_[static_cast<std::size_t>(d + 1)] = a;
+    zoom_[static_cast<std::size_t>(d) + 1] = a;
   }
   addFullScreen(this, view);
   view->addSeparator();
@@ -676,6 +676,8 @@ void GameWindow::postClose() {
 }
 
 void GameWindow::postCommand(int command) {
+  // The timer owns the call and deletes it once made, which the analyzer cannot see.
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
   QTimer::singleShot(0, this, [this, command] { this->command(command); });
 }
 

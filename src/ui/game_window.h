@@ -64,7 +64,7 @@ class GameWindow final : public QMainWindow,
   LastHandWindow* lastHand() const { return lastHand_; }
   QAction* lastHandAction() const { return lastHandAction_; }
   QAction* zoomAction(int direction) const {
-    return zoom_[static_cast<std::size_t>(direction + 1)];
+    return zoom_[static_cast<std::size_t>(direction) + 1];
   }
 
   // A menu command as the player gives it: "Deal a New Game" in the middle of a hand asks first.
