@@ -519,20 +519,32 @@ TEST_F(HandFlowTest, StrongComputerPlayersReadTheirOwnTable) {
   ASSERT_FALSE(same(standard, strong));
   EXPECT_TRUE(same(pointsTable, standard));
   const std::string before = readFile("points.txt");
-  game.setStrongPlayers(true);
-  EXPECT_TRUE(game.strongPlayers());
+  game.setStrength(Strength::Strong);
+  EXPECT_EQ(game.strength(), Strength::Strong);
   EXPECT_TRUE(same(pointsTable, strong));
   deal();
   playToTheEnd();
-  game.setStrongPlayers(false);
+  // The experts stand by the strong table too, and play the computer seats.
+  game.setStrength(Strength::Expert);
+  EXPECT_TRUE(same(pointsTable, strong));
+  EXPECT_NE(&game.input(2), &game.computer());
+  EXPECT_FALSE(game.input(2).isPerson());
+  EXPECT_TRUE(game.input(1).isPerson());
+  deal();
+  playToTheEnd();
+  game.setStrength(Strength::Standard);
+  EXPECT_EQ(&game.input(2), &game.computer());
   EXPECT_TRUE(same(pointsTable, standard));
   EXPECT_EQ(readFile("points.txt"), before);
   // Without the strong file: the game says so and keeps the standard players.
   std::filesystem::remove("points-strong.txt");
   os.clearLog();
-  game.setStrongPlayers(true);
-  EXPECT_FALSE(game.strongPlayers());
-  EXPECT_EQ(count("box [File Error] stop Error Opening POINTS-STRONG.TXT"), 1);
+  for (const Strength s : {Strength::Strong, Strength::Expert}) {
+    game.setStrength(s);
+    EXPECT_EQ(game.strength(), Strength::Standard);
+    EXPECT_EQ(&game.input(2), &game.computer());
+  }
+  EXPECT_EQ(count("box [File Error] stop Error Opening POINTS-STRONG.TXT"), 2);
   EXPECT_TRUE(same(pointsTable, standard));
 }
 

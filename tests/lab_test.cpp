@@ -157,10 +157,18 @@ TEST(LabMatch, SlicesThatDoNotFitAreRefused) {
     const char* reason;
   };
   MatchSums otherTables = play({shipped("A"), shipped("B")}, 100, 200, 1);
+  MatchOptions one;
+  one.seed = 11;
+  one.range = DealRange{100, 110};
+  one.field = Field::OneAmongFive;
+  Contender expert = shipped("A");
+  expert.expert = true;
   const Case cases[] = {
       {"overlapping deals", play(tables, 50, 150, 1), "overlap"},
       {"another seed", play(tables, 100, 200, 1, 99), "seeds"},
       {"other tables", otherTables, "differs"},
+      {"another field", playMatch(tables, one), "fields"},
+      {"an expert", play({expert, weakened()}, 100, 102, 1), "expert"},
   };
   for (const Case& c : cases) {
     MatchSums m = base;
@@ -174,6 +182,46 @@ TEST(LabMatch, SlicesThatDoNotFitAreRefused) {
   std::string cut = sumsText(base);
   cut.resize(cut.size() / 2);
   EXPECT_FALSE(parseSums(cut, parsed, why));
+}
+
+// "expert:TABLE" is an expert on that table. Alone among five, it sits in every seat once a deal
+// and the other table plays the deal once more by itself; the figures count A's six seats and
+// B's six seats of its own hand, and go through the saved form with the field.
+TEST(LabMatch, AnExpertPlaysAloneAmongFive) {
+  Contender expert;
+  ASSERT_TRUE(
+      readContender(std::string(kExpertPrefix) + ZOLBA_DATA_DIR "/points.txt", "A", expert));
+  EXPECT_TRUE(expert.expert);
+  const Contender table = shipped("B");
+  for (int r = 0; r < kPointsRows; ++r) {
+    EXPECT_EQ(expert.points.low[static_cast<std::size_t>(r)].limit,
+              table.points.low[static_cast<std::size_t>(r)].limit);
+  }
+  Contender missing;
+  EXPECT_FALSE(readContender("expert:/nowhere/points.txt", "M", missing));
+  MatchOptions o;
+  o.seed = 5;
+  o.range = DealRange{0, 3};
+  o.jobs = 2;
+  o.field = Field::OneAmongFive;
+  const MatchSums m = playMatch({expert, table}, o);
+  EXPECT_EQ(m.hands, 3 * 7);
+  for (const TableSums& s : m.sums) {
+    EXPECT_EQ(s.seatHands, 3 * 6);
+    for (const std::int64_t n : s.handsBySeat) EXPECT_EQ(n, 3);
+  }
+  // B by itself: its six seats win what the pot pays out, less the odd chips.
+  EXPECT_LT(std::abs(m.sums[1].chips), 3 * 6);
+  o.jobs = 1;
+  EXPECT_EQ(sumsText(playMatch({expert, table}, o)), sumsText(m));
+  MatchSums back;
+  std::string why;
+  ASSERT_TRUE(parseSums(sumsText(m), back, why)) << why;
+  EXPECT_EQ(back.field, Field::OneAmongFive);
+  EXPECT_TRUE(back.tables[0].expert);
+  EXPECT_FALSE(back.tables[1].expert);
+  EXPECT_EQ(sumsText(back), sumsText(m));
+  EXPECT_NE(textReport(m).find("alone among five"), std::string::npos);
 }
 
 // One figure of a saved slice changed: every such slice is refused, and says why.

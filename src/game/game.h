@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "files/history.h"
@@ -29,10 +30,15 @@ inline const char* const kWindowTitle = "Ostrel (Zolba) Card Game";
 // A name typed in the names dialog keeps at most this many bytes.
 inline constexpr std::size_t kTypedNameMax = 17;
 
+class ExpertPlayer;
+
+using platform::Strength;
+
 class Game final : private Chance {
  public:
   // The services must be set before start-up; they must outlive the game.
   explicit Game(const platform::Services& services = {});
+  ~Game() override;
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -57,7 +63,7 @@ class Game final : private Chance {
   bool playedByPerson(SeatNo s) const { return inputs_[at(s)]->isPerson(); }
   // Seats 1 and 4 may be given to the computer: it then plays them as it plays the others.
   void setPlayedByComputer(SeatNo s, bool byComputer) {
-    setInput(s, byComputer ? &computer_ : nullptr);
+    setInput(s, byComputer ? &computerPlayer() : nullptr);
   }
   // Whether a person still plays in the hand under way.
   bool personInHand() const;
@@ -65,13 +71,24 @@ class Game final : private Chance {
   // each pause (the window times them): true when the next one is due.
   bool playOnWhenOut = true;
   bool playsOnByItself() const { return playOnWhenOut && !table.gameOver && !personInHand(); }
-  // "Computer players: standard / strong": the strong ones stand by "points-strong.txt" in
-  // place of "points.txt" (which stays the player's own). Set before start-up, or later: the
-  // table is read again at once; one that cannot be read leaves the one in use.
-  bool strongPlayers() const { return strongPlayers_; }
-  void setStrongPlayers(bool strong);
-  const char* pointsFile() const { return strongPlayers_ ? "points-strong.txt" : "points.txt"; }
+  // "Computer players: standard / strong / expert": the strong ones stand by
+  // "points-strong.txt" in place of "points.txt" (which stays the player's own); the experts
+  // play by the strong table and look ahead where it is unsure. Set before start-up, or later:
+  // the table is read again at once; one that cannot be read leaves the strength as it was.
+  Strength strength() const { return strength_; }
+  void setStrength(Strength strength);
+  const char* pointsFile() const {
+    return strength_ == Strength::Standard ? "points.txt" : "points-strong.txt";
+  }
   ComputerInput& computer() { return computer_; }
+  // Who plays a computer seat at this strength.
+  SeatInput& computerPlayer();
+
+  // --- the coach (coach.cpp) ---
+  // What the expert would do in seat s's place at its bet or card turn, and why, in one line;
+  // from that seat's sight alone, without drawing on the game's chance or clock.
+  std::string betHint(SeatNo s);
+  std::string cardHint(SeatNo s);
 
   SeatState& seat(SeatNo s) { return table.seats[at(s)]; }
   const SeatState& seat(SeatNo s) const { return table.seats[at(s)]; }
@@ -130,6 +147,10 @@ class Game final : private Chance {
   Task<> runBettingCycle();
   Task<> runCardCycle();
   Task<bool> handHasEnded();  // the end test; it calls the showdown
+  // The rest of the hand from seat s's turn in the cycle under way (a card cycle when
+  // cardCycleNext is set, else a betting cycle), played as the clicks on the pile would play it,
+  // to the showdown: how a player that looks ahead tries its answers on a table of its own.
+  Task<> playOutFrom(SeatNo s);
 
   // --- the turns (turns.cpp) ---
   // The current seat's turn: its input is asked when the rules say so, and the answer applied.
@@ -222,6 +243,12 @@ class Game final : private Chance {
 
  private:
   void sayWords(const std::string& text, SeatNo speaker, bool beep);
+  // The cycles from the current seat on: the betting cycle until everyone matched, the card
+  // cycle's turns after the first turnsTaken.
+  Task<> bettingCycleOn();
+  Task<> cardCycleOn(int turnsTaken);
+  void afterCardCycle();  // the bets cleared once a card cycle is over
+  ExpertPlayer& coach();
   auto playToEnd(const char* wave) {
     return platform::asking<Done>(
         [this, wave](Reply<Done>& ended) { os.sound->playToEnd(wave, true, *os.clock, ended); });
@@ -230,11 +257,14 @@ class Game final : private Chance {
   Task<> running_;  // the step that waits for an answer, or one that has ended
   // Why a person's last entry was refused, told when the seat is asked again.
   std::array<std::string, kSeats + 1> refusals_{};
-  bool strongPlayers_ = false;
+  Strength strength_ = Strength::Standard;
   bool started_ = false;
   GameEvents nobody_;
   GameEvents* watcher_ = &nobody_;
   ComputerInput computer_{&points};
+  std::unique_ptr<ExpertPlayer> expert_;  // made when first needed
+  std::unique_ptr<ExpertPlayer> coach_;   // the expert on the strong table, for the hints
+  std::unique_ptr<PointsTable> coachPoints_;
   DialogPerson person_{&os};
   std::array<SeatInput*, kSeats + 1> inputs_{};
   // Kept from one showdown to the next, so that paying out reuses their room.

@@ -117,6 +117,10 @@ Task<> Game::onPileClick() {
     co_return;
   }
   co_await runCardCycle();
+  afterCardCycle();
+}
+
+void Game::afterCardCycle() {
   if (table.currentBet > 0) {
     clearBets(*this);
     clearBetFields(*this);
@@ -124,8 +128,26 @@ Task<> Game::onPileClick() {
   }
 }
 
+Task<> Game::playOutFrom(SeatNo s) {
+  table.currentSeat = s;
+  if (table.cardCycleNext) {
+    // The turns of this card cycle before the seat's have been taken.
+    int taken = 0;
+    for (SeatNo t = nextSeat(table.dealer); t != s; t = nextSeat(t)) ++taken;
+    co_await cardCycleOn(taken);
+    afterCardCycle();
+  } else {
+    co_await bettingCycleOn();
+  }
+  while (!table.gameOver) co_await onPileClick();
+}
+
 Task<> Game::runBettingCycle() {
   table.currentSeat = nextSeat(table.dealer);
+  co_await bettingCycleOn();
+}
+
+Task<> Game::bettingCycleOn() {
   for (;;) {
     if (betAsked()) co_await bettingTurn();
     table.currentSeat = nextSeat(table.currentSeat);
@@ -142,7 +164,11 @@ Task<> Game::runBettingCycle() {
 
 Task<> Game::runCardCycle() {
   table.currentSeat = nextSeat(table.dealer);
-  for (int n = 0; n < kSeats; ++n) {
+  co_await cardCycleOn(0);
+}
+
+Task<> Game::cardCycleOn(int turnsTaken) {
+  for (int n = turnsTaken; n < kSeats; ++n) {
     if (cardAsked()) co_await cardTurn();
     table.currentSeat = nextSeat(table.currentSeat);
   }

@@ -9,7 +9,7 @@ Task<> Game::runNamesDialog() {
   for (SeatNo s = 1; s <= kSeats; ++s) request.names[at(s) - 1] = seat(s).name;
   request.design = table.cardBack;
   for (const SeatNo s : {1, 4}) request.byComputer[at(s)] = !playedByPerson(s);
-  request.strongPlayers = strongPlayers();
+  request.strength = strength();
   request.changeCards = [this](int designOnShow) { return configureChangeCards(designOnShow); };
   request.previewBack = [this](int design) {
     os.cards->paintBack(design, layout.pileX, layout.pileY);
@@ -19,7 +19,7 @@ Task<> Game::runNamesDialog() {
   const platform::NamesReply reply = co_await answered;
   if (!reply.accepted) co_return;
   for (const SeatNo s : {1, 4}) setPlayedByComputer(s, reply.byComputer[at(s)]);
-  setStrongPlayers(reply.strongPlayers);
+  setStrength(reply.strength);
   configureAccept(reply.names, reply.design);
 }
 

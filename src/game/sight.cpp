@@ -3,6 +3,8 @@
 
 namespace zolba {
 
+static_assert(kHandCapacity == kShownMax + 1, "a hand is the hole card and the cards shown");
+
 TableSight Game::sightOf(SeatNo self) const {
   TableSight sight;
   sight.self = self;
@@ -16,12 +18,19 @@ TableSight Game::sightOf(SeatNo self) const {
     v.passCount = st.passCount;
     v.bet = st.bet;
     v.out = st.out;
+    // Slot 0 is the hole card; the face-up cards follow, also after the seat has left.
+    ShownCards& shown = sight.shown[at(s)];
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = st.hand[i + 1];
   }
   sight.currentBet = table.currentBet;
   sight.nothingDrawnYet = table.inPile[kFirstDrawPosition];
   for (std::size_t p = 0; p < table.deck.size(); ++p) {
     if (table.inPile[p]) ++sight.pileRanks[static_cast<std::size_t>(cardRank(table.deck[p]))];
   }
+  sight.dealer = table.dealer;
+  sight.pot = table.pot;
+  sight.cardCycle = table.cardCycleNext;
+  sight.holeCard = seat(self).hand[0];
   return sight;
 }
 

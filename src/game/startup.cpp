@@ -31,14 +31,23 @@ bool Game::startUp() {
   return settingsRead;
 }
 
-void Game::setStrongPlayers(bool strong) {
-  if (strong == strongPlayers_) return;
-  strongPlayers_ = strong;
-  if (!started_) return;
-  if (!readPointsFile(pointsFile(), points)) {
-    os.boxes->messageBox(strong ? "Error Opening POINTS-STRONG.TXT" : "Error Opening POINTS.TXT",
+void Game::setStrength(Strength strength) {
+  if (strength == strength_) return;
+  const Strength was = strength_;
+  SeatInput* const before = &computerPlayer();
+  strength_ = strength;
+  const bool sameTable = (was == Strength::Standard) == (strength == Strength::Standard);
+  if (started_ && !sameTable && !readPointsFile(pointsFile(), points)) {
+    os.boxes->messageBox(strength == Strength::Standard ? "Error Opening POINTS.TXT"
+                                                        : "Error Opening POINTS-STRONG.TXT",
                          "File Error", platform::Icon::Stop);
-    strongPlayers_ = !strong;
+    strength_ = was;
+    return;
+  }
+  // The seats the computer played go to the players of the new strength.
+  SeatInput* const after = &computerPlayer();
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    if (inputs_[at(s)] == before) inputs_[at(s)] = after;
   }
 }
 

@@ -91,6 +91,8 @@ std::string betReason(const BetChoice& choice, const Assessment& why) {
       return "no rule calls for more";
     case BetRule::MatchesHigherLevel:
       return "a person bet higher, so it matches that instead of raising to 3";
+    case BetRule::LookedAhead:
+      return "played the hand out and found it better than its table's answer";
   }
   return "";
 }
@@ -117,6 +119,8 @@ std::string cardReason(const CardChoice& choice, const Assessment& why) {
     case CardRule::ThirdChance:
       return choice.outcome == CardOutcome::Take ? "close to " + side + " after two passes"
                                                  : "close to " + side + ", waiting for two passes";
+    case CardRule::LookedAhead:
+      return "played the hand out and found it better than its table's answer";
   }
   return "";
 }

@@ -54,6 +54,7 @@ Task<> Game::bettingTurn() {
   if (in.isPerson()) {
     q.refusal = std::move(refusals_[at(s)]);
     refusals_[at(s)].clear();
+    q.hint = [this, s] { return betHint(s); };
     showStatus(st.name + " is betting");
     if (os.status != nullptr) os.status->showDeciding(s);
     const BetAnswer answer = co_await in.bet(frames_, q);
@@ -176,6 +177,7 @@ Task<> Game::cardTurn() {
   q.name = st.name;
   if (in.isPerson()) {
     showStatus(st.name + " is asked for a card");
+    q.hint = [this, s] { return cardHint(s); };
     if (os.status != nullptr) os.status->showDeciding(s);
     const CardAnswer answer = co_await in.card(frames_, q);
     if (os.status != nullptr) os.status->showDeciding(0);

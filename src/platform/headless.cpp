@@ -240,13 +240,16 @@ void Headless::askBet(const BetRequest& request, Reply<BetReply>& reply) {
   }
   reply.give(betAnswer ? betAnswer(request) : BetReply{false, request.preset});
 }
-void Headless::askCard(SeatNo, const std::string& seatName, Reply<bool>& yes) {
-  if (recording) note("dialog card [" + seatName + "]");
+void Headless::askCard(const CardRequest& request, Reply<bool>& yes) {
+  if (recording) {
+    note("dialog card [" + request.seatName + "]");
+    cardRequests.push_back(request);
+  }
   if (answerLater) {
     pendingCard = &yes;
     return;
   }
-  yes.give(cardAnswer ? cardAnswer(seatName) : false);
+  yes.give(cardAnswer ? cardAnswer(request.seatName) : false);
 }
 
 // --- WindowControl ---

@@ -38,7 +38,8 @@ class Headless final : public CardTable,
   std::uint64_t tickReads = 0;  // how often the tick count was read
   std::function<BetReply(const BetRequest& request)> betAnswer;
   std::function<bool(const std::string& seatName)> cardAnswer;
-  std::vector<BetRequest> betRequests;  // every bet dialog asked, in order
+  std::vector<BetRequest> betRequests;    // every bet dialog asked, in order
+  std::vector<CardRequest> cardRequests;  // every card dialog asked, in order
   std::function<NamesReply(const NamesRequest& request)> namesDialog;
   // The bet and card dialogs answer later, as a window's do: the reply waits here until a test
   // gives it.
@@ -118,7 +119,7 @@ class Headless final : public CardTable,
   void drawMenuBar() override;
   // HumanDialogs
   void askBet(const BetRequest& request, Reply<BetReply>& reply) override;
-  void askCard(SeatNo seat, const std::string& seatName, Reply<bool>& yes) override;
+  void askCard(const CardRequest& request, Reply<bool>& yes) override;
   // WindowControl
   void postClose() override;
   void postCommand(int command) override;

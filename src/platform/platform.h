@@ -193,6 +193,14 @@ struct BetRequest {
   std::string preset;    // what the field holds when the dialog opens
   Chips toStay = 0;      // the level to match
   std::string refusal;   // why the entry before was refused; empty the first time
+  // "Hint": what the expert would do in the seat, and why, in one line (unset: no hint).
+  std::function<std::string()> hint;
+};
+// What a person's card dialog is told.
+struct CardRequest {
+  SeatNo seat = 0;
+  std::string seatName;  // the dialog's caption
+  std::function<std::string()> hint;
 };
 struct BetReply {
   bool fold = false;  // "Fold/Quit"; otherwise "Make Bet" with the field's text
@@ -205,15 +213,19 @@ class HumanDialogs {
   // The bet dialog: reply is given when the person has answered.
   virtual void askBet(const BetRequest& request, Reply<BetReply>& reply) = 0;
   // "Do You Want another Card?": true for "Yes".
-  virtual void askCard(SeatNo seat, const std::string& seatName, Reply<bool>& yes) = 0;
+  virtual void askCard(const CardRequest& request, Reply<bool>& yes) = 0;
 };
+
+// How strong the computer players are: by the shipped table, by the strong one, or experts that
+// play by the strong table and look ahead where it is unsure.
+enum class Strength { Standard, Strong, Expert };
 
 // The names dialog: the six names and the card back design on show, and what OK gives back.
 struct NamesRequest {
   std::array<std::string, kSeats> names;
   int design = 0;
   std::array<bool, kSeats + 1> byComputer{};  // seats 1 and 4: played by the computer
-  bool strongPlayers = false;                 // the computer players stand by the stronger table
+  Strength strength = Strength::Standard;     // of the computer players
   // "Change Cards": the design on show goes in, the next one comes back (and is previewed).
   std::function<int(int)> changeCards;
   // A back shown on the pile for a moment, as the design is chosen.
@@ -224,7 +236,7 @@ struct NamesReply {
   std::array<std::string, kSeats> names;
   int design = 0;
   std::array<bool, kSeats + 1> byComputer{};
-  bool strongPlayers = false;
+  Strength strength = Strength::Standard;
 };
 
 // The rest of what the game asks of its window.

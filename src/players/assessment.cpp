@@ -68,6 +68,20 @@ Assessment assess(const TableSight& sight, const PointsTable& points) {
   return a;
 }
 
+TableSight withUnseenAsPile(const TableSight& sight) {
+  TableSight s = sight;
+  s.pileRanks.fill(0);
+  for (int rank = 1; rank <= 13; ++rank) s.pileRanks[static_cast<std::size_t>(rank)] = 4;
+  const auto seen = [&s](CardId c) {
+    if (c > 0) --s.pileRanks[static_cast<std::size_t>(cardRank(c))];
+  };
+  seen(sight.holeCard);
+  for (SeatNo seat = 1; seat <= kSeats; ++seat) {
+    for (const CardId c : sight.shown[at(seat)]) seen(c);
+  }
+  return s;
+}
+
 bool noRivalOnSide(const TableSight& sight) {
   for (SeatNo s = 1; s <= kSeats; ++s) {
     if (isRival(sight, s)) return false;

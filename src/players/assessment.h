@@ -19,6 +19,10 @@ struct SeatView {
   bool out = false;
 };
 
+// The face-up cards a seat can hold in a hand, besides its hole card.
+inline constexpr int kShownMax = 14;
+using ShownCards = std::array<CardId, kShownMax>;  // in the order they came; 0 after the last
+
 // What a computer seat sees of the table when it decides.
 struct TableSight {
   SeatNo self = 0;
@@ -26,8 +30,19 @@ struct TableSight {
   Chips currentBet = 0;
   bool nothingDrawnYet = false;     // no face-up card has been taken since the deal
   std::array<int, 14> pileRanks{};  // how many cards of each rank (1..13) the pile still holds
+  // What anyone at the table has seen: the dealer, the pot, which cycle is under way and every
+  // face-up card dealt this hand (also of seats that left it), and the seat's own hole card.
+  SeatNo dealer = 1;
+  Chips pot = 0;
+  bool cardCycle = false;  // a card cycle is under way; else a betting cycle
+  CardId holeCard = 0;
+  std::array<ShownCards, kSeats + 1> shown{};  // by seat
   const SeatView& me() const { return seats[at(self)]; }
 };
+
+// The sight with the pile counted as a player at a real table counts it: every card the seat has
+// not seen (the pile and the other seats' hole cards) may still come.
+TableSight withUnseenAsPile(const TableSight& sight);
 
 // The working values of one rating, the reasons of the decision that follows.
 struct Assessment {

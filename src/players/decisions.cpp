@@ -101,17 +101,17 @@ const char* betOutcomeName(BetOutcome outcome) {
 }
 
 const char* betRuleName(BetRule rule) {
-  static const char* const names[] = {"firstOpening",    "holdsTarget",       "soleLowSeat",
-                                      "lowAboveLimit",   "noRivalOnSide",     "justBelowTarget",
-                                      "lowShowingBluff", "highShowingBluff",  "highHopingForHelp",
-                                      "otherwise",       "matchesHigherLevel"};
+  static const char* const names[] = {"firstOpening",    "holdsTarget",        "soleLowSeat",
+                                      "lowAboveLimit",   "noRivalOnSide",      "justBelowTarget",
+                                      "lowShowingBluff", "highShowingBluff",   "highHopingForHelp",
+                                      "otherwise",       "matchesHigherLevel", "lookedAhead"};
   return names[static_cast<int>(rule)];
 }
 
 const char* cardRuleName(CardRule rule) {
-  static const char* const names[] = {"holdsTarget",   "soleLowSeat",     "lowAboveLimit",
-                                      "noRivalOnSide", "justBelowTarget", "belowLimit",
-                                      "farFromTarget", "nearTarget",      "thirdChance"};
+  static const char* const names[] = {
+      "holdsTarget", "soleLowSeat",   "lowAboveLimit", "noRivalOnSide", "justBelowTarget",
+      "belowLimit",  "farFromTarget", "nearTarget",    "thirdChance",   "lookedAhead"};
   return names[static_cast<int>(rule)];
 }
 

@@ -11,17 +11,18 @@ enum class CardOutcome { Take, Pass };
 
 // The betting rules, in the order they are tried.
 enum class BetRule {
-  FirstOpening,       // nobody has bet and no card was taken yet: open with one
-  HoldsTarget,        // exactly 7 or 27: raise to 3
-  SoleLowSeat,        // the only seat playing for 7: raise to 3
-  LowAboveLimit,      // playing for 7 above the stand limit, level at most 2: raise to 2
-  NoRivalOnSide,      // nobody else plays for this side: raise to 3
-  JustBelowTarget,    // half a point or a point below the target, the limit lower: raise to 3
-  LowShowingBluff,    // showing 3.5 or less, one in five: raise to 3
-  HighShowingBluff,   // showing 23.5 or more, one in five: raise to 3
-  HighHopingForHelp,  // playing for 27 below 25 with a limit above 25: by the aggression
-  Otherwise,          // call a level, or open one
-  MatchesHigherLevel  // a raise to 3 below a higher level a person opened: call it instead
+  FirstOpening,        // nobody has bet and no card was taken yet: open with one
+  HoldsTarget,         // exactly 7 or 27: raise to 3
+  SoleLowSeat,         // the only seat playing for 7: raise to 3
+  LowAboveLimit,       // playing for 7 above the stand limit, level at most 2: raise to 2
+  NoRivalOnSide,       // nobody else plays for this side: raise to 3
+  JustBelowTarget,     // half a point or a point below the target, the limit lower: raise to 3
+  LowShowingBluff,     // showing 3.5 or less, one in five: raise to 3
+  HighShowingBluff,    // showing 23.5 or more, one in five: raise to 3
+  HighHopingForHelp,   // playing for 27 below 25 with a limit above 25: by the aggression
+  Otherwise,           // call a level, or open one
+  MatchesHigherLevel,  // a raise to 3 below a higher level a person opened: call it instead
+  LookedAhead          // an expert played the hand out and found a better answer
 };
 
 enum class CardRule {
@@ -33,7 +34,8 @@ enum class CardRule {
   BelowLimit,       // below the limit after passing: take
   FarFromTarget,    // 4.5 or more below the target: take
   NearTarget,       // 1.5 to 4 below the target: pass
-  ThirdChance       // closer still: take after two passes, else pass
+  ThirdChance,      // closer still: take after two passes, else pass
+  LookedAhead       // an expert played the hand out and found a better answer
 };
 
 // The game's one-in-five chance; drawing it moves the game's generator.

@@ -11,6 +11,7 @@ platform::Task<BetAnswer> DialogPerson::askBet(platform::FrameArena&, const BetQ
   request.preset = std::to_string(q.currentBet > 0 ? q.currentBet : 1);
   request.toStay = q.currentBet;
   request.refusal = q.refusal;
+  request.hint = q.hint;
   platform::Reply<platform::BetReply> answered;
   services_->humans->askBet(request, answered);
   const platform::BetReply reply = co_await answered;
@@ -22,7 +23,11 @@ platform::Task<BetAnswer> DialogPerson::askBet(platform::FrameArena&, const BetQ
 
 platform::Task<CardAnswer> DialogPerson::askCard(platform::FrameArena&, const CardQuestion& q) {
   platform::Reply<bool> yes;
-  services_->humans->askCard(q.seat, std::string(q.name), yes);
+  platform::CardRequest request;
+  request.seat = q.seat;
+  request.seatName = std::string(q.name);
+  request.hint = q.hint;
+  services_->humans->askCard(request, yes);
   CardAnswer a;
   a.take = co_await yes;
   co_return a;

@@ -2,6 +2,7 @@
 // A person answers through the dialogs, a computer player by the stand-limit rules.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ struct BetQuestion {
   std::string refusal;                // for a person: why the entry before was refused, if it was
   const TableSight* sight = nullptr;  // for a computer player
   Chance* chance = nullptr;           // for a computer player
+  std::function<std::string()> hint;  // for a person: what the expert would do, and why
 };
 
 struct BetAnswer {
@@ -32,6 +34,7 @@ struct CardQuestion {
   SeatNo seat = 0;
   std::string_view name;
   const TableSight* sight = nullptr;  // for a computer player
+  std::function<std::string()> hint;  // for a person: what the expert would do, and why
 };
 
 struct CardAnswer {

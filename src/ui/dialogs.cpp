@@ -317,6 +317,44 @@ void fitUnderHead(UnitDialog& d, const TurnHead& head, int wDu, int hDu) {
   d.setFixedSize(width, d.units.y(hDu) + head.height);
 }
 
+// The frame and the caption bar follow a dialog that grows.
+void growTo(QDialog& d, QSize size) {
+  d.setFixedSize(size);
+  for (QWidget* w : d.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w->objectName() == QStringLiteral("frame")) w->setGeometry(QRect(QPoint(0, 0), size));
+    if (w->objectName() == QStringLiteral("caption")) w->resize(size.width(), w->height());
+  }
+}
+
+// "Hint" under the dialog's own controls, which keep their places; the line it is given shows
+// under it (made when first asked for, so the dialog is laid out without it), the dialog growing
+// to hold it.
+void addHint(UnitDialog& d, const std::function<std::string()>& hint) {
+  if (!hint) return;
+  const int margin = d.units.x(4);
+  const QRect size = d.du(0, 0, 40, 14);
+  const int top = d.height();
+  QPushButton* button =
+      d.button("hint", "&Hint",
+               QRect((d.width() - size.width()) / 2, top, size.width(), size.height()), false);
+  d.setFixedSize(d.width(), top + size.height() + margin);
+  QObject::connect(button, &QPushButton::clicked, &d, [dialog = &d, button, hint, margin] {
+    const QString text = QString::fromStdString(hint());
+    auto* line = dialog->findChild<QLabel*>(QStringLiteral("hintLine"));
+    if (line == nullptr) {
+      line = dialog->label("hintLine", QString(), QRect(), Qt::AlignLeft | Qt::AlignTop);
+      line->setWordWrap(false);
+    }
+    line->setText(text);
+    const int width =
+        std::max(dialog->width(), dialog->fontMetrics().horizontalAdvance(text) + 2 * margin);
+    line->setGeometry(margin, button->geometry().bottom() + 1 + margin / 2, width - 2 * margin,
+                      dialog->fontMetrics().height());
+    line->show();
+    growTo(*dialog, QSize(width, std::max(dialog->height(), line->geometry().bottom() + margin)));
+  });
+}
+
 }  // namespace
 
 void giveTurnCaption(QDialog& box) {
@@ -352,6 +390,7 @@ QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
   const QString toStay = QStringLiteral("To stay in: %1").arg(request.toStay);
   const TurnHead head = addTurnHead(d, caption, {toStay}, QString::fromStdString(request.refusal));
   fitUnderHead(d, head, 46, 60);
+  addHint(d, request.hint);
   addCaptionBar(d);
   // Either button closes the dialog with its answer and what the field holds.
   const auto answerWith = [dialog, edit, answered](bool folds) {
@@ -370,8 +409,9 @@ QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
   return dialog;
 }
 
-QDialog* openCardDialog(QWidget* owner, const QString& caption,
+QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
                         const std::function<void(bool)>& answered) {
+  const QString caption = QString::fromStdString(request.seatName);
   auto* dialog = new UnitDialog(owner, false, kTurnDialogFlags);
   UnitDialog& d = *dialog;
   d.setObjectName(QStringLiteral("cardDialog"));
@@ -382,6 +422,7 @@ QDialog* openCardDialog(QWidget* owner, const QString& caption,
   QPushButton* no = d.button("no", "No", d.du(4, 42, 40, 14), false);
   const TurnHead head = addTurnHead(d, caption, {}, QString());
   fitUnderHead(d, head, 49, 60);
+  addHint(d, request.hint);
   addCaptionBar(d);
   // A focused button answers Enter, as the first one has the focus when the dialog opens.
   yes->setAutoDefault(true);
@@ -464,12 +505,13 @@ QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRe
     state->deckBackOnShow = false;
     state->designOnShow = state->request.changeCards(state->designOnShow);
   });
-  // How strong the computer players are: the standard table or the stronger one.
+  // How strong the computer players are: the standard table, the stronger one, or experts.
   auto* strength = new QComboBox(&d);
   strength->setObjectName(QStringLiteral("computerPlayers"));
-  strength->addItems(
-      {QStringLiteral("Computer players: standard"), QStringLiteral("Computer players: strong")});
-  strength->setCurrentIndex(request.strongPlayers ? 1 : 0);
+  strength->addItems({QStringLiteral("Computer players: standard"),
+                      QStringLiteral("Computer players: strong"),
+                      QStringLiteral("Computer players: expert")});
+  strength->setCurrentIndex(static_cast<int>(request.strength));
   strength->setGeometry(d.du(105, 109, 71, 14));
   QPushButton* ok = d.button("ok", "OK", d.du(124, 128, 50, 14), true);
   QPushButton* cancel = d.button("cancel", "Cancel", d.du(79, 128, 40, 14), false);
@@ -481,7 +523,7 @@ QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRe
     for (const std::size_t s : {1u, 4u}) {
       reply.byComputer[s] = state->players[s]->currentIndex() == 1;
     }
-    reply.strongPlayers = strength->currentIndex() == 1;
+    reply.strength = static_cast<platform::Strength>(strength->currentIndex());
     pictures.setDeckBack(state->deckBackOnShow);
     pictures.savePreferences();
     closeWith(dialog, [answered, reply] { answered(reply); });

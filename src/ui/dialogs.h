@@ -23,11 +23,13 @@ inline constexpr const char* kTurnNoteProperty = "zolbaTurnNote";
 // the dialog closes (the dialog deletes itself). The dialog is returned so that a window that
 // closes in the middle of a turn can take it away unanswered.
 
-// The bet dialog: "Make Bet" (also Enter) or "Fold/Quit"; Esc and closing do nothing.
+// The bet dialog: "Make Bet" (also Enter) or "Fold/Quit"; Esc and closing do nothing. Both turn
+// dialogs have "Hint" (Alt+H) under their controls when the request has a hint: its line shows
+// under the button.
 QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
                        const std::function<void(platform::BetReply)>& answered);
 // The card dialog: "Yes" (true) or "No".
-QDialog* openCardDialog(QWidget* owner, const QString& caption,
+QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
                         const std::function<void(bool)>& answered);
 // "Change Player's Names": the six names and the card back, previewed on the pile.
 QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRequest& request,

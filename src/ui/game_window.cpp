@@ -31,12 +31,38 @@
 #include "ui/panels.h"
 #include "ui/preferences.h"
 #include "ui/records.h"
+#include "ui/remote_table.h"
 #include "ui/table_relay.h"
 #include "ui/table_view.h"
 #include "ui/turn_note.h"
 #include "ui/ui_clock.h"
 
 namespace zolba::ui {
+
+namespace {
+
+// The strength of the computer players as the preferences keep it ("standard", "strong",
+// "expert"); an older preference kept only whether they were strong.
+QString strengthPreference(platform::Strength strength) {
+  switch (strength) {
+    case platform::Strength::Strong:
+      return QStringLiteral("strong");
+    case platform::Strength::Expert:
+      return QStringLiteral("expert");
+    case platform::Strength::Standard:
+      break;
+  }
+  return QStringLiteral("standard");
+}
+
+platform::Strength strengthFromPreference(const QString& kept, bool strongBefore) {
+  if (kept == QStringLiteral("expert")) return platform::Strength::Expert;
+  if (kept == QStringLiteral("strong")) return platform::Strength::Strong;
+  if (kept == QStringLiteral("standard")) return platform::Strength::Standard;
+  return strongBefore ? platform::Strength::Strong : platform::Strength::Standard;
+}
+
+}  // namespace
 
 void widenForCaption(QMessageBox& box) {
   // No buttons of the window manager's on a box, as on the turn dialogs.
@@ -136,7 +162,9 @@ GameWindow::GameWindow(platform::Sound* sound)
         seat, prefs.value(QStringLiteral("seats/%1/playedByComputer").arg(seat), false).toBool());
   }
   game_.playOnWhenOut = prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool();
-  game_.setStrongPlayers(prefs.value(QStringLiteral("players/strong"), false).toBool());
+  game_.setStrength(
+      strengthFromPreference(prefs.value(QStringLiteral("players/strength")).toString(),
+                             prefs.value(QStringLiteral("players/strong"), false).toBool()));
   table_->setZoom(zoomInRange(prefs.value(QStringLiteral("view/zoom"), 0.0)));
   table_->onRescaled = [this] {
     panels_->placePanels();
@@ -214,7 +242,9 @@ GameWindow::~GameWindow() {
   // What the game waits for goes first, unanswered, then the step itself.
   for (const QPointer<QWidget>& w : asking_) delete w.data();
   clock_->cancel();
+  if (hosted_) hosted_->leave("the host has closed the game");
   game_.abandon();
+  hosted_.reset();
   closeHelp();
 }
 
@@ -240,6 +270,13 @@ void GameWindow::buildMenu() {
       ->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
   addCommand(deal, platform::kCmdDealFaceUp, "Deal Humans Face Up");
   addCommand(deal, platform::kCmdClearTable, "Clear Table");
+  deal->addSeparator();
+  QAction* hostTable = deal->addAction(QStringLiteral("Host a Table\u2026"));
+  hostTable->setObjectName(QStringLiteral("hostTable"));
+  connect(hostTable, &QAction::triggered, this, [this] { openHostDialog(*this); });
+  QAction* joinTable = deal->addAction(QStringLiteral("Join a Table\u2026"));
+  joinTable->setObjectName(QStringLiteral("joinTable"));
+  connect(joinTable, &QAction::triggered, this, [this] { openJoinDialog(*this, sound_); });
   QMenu* utilities = bar->addMenu(QStringLiteral("Utilities"));
   QMenu* speed = utilities->addMenu(QStringLiteral("Program Speed"));
   for (auto [command, text] :
@@ -431,10 +468,9 @@ void GameWindow::askBet(const platform::BetRequest& request,
                        [this, &reply](platform::BetReply r) { answer(reply, std::move(r)); }));
 }
 
-void GameWindow::askCard(SeatNo, const std::string& seatName, platform::Reply<bool>& yes) {
+void GameWindow::askCard(const platform::CardRequest& request, platform::Reply<bool>& yes) {
   askForAttention();
-  asking(openCardDialog(this, QString::fromStdString(seatName),
-                        [this, &yes](bool take) { answer(yes, take); }));
+  asking(openCardDialog(this, request, [this, &yes](bool take) { answer(yes, take); }));
 }
 
 // A person's turn while the table is behind another window: the desktop is asked to show it.
@@ -475,6 +511,31 @@ void GameWindow::answer(platform::Reply<T>& reply, T value) {
 }
 
 void GameWindow::asking(QWidget* w) { asking_.emplace_back(w); }
+
+void GameWindow::replyCame() {
+  if (game_.settle()) stepEnded();
+}
+
+std::string GameWindow::hostTable(int port, const std::string& code) {
+  if (hosted_) return "A table is hosted already.";
+  // The game's services change hands between steps only.
+  if (game_.waiting()) return "Wait for the turn under way to end, then host the table.";
+  try {
+    hosted_ = std::make_unique<HostedTable>(*this, port, code);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
+void GameWindow::stopHosting() {
+  if (!hosted_) return;
+  hosted_->end("hosting was stopped");
+  whenFree([this] {
+    hosted_.reset();
+    game_.showNextStep();
+  });
+}
 
 void GameWindow::whenFree(std::function<void()> what) {
   if (game_.waiting()) {
@@ -587,7 +648,8 @@ void GameWindow::keepPreferences(int command) {
     prefs.setValue(QStringLiteral("play/playOnWhenOut"), game_.playOnWhenOut);
   }
   if (command == platform::kCmdConfigure) {
-    prefs.setValue(QStringLiteral("players/strong"), game_.strongPlayers());
+    prefs.setValue(QStringLiteral("players/strength"), strengthPreference(game_.strength()));
+    prefs.remove(QStringLiteral("players/strong"));
     for (const SeatNo seat : {1, 4}) {
       prefs.setValue(QStringLiteral("seats/%1/playedByComputer").arg(seat),
                      !game_.playedByPerson(seat));
@@ -674,7 +736,9 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   // Closed in the middle of a step: what it waits for goes unanswered, and the step with it.
   for (const QPointer<QWidget>& w : std::exchange(asking_, {})) delete w.data();
   clock_->cancel();
+  if (hosted_) hosted_->leave("the host has closed the game");
   game_.abandon();
+  hosted_.reset();
   whenFree_.clear();
   queued_ = 0;
   commandUnderWay_ = 0;

@@ -381,7 +381,8 @@ class TableWindowTest : public QObject {
     QCOMPARE(window_->action(p::kCmdExit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(window_->action(p::kCmdHelp)->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(texts(bar[1]->menu()->actions()),
-             QStringList({"Deal a New Game", "Deal Humans Face Up", "Clear Table"}));
+             QStringList({"Deal a New Game", "Deal Humans Face Up", "Clear Table", "-",
+                          "Host a Table\u2026", "Join a Table\u2026"}));
     QCOMPARE(texts(bar[2]->menu()->actions()),
              QStringList({"Program Speed", "Disable Sounds", "Play On When Out", "Configure"}));
     QVERIFY(window_->action(p::kCmdPlayOn)->isChecked());
@@ -611,6 +612,83 @@ class TableWindowTest : public QObject {
     }
     if (betsMade)
       for (int f = 1006; f <= 1011; ++f) QCOMPARE(field(PanelId::Bets, f), QStringLiteral("0"));
+  }
+
+  // "Hint" in both of a person's dialogs: Alt+H or a click shows in one line under the button what
+  // the expert would do in that seat, the line the game works out for it; every control the
+  // dialog had stays where it was, and the dialog still answers as before.
+  void hintInBothDialogs() {
+    fast();
+    STEP(deal());
+    const auto places = [](QWidget* m) {
+      QStringList out;
+      for (QWidget* w : m->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString name = w->objectName();
+        if (name == QStringLiteral("hintLine") || name == QStringLiteral("frame") ||
+            name == QStringLiteral("caption") || name.isEmpty())
+          continue;
+        out << name + QStringLiteral("@%1,%2,%3x%4")
+                          .arg(w->x())
+                          .arg(w->y())
+                          .arg(w->width())
+                          .arg(w->height());
+      }
+      return out;
+    };
+    struct Pressed {
+      QString shown, expected;
+      bool sameControls, stillOpen;
+    };
+    QVector<Pressed> bets, cards;
+    const auto pressHint = [&](QWidget* m, bool byKey, const std::string& expected) {
+      const QStringList before = places(m);
+      QVERIFY(!m->findChild<QLabel*>(QStringLiteral("hintLine")));
+      QLabel* line = nullptr;
+      const auto shown = [m, &line] {
+        line = m->findChild<QLabel*>(QStringLiteral("hintLine"));
+        return line != nullptr && line->isVisible();
+      };
+      if (byKey) {
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        QTest::keyClick(m->focusWidget() ? m->focusWidget() : m, Qt::Key_H, Qt::AltModifier);
+        // A button's shortcut clicks it as the mouse would, a moment later.
+        QTRY_VERIFY(shown());
+      } else {
+        click(m, "hint");
+        QVERIFY(shown());
+      }
+      Pressed p{line->isVisible() ? line->text() : QString(), QString::fromStdString(expected),
+                places(m) == before, m->isVisible()};
+      QVERIFY(m->rect().contains(line->geometry()));
+      (byKey ? bets : cards).push_back(p);
+    };
+    answer_->policy = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return;
+      }
+      const zolba::SeatNo s = game().table.currentSeat;
+      if (m->objectName() == QStringLiteral("betDialog")) {
+        if (bets.size() < 2) pressHint(m, true, game().betHint(s));
+        enterBet(m);
+      } else if (m->objectName() == QStringLiteral("cardDialog")) {
+        if (cards.size() < 2) pressHint(m, false, game().cardHint(s));
+        click(m, "no");
+      }
+    };
+    for (int click = 0; click < 8 && !game().table.gameOver; ++click) clickPile();
+    QVERIFY(!bets.isEmpty());
+    QVERIFY(!cards.isEmpty());
+    for (const auto* pressed : {&bets, &cards}) {
+      for (const Pressed& p : *pressed) {
+        QVERIFY2(p.shown.contains(QStringLiteral(": you hold ")), qPrintable(p.shown));
+        QVERIFY(!p.shown.contains(QLatin1Char('\n')));
+        QCOMPARE(p.shown, p.expected);
+        QVERIFY(p.sameControls);
+        QVERIFY(p.stillOpen);
+      }
+    }
   }
 
   void foldTakesTheSeatOffTheTable() {
@@ -1060,28 +1138,48 @@ class TableWindowTest : public QObject {
     QCOMPARE(game().table.soundOn, 1);
   }
 
-  // Configure → "Computer players: strong": the game stands by the strong table, and the choice
-  // is the player's preference, kept for the next start.
+  // Configure → "Computer players: strong" or "expert": the game stands by the strong table, and
+  // the choice is the player's preference, kept for the next start.
   void strongComputerPlayersAreAPreference() {
-    QVERIFY(!game().strongPlayers());
-    answer_->policy = [](QWidget* m) {
-      if (m->objectName() != QStringLiteral("namesDialog")) return;
-      auto* strength = m->findChild<QComboBox*>(QStringLiteral("computerPlayers"));
-      QVERIFY(strength);
-      strength->setCurrentIndex(1);
-      click(m, "ok");
+    QCOMPARE(game().strength(), zolba::Strength::Standard);
+    const auto choose = [this](int index, const QString& text) {
+      answer_->policy = [index, text](QWidget* m) {
+        if (m->objectName() != QStringLiteral("namesDialog")) return;
+        auto* strength = m->findChild<QComboBox*>(QStringLiteral("computerPlayers"));
+        QVERIFY(strength);
+        QCOMPARE(strength->count(), 3);
+        QCOMPARE(strength->itemText(index), text);
+        strength->setCurrentIndex(index);
+        click(m, "ok");
+      };
+      trigger(p::kCmdConfigure);
     };
-    trigger(p::kCmdConfigure);
-    QVERIFY(game().strongPlayers());
-    QVERIFY(ui::Preferences().value(QStringLiteral("players/strong")).toBool());
+    choose(2, QStringLiteral("Computer players: expert"));
+    QCOMPARE(game().strength(), zolba::Strength::Expert);
+    QCOMPARE(ui::Preferences().value(QStringLiteral("players/strength")).toString(),
+             QStringLiteral("expert"));
+    STEP(restartWith([](ui::Preferences&) {}));
+    QCOMPARE(game().strength(), zolba::Strength::Expert);
+    QVERIFY(!game().input(2).isPerson());
+    QVERIFY(&game().input(2) != &game().computer());
+    choose(1, QStringLiteral("Computer players: strong"));
+    QCOMPARE(game().strength(), zolba::Strength::Strong);
+    QCOMPARE(ui::Preferences().value(QStringLiteral("players/strength")).toString(),
+             QStringLiteral("strong"));
     zolba::PointsTable standard, strong;
     QVERIFY(zolba::readPointsFile("points.txt", standard));
     QVERIFY(zolba::readPointsFile("points-strong.txt", strong));
     QVERIFY(standard.high[0].limit != strong.high[0].limit);
     QCOMPARE(game().points.high[0].limit, strong.high[0].limit);
     STEP(restartWith([](ui::Preferences&) {}));
-    QVERIFY(game().strongPlayers());
+    QCOMPARE(game().strength(), zolba::Strength::Strong);
     QCOMPARE(game().points.high[0].limit, strong.high[0].limit);
+    // What an older game kept: only whether the players were strong.
+    STEP(restartWith([](ui::Preferences& prefs) {
+      prefs.remove(QStringLiteral("players/strength"));
+      prefs.setValue(QStringLiteral("players/strong"), true);
+    }));
+    QCOMPARE(game().strength(), zolba::Strength::Strong);
   }
 
   void namesDialogRewritesTheSettings() {

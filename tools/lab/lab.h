@@ -16,15 +16,19 @@
 
 namespace zolba::lab {
 
-// A table that plays in a match: what it is called and its stand limits.
+// A table that plays in a match: what it is called and its stand limits. An expert plays by the
+// table and looks ahead where the table is unsure (given as "expert:TABLE.txt").
 struct Contender {
   std::string name;  // a short label, "A", "B", ...
-  std::string file;  // where it was read from
+  std::string file;  // where it was read from, "expert:" first for an expert
   PointsTable points;
+  bool expert = false;
   int rowsWithKey = 2 * kPointsRows;  // fewer: the file is no whole points table
 };
+inline constexpr const char* kExpertPrefix = "expert:";
 
-// Reads a points table the way the game does; false when the file cannot be opened.
+// Reads a points table the way the game does (after "expert:", an expert on that table); false
+// when the file cannot be opened.
 bool readContender(const std::string& path, const std::string& name, Contender& out);
 // Writes a table in the game's "points.txt" form: a heading line and the 26 rows, each value in
 // its four columns (a quarter point where it fits: "5.75", not "25.75"). False when the file
@@ -66,8 +70,17 @@ struct DealRange {
   std::uint64_t from = 0, to = 0;
 };
 
+// Who sits where in the hands of a deal. Rotations: the tables move one seat on each hand, as
+// many hands as tables (A B A B A B, then B A B A B A). One among five (two tables): A sits
+// alone among five B, in each seat in turn, and B plays the deal once more in every seat; A's
+// figures are its six seats among the five B, B's its six seats among its own.
+enum class Field { Rotations, OneAmongFive };
+const char* fieldName(Field field);
+inline constexpr int kOneAmongFiveHands = kSeats + 1;
+
 struct MatchSums {
   std::uint64_t seed = 0;
+  Field field = Field::Rotations;
   std::vector<DealRange> ranges;  // sorted, joined where they touch
   std::int64_t deals = 0;
   std::int64_t hands = 0;
@@ -82,6 +95,7 @@ struct MatchSums {
 
 struct MatchOptions {
   std::uint64_t seed = 1;
+  Field field = Field::Rotations;
   DealRange range;
   int jobs = 0;           // 0: every core
   int pauseMs = 1200;     // the game's speed: the virtual clock moves by it at every pause

@@ -20,7 +20,8 @@ using namespace zolba::lab;
 constexpr const char* kUsage =
     "usage: zolba-lab match A.txt B.txt [more tables] [--hands N | --deals N | --range FROM:TO]\n"
     "                 [--seed S] [--jobs J] [--speed fast|medium|slow] [--save FILE]\n"
-    "                 [--report DIR]\n"
+    "                 [--report DIR] [--field rotations|one-among-five]\n"
+    "       (a table is a points file, or expert:FILE for an expert on that table)\n"
     "       zolba-lab merge FILE... [--report DIR]\n"
     "       zolba-lab tune START.txt [--hands N] [--trial-deals N] [--confirm-deals N]\n"
     "                 [--check-deals N] [--seed S] [--from TABLE.txt] [--jobs J]\n"
@@ -48,6 +49,7 @@ struct Args {
   std::uint64_t seed = 1;
   int jobs = 0;
   int pauseMs = kPauseMediumMs;
+  Field field = Field::Rotations;
   std::string save, report, out, from;
 };
 
@@ -96,6 +98,14 @@ Args parse(int argc, char** argv, int first) {
         a.pauseMs = kPauseSlowMs;
       } else {
         usage("--speed is fast, medium or slow: " + v);
+      }
+    } else if (arg == "--field") {
+      if (v == fieldName(Field::Rotations)) {
+        a.field = Field::Rotations;
+      } else if (v == fieldName(Field::OneAmongFive)) {
+        a.field = Field::OneAmongFive;
+      } else {
+        usage("--field is rotations or one-among-five: " + v);
       }
     } else if (arg == "--save") {
       a.save = v;
@@ -168,9 +178,14 @@ double secondsSince(std::chrono::steady_clock::time_point t) {
 int match(const Args& a) {
   if (a.files.size() < 2 || a.files.size() > 6) usage("a match takes 2 to 6 tables");
   const std::vector<Contender> tables = readTables(a.files);
+  if (a.field == Field::OneAmongFive && tables.size() != 2) {
+    usage("one among five takes two tables");
+  }
   checkOutputs(a);
-  const auto k = static_cast<std::uint64_t>(tables.size());
+  const auto k = static_cast<std::uint64_t>(a.field == Field::OneAmongFive ? kOneAmongFiveHands
+                                                                           : tables.size());
   MatchOptions o;
+  o.field = a.field;
   o.seed = a.seed;
   o.jobs = a.jobs;
   o.pauseMs = a.pauseMs;

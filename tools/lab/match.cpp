@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "game/expert.h"
 #include "game/game.h"
 #include "lab.h"
 #include "platform/headless.h"
@@ -65,12 +66,19 @@ class HandWatcher final : public GameEvents {
 // One table of the lab: a game without a window, every seat a computer player.
 class LabTable {
  public:
-  LabTable(const std::vector<Contender>& tables, int pauseMs, const ShuffleBook* book)
-      : game_(os_.services()), watcher_(game_) {
+  LabTable(const std::vector<Contender>& tables, int pauseMs, const ShuffleBook* book, Field field)
+      : game_(os_.services()), watcher_(game_), field_(field) {
     os_.recording = false;
     os_.soundDeviceWorks = false;
     os_.screen = platform::ScreenMetrics{1024, 728, 16};
-    for (const Contender& c : tables) inputs_.emplace_back(&c.points);
+    for (const Contender& c : tables) {
+      // An expert takes the others to play by its own table.
+      if (c.expert) {
+        inputs_.push_back(std::make_unique<ExpertPlayer>(&c.points, &c.points));
+      } else {
+        inputs_.push_back(std::make_unique<ComputerInput>(&c.points));
+      }
+    }
     for (SeatNo s = 1; s <= kSeats; ++s) {
       game_.seat(s).name = std::string(1, static_cast<char>('0' + s));
       game_.seat(s).bank = kStartingBank;
@@ -91,14 +99,24 @@ class LabTable {
                 std::vector<std::int64_t>& cross) {
     const int k = static_cast<int>(inputs_.size());
     dealChips_.assign(static_cast<std::size_t>(k), 0);
-    for (int r = 0; r < k; ++r) {
+    const bool one = field_ == Field::OneAmongFive;
+    // Which table sits at seat index i in hand r, and whether that seat counts (alone among five,
+    // B counts only in its own hand, and A only in its seat).
+    const auto tableIn = [&](int i, int r) {
+      if (!one) return tableAt(i, r, k);
+      return r == i ? 0 : 1;
+    };
+    const auto counts = [&](int i, int r) { return !one || r == i || r == kSeats; };
+    const int hands = one ? kOneAmongFiveHands : k;
+    for (int r = 0; r < hands; ++r) {
       for (int i = 0; i < kSeats; ++i) {
-        game_.setInput(i + 1, &inputs_[static_cast<std::size_t>(tableAt(i, r, k))]);
+        game_.setInput(i + 1, inputs_[static_cast<std::size_t>(tableIn(i, r))].get());
       }
       playHand(start);
       for (int i = 0; i < kSeats; ++i) {
+        if (!counts(i, r)) continue;
         const SeatNo s = i + 1;
-        const auto t = static_cast<std::size_t>(tableAt(i, r, k));
+        const auto t = static_cast<std::size_t>(tableIn(i, r));
         TableSums& ts = sums[t];
         const Chips won = watcher_.won[at(s)];
         dealChips_[t] += won;
@@ -138,7 +156,8 @@ class LabTable {
   platform::Headless os_;
   Game game_;
   HandWatcher watcher_;
-  std::vector<ComputerInput> inputs_;
+  std::vector<std::unique_ptr<SeatInput>> inputs_;
+  Field field_;
   std::vector<std::int64_t> dealChips_;
 };
 
@@ -222,13 +241,15 @@ MatchSums playMatch(const std::vector<Contender>& tables, const MatchOptions& o)
   const int k = static_cast<int>(tables.size());
   MatchSums m;
   m.seed = o.seed;
+  m.field = o.field;
   m.tables = tables;
   m.sums.assign(static_cast<std::size_t>(k), TableSums{});
   m.cross.assign(static_cast<std::size_t>(k * k), 0);
   const std::uint64_t deals = o.range.to > o.range.from ? o.range.to - o.range.from : 0;
   if (deals > 0) m.ranges.push_back(o.range);
   m.deals = static_cast<std::int64_t>(deals);
-  m.hands = m.deals * k;
+  if (o.field == Field::OneAmongFive && k != 2) return m;
+  m.hands = m.deals * (o.field == Field::OneAmongFive ? kOneAmongFiveHands : k);
   if (deals == 0 || k == 0) return m;
 
   const int jobs = static_cast<int>(std::min<std::uint64_t>(
@@ -246,7 +267,7 @@ MatchSums playMatch(const std::vector<Contender>& tables, const MatchOptions& o)
   std::atomic<std::uint64_t> done{0};
   std::mutex merge;
   const auto worker = [&] {
-    LabTable table(tables, o.pauseMs, book);
+    LabTable table(tables, o.pauseMs, book, o.field);
     std::vector<TableSums> sums(static_cast<std::size_t>(k));
     std::vector<std::int64_t> cross(static_cast<std::size_t>(k * k), 0);
     for (;;) {
@@ -272,12 +293,12 @@ MatchSums playMatch(const std::vector<Contender>& tables, const MatchOptions& o)
     while (done.load() < deals) {
       const double s =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-      drawProgress(done.load(), deals, s, k);
+      drawProgress(done.load(), deals, s, static_cast<int>(m.hands / m.deals));
       std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     const double s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    drawProgress(deals, deals, s, k);
+    drawProgress(deals, deals, s, static_cast<int>(m.hands / m.deals));
     std::fputc('\n', stderr);
   }
   for (auto& w : workers) w.join();
@@ -289,6 +310,10 @@ bool MatchSums::add(const MatchSums& other, std::string& why) {
     why = "the slices were played with different seeds";
     return false;
   }
+  if (other.field != field) {
+    why = "the slices were played in different fields";
+    return false;
+  }
   if (other.tables.size() != tables.size()) {
     why = "the slices were played by different numbers of tables";
     return false;
@@ -296,6 +321,10 @@ bool MatchSums::add(const MatchSums& other, std::string& why) {
   for (std::size_t t = 0; t < tables.size(); ++t) {
     const PointsTable& a = tables[t].points;
     const PointsTable& b = other.tables[t].points;
+    if (tables[t].expert != other.tables[t].expert) {
+      why = "table " + tables[t].name + " is an expert in one slice only";
+      return false;
+    }
     for (std::size_t r = 0; r < a.low.size(); ++r) {
       if (a.low[r].key != b.low[r].key || a.low[r].limit != b.low[r].limit ||
           a.high[r].key != b.high[r].key || a.high[r].limit != b.high[r].limit) {

@@ -105,7 +105,10 @@ const char* const kColours[] = {"#2f6f3e", "#b5482f", "#3d5a99", "#c49a2c", "#7a
 const char* colour(int t) { return kColours[t % 6]; }
 
 // A table's file name without its folders.
-std::string fileName(const Contender& c) { return c.file.substr(c.file.find_last_of('/') + 1); }
+std::string fileName(const Contender& c) {
+  const std::string name = c.file.substr(c.file.find_last_of('/') + 1);
+  return c.expert && name.rfind(kExpertPrefix, 0) != 0 ? kExpertPrefix + name : name;
+}
 
 // A table's label in a chart: its letter and the name of its file.
 std::string label(const MatchSums& m, int t) {
@@ -336,8 +339,11 @@ std::string textReport(const MatchSums& m) {
   }
   s += "match of " + std::to_string(k) + " tables, seed " + std::to_string(m.seed) + ", deals " +
        rangesText(m) + "\n";
-  s += thousands(m.deals) + " deals, each played in " + std::to_string(k) +
-       " rotations: " + thousands(m.hands) + " hands\n";
+  s += thousands(m.deals) + " deals, each played " +
+       (m.field == Field::OneAmongFive
+            ? std::string("by A alone among five B in each seat, and by six B")
+            : "in " + std::to_string(k) + " rotations") +
+       ": " + thousands(m.hands) + " hands\n";
   const double perDeck = static_cast<double>(m.deals) / static_cast<double>(kDistinctDecks);
   s += "distinct shuffles: at most 65,536 (one per seconds count of the clock); " +
        (m.deals >= static_cast<std::int64_t>(kDistinctDecks)

@@ -48,12 +48,18 @@ bool readContender(const std::string& path, const std::string& name, Contender& 
   out.name = name;
   out.file = path;
   out.points = PointsTable{};
+  const std::string prefix = kExpertPrefix;
+  out.expert = path.compare(0, prefix.size(), prefix) == 0;
   // Read the way the game reads a points table.
-  const FileBytes file = readDataFile(path.c_str());
+  const FileBytes file = readDataFile((out.expert ? path.substr(prefix.size()) : path).c_str());
   if (!file.opened()) return false;
   out.points = parsePoints(file.bytes);
   out.rowsWithKey = pointsRowsWithKey(file.bytes);
   return true;
+}
+
+const char* fieldName(Field field) {
+  return field == Field::OneAmongFive ? "one-among-five" : "rotations";
 }
 
 bool writePointsFile(const std::string& path, const std::string& heading,
@@ -72,6 +78,7 @@ std::string sumsText(const MatchSums& m) {
   std::ostringstream s;
   s << kMagic << "\n";
   s << "seed " << m.seed << "\n";
+  if (m.field != Field::Rotations) s << "field " << fieldName(m.field) << "\n";
   s << "ranges " << m.ranges.size();
   for (const DealRange& r : m.ranges) s << " " << r.from << ":" << r.to;
   s << "\n";
@@ -120,7 +127,17 @@ bool parseSumsText(const std::string& text, MatchSums& m, std::string& why) {
     why = std::string("expected ") + name;
     return false;
   };
-  if (!expect("seed") || !(in >> m.seed) || !expect("ranges") || !(in >> ranges)) return false;
+  if (!expect("seed") || !(in >> m.seed)) return false;
+  if (in >> std::ws && in.peek() == 'f') {
+    std::string name;
+    if (!expect("field") || !(in >> name)) return false;
+    if (name != fieldName(Field::OneAmongFive)) {
+      why = "an unknown field: " + name;
+      return false;
+    }
+    m.field = Field::OneAmongFive;
+  }
+  if (!expect("ranges") || !(in >> ranges)) return false;
   for (std::size_t i = 0; i < ranges; ++i) {
     DealRange r;
     char colon = 0;
@@ -141,6 +158,7 @@ bool parseSumsText(const std::string& text, MatchSums& m, std::string& why) {
     if (!expect("table") || !(in >> c.name)) return false;
     in.get();
     std::getline(in, c.file);
+    c.expert = c.file.compare(0, std::string(kExpertPrefix).size(), kExpertPrefix) == 0;
     if (!expect("limits")) return false;
     for (auto* side : {&c.points.low, &c.points.high}) {
       for (PointsRow& r : *side) {
@@ -255,7 +273,9 @@ bool checkSums(const MatchSums& m, std::string& why) {
   if (m.deals < 0 || static_cast<Wide>(m.deals) != inRanges)
     return bad("the count of deals is not that of the ranges");
   const Wide deals = m.deals;
-  if (static_cast<Wide>(m.hands) != deals * static_cast<Wide>(k))
+  if (m.field == Field::OneAmongFive && k != 2) return bad("one among five takes two tables");
+  const Wide handsPerDeal = m.field == Field::OneAmongFive ? kOneAmongFiveHands : Wide(k);
+  if (static_cast<Wide>(m.hands) != deals * handsPerDeal)
     return bad("the count of hands does not fit the deals");
   for (std::size_t t = 0; t < k; ++t) {
     const TableSums& x = m.sums[t];

@@ -1,0 +1,79 @@
+// A computer player that is not a table. At each decision it samples what its seat cannot see
+// (the order of the pile and the other seats' hole cards, as far as they agree with what those
+// seats show), plays the rest of the hand out on a table of its own under every answer it may
+// give, with the other seats on their tables and the same samples for every answer, and leaves
+// its own table's answer only when the samples favour another by a clear margin. It reads
+// nothing but its seat's sight; its samples follow from its seed and that sight alone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "players/seat_input.h"
+
+namespace zolba {
+
+struct ExpertOptions {
+  std::uint64_t seed = 0x0572E1'20'1A'5EEDULL;
+  int maxSamples = 128;   // deals sampled for one decision at most
+  int maxPlayouts = 192;  // hands played out for one decision at most, over all its answers
+  int minSamples = 48;    // before it may stop early
+  int batch = 16;         // deals sampled between two looks at the figures
+  // How many standard errors a better answer must win by: at the end, and to stop early.
+  double confidence = 2.0;
+  double earlyConfidence = 3.0;
+};
+
+// An answer tried and what it won over the table's answer, per hand, on the samples.
+struct TriedAnswer {
+  BetOutcome bet = BetOutcome::Call;  // of a bet decision
+  bool take = false;                  // of a card decision
+  double gain = 0.0;                  // mean chips more than the table's answer
+  double error = 0.0;                 // the standard error of that mean
+};
+
+// What an expert looked at before it answered.
+struct ExpertLook {
+  bool sampled = false;  // false: the table's answer stood without sampling
+  int samples = 0;
+  int count = 0;  // answers tried; the first is the table's
+  std::array<TriedAnswer, 4> tried{};
+  int chosen = 0;
+  Assessment why;  // the seat rated on what it has seen (the pile counted as every unseen card)
+};
+
+class ExpertPlayer final : public SeatInput {
+ public:
+  // own: the table it plays by; others: the table it takes every other seat to play by. Both
+  // must outlive the player.
+  ExpertPlayer(const PointsTable* own, const PointsTable* others, ExpertOptions options = {});
+  ~ExpertPlayer() override;
+  ExpertPlayer(const ExpertPlayer&) = delete;
+  ExpertPlayer& operator=(const ExpertPlayer&) = delete;
+
+  bool isPerson() const override { return false; }
+  platform::Later<BetAnswer> bet(platform::FrameArena&, const BetQuestion& q) override {
+    return decideBet(*q.sight, *q.chance);
+  }
+  platform::Later<CardAnswer> card(platform::FrameArena&, const CardQuestion& q) override {
+    return decideCard(*q.sight);
+  }
+  // The decisions, with what was looked at when look is given. chance is the one-in-five the
+  // table's own answer may draw on (the game's, as for any computer player).
+  BetAnswer decideBet(const TableSight& sight, Chance& chance, ExpertLook* look = nullptr);
+  CardAnswer decideCard(const TableSight& sight, ExpertLook* look = nullptr);
+  // A one-in-five of the player's own, drawn from its samples' generator: for advice, which must
+  // not draw on the game's.
+  Chance& ownChance();
+
+  const ExpertOptions& options() const { return options_; }
+
+ private:
+  struct Table;
+  ExpertOptions options_;
+  const PointsTable* own_;
+  std::unique_ptr<Table> table_;
+};
+
+}  // namespace zolba
