@@ -315,7 +315,10 @@ void JoinWindow::received(const net::Message& m) {
     });
   } else if (m.kind == net::Kind::Card) {
     if (!isActiveWindow()) QApplication::alert(this);
-    asking_ = openCardDialog(this, QString::fromStdString(m.name), [this](bool take) {
+    platform::CardRequest request;
+    request.seat = m.seat;
+    request.seatName = m.name;
+    asking_ = openCardDialog(this, request, [this](bool take) {
       if (!link_) return;
       net::Message answer;
       answer.kind = net::Kind::CardReply;
