@@ -140,7 +140,7 @@ void HostedTable::sendSnapshot() {
   sendSize();
   PanelsView* panels = window_.panels();
   if (panels->panel(platform::Panel::Points) == nullptr) return;
-  auto send = [this](const char* op, std::vector<std::int64_t> numbers, QString text = {}) {
+  auto send = [this](const char* op, std::vector<std::int64_t> numbers, const QString& text = {}) {
     net::Message m;
     m.kind = net::Kind::View;
     m.op = op;
@@ -304,7 +304,7 @@ void JoinWindow::received(const net::Message& m) {
     r.toStay = m.number;
     r.refusal = m.refusal;
     if (!isActiveWindow()) QApplication::alert(this);
-    asking_ = openBetDialog(this, r, [this](platform::BetReply reply) {
+    asking_ = openBetDialog(this, r, [this](const platform::BetReply& reply) {
       if (!link_) return;
       net::Message answer;
       answer.kind = net::Kind::BetReply;
@@ -316,7 +316,7 @@ void JoinWindow::received(const net::Message& m) {
   } else if (m.kind == net::Kind::Card) {
     if (!isActiveWindow()) QApplication::alert(this);
     platform::CardRequest request;
-    request.seat = 4;
+    request.seat = m.seat;
     request.seatName = m.name;
     asking_ = openCardDialog(this, request, [this](bool take) {
       if (!link_) return;
