@@ -58,7 +58,7 @@ void playHands(benchmark::State& state, std::FILE* trace) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   game.watch(nullptr);
   std::remove("winners.hst");
-  (void)chdir("/");
+  if (chdir("/") != 0) state.SkipWithError("cannot leave the scratch folder");
   rmdir(scratch);
 }
 

@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks its desktop entry and software-centre description, installs
-# it, starts the installed game under a virtual X server with a fresh home folder, checks that
-# the table window appears and that the game folder was made, then removes the package.
-# As root (CI). usage: tools/check-package.sh [BUILD_FOLDER]   (default: build-package)
+# Builds the Debian package, checks it with lintian (no error, no warning), checks its desktop
+# entry and software-centre description, installs it, starts the installed game under a virtual
+# X server with a fresh home folder, checks that the table window appears and that the game
+# folder was made, then removes the package. As root (CI).
+#   tools/check-package.sh [BUILD_FOLDER]
+# A BUILD_FOLDER that holds a build (run-tests.sh's build) is packaged as it stands, brought up
+# to date first; without one, build-package is made, a release build without the tests.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build-package}"
-jobs="${ZOLBA_JOBS:-8}"
+jobs="${ZOLBA_JOBS:-$(nproc)}"
 
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZOLBA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$jobs"
-rm -f "$build"/ostrel-zolba_*.deb
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZOLBA_BUILD_TESTS=OFF >/dev/null
+fi
+cmake --build "$build" -j"$jobs" >/dev/null
+rm -f "$build"/ostrel-zolba_*.deb "$build"/ostrel-zolba-dbgsym_*.ddeb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/ostrel-zolba_*.deb)
-echo "package: $(basename "$deb")"
-dpkg-deb -f "$deb" Depends Recommends
+echo "package: $(basename "$deb") (debugging symbols: $(cd "$build" && ls ostrel-zolba-dbgsym_*.ddeb))"
+dpkg-deb -f "$deb" Section Depends Recommends
+
+# lintian's errors and warnings fail the check; its information tags are shown.
+status=0
+lintian --display-info --fail-on error,warning "$deb" >"$build/lintian.txt" 2>&1 || status=$?
+grep -v '^running with root privileges' "$build/lintian.txt" || true
+[[ $status -eq 0 ]] || { echo "lintian: errors or warnings (status $status)" >&2; exit 1; }
+echo "lintian: no error, no warning"
 
 # What the package installs is checked as installed, below; the sources are checked here.
 desktop-file-validate "$here/packaging/ostrel-zolba.desktop"
@@ -35,7 +47,10 @@ trap cleanup EXIT
 
 cp "$deb" "$work/"
 (cd "$work" && DEBIAN_FRONTEND=noninteractive apt-get install -y ./"$(basename "$deb")" >/dev/null)
-for f in /usr/bin/zolba /usr/bin/ostrel-zolba /usr/lib/ostrel-zolba/libzolba-sound.so \
+for f in /usr/games/{zolba,ostrel-zolba,zolba-sim,zolba-lab} \
+  /usr/lib/games/ostrel-zolba/libzolba-sound.so \
+  /usr/share/man/man6/{zolba,ostrel-zolba,zolba-sim,zolba-lab}.6.gz \
+  /usr/share/doc/ostrel-zolba/{copyright,changelog.gz} \
   /usr/share/ostrel-zolba/zolba.cfg /usr/share/ostrel-zolba/help/zolba-help.html \
   /usr/share/applications/ostrel-zolba.desktop /usr/share/metainfo/ostrel-zolba.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/ostrel-zolba.svg \
@@ -44,6 +59,9 @@ for f in /usr/bin/zolba /usr/bin/ostrel-zolba /usr/lib/ostrel-zolba/libzolba-sou
 done
 desktop-file-validate /usr/share/applications/ostrel-zolba.desktop
 appstreamcli validate --no-net /usr/share/metainfo/ostrel-zolba.metainfo.xml >/dev/null
+# The tools answer from where the package put them.
+/usr/games/zolba-sim --help | grep -q '^usage: zolba-sim' || { echo "zolba-sim does not start" >&2; exit 1; }
+/usr/games/zolba-lab --help | grep -q '^usage: zolba-lab' || { echo "zolba-lab does not start" >&2; exit 1; }
 
 # The installed game, started as the desktop entry starts it: a fresh home, no runtime folder,
 # no sound device, from a folder that holds none of its files.
@@ -52,7 +70,7 @@ Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 mkdir -p "$work/home"
-(cd / && exec env -i PATH=/usr/bin:/bin HOME="$work/home" DISPLAY="$display" \
+(cd / && exec env -i PATH=/usr/games:/usr/bin:/bin HOME="$work/home" DISPLAY="$display" \
   ostrel-zolba 2>"$work/stderr") &
 game=$!
 seen=
@@ -80,3 +98,4 @@ if [[ -s $work/stderr ]]; then
   exit 1
 fi
 echo "standard error: quiet"
+echo "package check: $SECONDS s"

@@ -16,7 +16,7 @@ inline constexpr int kPauseMediumMs = 1200;
 inline constexpr int kPauseSlowMs = 2400;
 // The deck position of the first face-up card a seat takes after the deal: while it is still in
 // the pile, nobody has taken a card this hand.
-inline constexpr std::size_t kFirstDrawPosition = 2 * kSeats;
+inline constexpr std::size_t kFirstDrawPosition = 2 * static_cast<std::size_t>(kSeats);
 
 // The order in which the hole cards are dealt, and shown again at the showdown.
 inline constexpr SeatNo kHoleOrder[kSeats] = {2, 3, 4, 5, 6, 1};

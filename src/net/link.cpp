@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace zolba::net {
@@ -183,7 +184,7 @@ HostLink::HostLink(const Address& where, const std::string& code, HostOptions op
       listen_ = fd;
       break;
     }
-    problem = std::strerror(errno);
+    problem = std::generic_category().message(errno);
     ::close(fd);
   }
   freeaddrinfo(found);

@@ -80,6 +80,7 @@ class HostLink {
   int listenFd() const { return listen_; }
   int joinerFd() const { return channel_ ? channel_->fd() : -1; }
   bool joined() const { return joined_; }
+  bool wantsToWrite() const { return channel_ && channel_->wantsToWrite(); }
   int wrongTries() const { return wrongTries_; }
 
   // Told of what came: a joined seat, its messages (never a handshake's) and a lost one.

@@ -39,6 +39,7 @@ constexpr ViewOp kViewOps[] = {
     {"box", 1, true},
     {"sound", 1, true},
     {"beep", 0, false},
+    {"table.size", 2, false},  // the host's table, width and height
 };
 
 struct KindName {

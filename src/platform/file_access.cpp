@@ -299,8 +299,13 @@ bool replaceWith(const char* path, Durable durable, Write&& write) {
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = folder + "." + name + ".new-" + std::to_string(::getpid()) + "-" +
-           std::to_string(tempCounter.fetch_add(1));
+    temp = folder;
+    temp += '.';
+    temp += name;
+    temp += ".new-";
+    temp += std::to_string(::getpid());
+    temp += '-';
+    temp += std::to_string(tempCounter.fetch_add(1));
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }

@@ -82,7 +82,7 @@ class FrameArena {
   }
   std::size_t heapFrames() const { return heapFrames_; }
   std::size_t inUse() const { return top_; }
-  static constexpr std::size_t kBytes = 48 * 1024;
+  static constexpr std::size_t kBytes = std::size_t{48} * 1024;
   static constexpr std::size_t kAlign = alignof(std::max_align_t);
 
  private:

@@ -159,7 +159,7 @@ bool DeckSplit::split(QByteArray text) {
   qsizetype fed = 0;
   const auto feed = [&] {
     if (fed >= text_.size()) return false;
-    const qsizetype n = std::min<qsizetype>(64 * 1024, text_.size() - fed);
+    const qsizetype n = std::min<qsizetype>(qsizetype{64} * 1024, text_.size() - fed);
     r.addData(QByteArray::fromRawData(text_.constData() + fed, n));
     fed += n;
     return true;

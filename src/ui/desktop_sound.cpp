@@ -12,14 +12,15 @@ namespace zolba::ui {
 
 namespace {
 
-// The installed game keeps the module in lib/ostrel-zolba beside its bin folder; in the build
-// folder it lies next to the program. ZOLBA_SOUND_MODULE_DIR names another folder to look in
-// first, for programs that live elsewhere, such as the tests.
+// The installed game keeps the module in ZOLBA_MODULE_FROM_PROGRAM, a path relative to the
+// program's folder (../lib/games/ostrel-zolba); in the build folder it lies next to the program.
+// ZOLBA_SOUND_MODULE_DIR names another folder to look in first, for programs that live elsewhere,
+// such as the tests.
 void* loadModule() {
   const QDir program(QCoreApplication::applicationDirPath());
-  for (const QString& folder :
-       {qEnvironmentVariable("ZOLBA_SOUND_MODULE_DIR"),
-        program.absoluteFilePath(QStringLiteral("../lib/ostrel-zolba")), program.absolutePath()}) {
+  for (const QString& folder : {qEnvironmentVariable("ZOLBA_SOUND_MODULE_DIR"),
+                                program.absoluteFilePath(QStringLiteral(ZOLBA_MODULE_FROM_PROGRAM)),
+                                program.absolutePath()}) {
     if (folder.isEmpty()) continue;
     const QByteArray file =
         QFile::encodeName(QDir(folder).absoluteFilePath(QStringLiteral(ZOLBA_SOUND_MODULE_FILE)));

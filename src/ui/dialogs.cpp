@@ -244,7 +244,8 @@ void closeWith(QDialog* d, const std::function<void()>& answer) {
 // A dialog that OK, Esc or the window's close end, each with the same answer.
 void closedBy(QDialog* d, QPushButton* ok, std::function<void()> closed) {
   QObject::connect(ok, &QPushButton::clicked, d, [d, closed] { closeWith(d, closed); });
-  QObject::connect(d, &QDialog::rejected, d, [d, closed] { closeWith(d, closed); });
+  QObject::connect(d, &QDialog::rejected, d,
+                   [d, closed = std::move(closed)] { closeWith(d, closed); });
 }
 
 }  // namespace
@@ -371,7 +372,7 @@ void giveTurnCaption(QDialog& box) {
 }
 
 QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
-                       std::function<void(platform::BetReply)> answered) {
+                       const std::function<void(platform::BetReply)>& answered) {
   const QString caption = QString::fromStdString(request.seatName);
   const QString initial = QString::fromStdString(request.preset);
   auto* dialog = new UnitDialog(owner, false, kTurnDialogFlags);
@@ -409,7 +410,7 @@ QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
 }
 
 QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
-                        std::function<void(bool)> answered) {
+                        const std::function<void(bool)>& answered) {
   const QString caption = QString::fromStdString(request.seatName);
   auto* dialog = new UnitDialog(owner, false, kTurnDialogFlags);
   UnitDialog& d = *dialog;
@@ -438,7 +439,7 @@ QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
 }
 
 QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRequest& request,
-                         std::function<void(platform::NamesReply)> answered) {
+                         const std::function<void(platform::NamesReply)>& answered) {
   auto* dialog = new UnitDialog(owner, true);
   UnitDialog& d = *dialog;
   d.setObjectName(QStringLiteral("namesDialog"));
@@ -470,9 +471,9 @@ QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRe
       auto* c = new QComboBox(&d);
       c->setObjectName(QStringLiteral("playedBy%1").arg(i + 1));
       c->addItems({QStringLiteral("played by a person"), QStringLiteral("played by the computer")});
-      c->setCurrentIndex(request.byComputer[static_cast<std::size_t>(i + 1)] ? 1 : 0);
+      c->setCurrentIndex(request.byComputer[static_cast<std::size_t>(i) + 1] ? 1 : 0);
       c->setGeometry(d.du(98, std::max(0, y - 1), 78, 13));
-      state->players[static_cast<std::size_t>(i + 1)] = c;
+      state->players[static_cast<std::size_t>(i) + 1] = c;
     }
   }
   QPushButton* change = d.button("changeCards", "Change Cards", d.du(26, 90, 50, 14), false);

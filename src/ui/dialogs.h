@@ -27,13 +27,13 @@ inline constexpr const char* kTurnNoteProperty = "zolbaTurnNote";
 // dialogs have "Hint" (Alt+H) under their controls when the request has a hint: its line shows
 // under the button.
 QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
-                       std::function<void(platform::BetReply)> answered);
+                       const std::function<void(platform::BetReply)>& answered);
 // The card dialog: "Yes" (true) or "No".
 QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
-                        std::function<void(bool)> answered);
+                        const std::function<void(bool)>& answered);
 // "Change Player's Names": the six names and the card back, previewed on the pile.
 QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRequest& request,
-                         std::function<void(platform::NamesReply)> answered);
+                         const std::function<void(platform::NamesReply)>& answered);
 QDialog* openAboutDialog(QWidget* owner, QWidget* table, std::function<void()> closed);
 QDialog* openWinnersDialog(QWidget* owner, QWidget* table, const QString& text,
                            std::function<void()> closed);

@@ -17,8 +17,8 @@ QString playerGameFolder() {
 QString shippedFolder() {
   const QDir program(QCoreApplication::applicationDirPath());
   for (const QString& candidate :
-       {QStringLiteral("../share/ostrel-zolba"), QStringLiteral("data")}) {
-    const QString folder = QDir::cleanPath(program.absoluteFilePath(candidate));
+       {QStringLiteral(ZOLBA_SHARED_FROM_PROGRAM), QStringLiteral("data")}) {
+    QString folder = QDir::cleanPath(program.absoluteFilePath(candidate));
     if (QFileInfo::exists(folder + QStringLiteral("/zolba.cfg"))) return folder;
   }
   return {};

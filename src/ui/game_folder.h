@@ -9,8 +9,9 @@ namespace zolba::ui {
 // $XDG_DATA_HOME/ostrel-zolba, by default ~/.local/share/ostrel-zolba.
 QString playerGameFolder();
 
-// The files shipped with the game: share/ostrel-zolba beside the installed program's bin folder,
-// or the data folder next to the program in its build folder. Empty when neither is there.
+// The files shipped with the game: ZOLBA_SHARED_FROM_PROGRAM from the installed program's folder
+// (../share/ostrel-zolba), or the data folder next to the program in its build folder. Empty
+// when neither is there.
 QString shippedFolder();
 
 // Makes the player's game folder ready and enters it. ZOLBA_GAME_DIR names a folder to play in

@@ -31,6 +31,7 @@
 #include "ui/panels.h"
 #include "ui/preferences.h"
 #include "ui/records.h"
+#include "ui/remote_table.h"
 #include "ui/table_relay.h"
 #include "ui/table_view.h"
 #include "ui/turn_note.h"
@@ -241,7 +242,9 @@ GameWindow::~GameWindow() {
   // What the game waits for goes first, unanswered, then the step itself.
   for (const QPointer<QWidget>& w : asking_) delete w.data();
   clock_->cancel();
+  if (hosted_) hosted_->leave("the host has closed the game");
   game_.abandon();
+  hosted_.reset();
   closeHelp();
 }
 
@@ -267,6 +270,13 @@ void GameWindow::buildMenu() {
       ->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
   addCommand(deal, platform::kCmdDealFaceUp, "Deal Humans Face Up");
   addCommand(deal, platform::kCmdClearTable, "Clear Table");
+  deal->addSeparator();
+  QAction* hostTable = deal->addAction(QStringLiteral("Host a Table\u2026"));
+  hostTable->setObjectName(QStringLiteral("hostTable"));
+  connect(hostTable, &QAction::triggered, this, [this] { openHostDialog(*this); });
+  QAction* joinTable = deal->addAction(QStringLiteral("Join a Table\u2026"));
+  joinTable->setObjectName(QStringLiteral("joinTable"));
+  connect(joinTable, &QAction::triggered, this, [this] { openJoinDialog(*this, sound_); });
   QMenu* utilities = bar->addMenu(QStringLiteral("Utilities"));
   QMenu* speed = utilities->addMenu(QStringLiteral("Program Speed"));
   for (auto [command, text] :
@@ -284,10 +294,10 @@ void GameWindow::buildMenu() {
        {"Fit", QKeySequence(Qt::CTRL | Qt::Key_0)},
        {"Zoom In", QKeySequence::ZoomIn}}};
   for (int d : {1, -1, 0}) {
-    QAction* a = view->addAction(QString::fromUtf8(zooms[static_cast<std::size_t>(d + 1)].first));
-    a->setShortcut(zooms[static_cast<std::size_t>(d + 1)].second);
+    QAction* a = view->addAction(QString::fromUtf8(zooms[static_cast<std::size_t>(d) + 1].first));
+    a->setShortcut(zooms[static_cast<std::size_t>(d) + 1].second);
     connect(a, &QAction::triggered, this, [this, d] { stepZoom(d); });
-    zoom_[static_cast<std::size_t>(d + 1)] = a;
+    zoom_[static_cast<std::size_t>(d) + 1] = a;
   }
   addFullScreen(this, view);
   view->addSeparator();
@@ -502,6 +512,31 @@ void GameWindow::answer(platform::Reply<T>& reply, T value) {
 
 void GameWindow::asking(QWidget* w) { asking_.emplace_back(w); }
 
+void GameWindow::replyCame() {
+  if (game_.settle()) stepEnded();
+}
+
+std::string GameWindow::hostTable(int port, const std::string& code) {
+  if (hosted_) return "A table is hosted already.";
+  // The game's services change hands between steps only.
+  if (game_.waiting()) return "Wait for the turn under way to end, then host the table.";
+  try {
+    hosted_ = std::make_unique<HostedTable>(*this, port, code);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
+void GameWindow::stopHosting() {
+  if (!hosted_) return;
+  hosted_->end("hosting was stopped");
+  whenFree([this] {
+    hosted_.reset();
+    game_.showNextStep();
+  });
+}
+
 void GameWindow::whenFree(std::function<void()> what) {
   if (game_.waiting()) {
     whenFree_.push_back(std::move(what));
@@ -641,6 +676,8 @@ void GameWindow::postClose() {
 }
 
 void GameWindow::postCommand(int command) {
+  // The timer owns the call and deletes it once made, which the analyzer cannot see.
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
   QTimer::singleShot(0, this, [this, command] { this->command(command); });
 }
 
@@ -699,7 +736,9 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   // Closed in the middle of a step: what it waits for goes unanswered, and the step with it.
   for (const QPointer<QWidget>& w : std::exchange(asking_, {})) delete w.data();
   clock_->cancel();
+  if (hosted_) hosted_->leave("the host has closed the game");
   game_.abandon();
+  hosted_.reset();
   whenFree_.clear();
   queued_ = 0;
   commandUnderWay_ = 0;

@@ -24,6 +24,7 @@ class PanelsView;
 class BalloonView;
 class UiClock;
 class TableRecords;
+class HostedTable;
 class LastHandWindow;
 
 // Gives a message box the turn dialogs' caption bar and room for its whole caption (see
@@ -63,7 +64,7 @@ class GameWindow final : public QMainWindow,
   LastHandWindow* lastHand() const { return lastHand_; }
   QAction* lastHandAction() const { return lastHandAction_; }
   QAction* zoomAction(int direction) const {
-    return zoom_[static_cast<std::size_t>(direction + 1)];
+    return zoom_[static_cast<std::size_t>(direction) + 1];
   }
 
   // A menu command as the player gives it: "Deal a New Game" in the middle of a hand asks first.
@@ -76,6 +77,16 @@ class GameWindow final : public QMainWindow,
   // Something the window tells by itself (a box): at once, or when the step under way has ended.
   void whenFree(std::function<void()> what);
   TableRecords* records() const { return records_.get(); }
+
+  // Deal -> "Host a Table…": seat 4 is played from another computer while a table is hosted.
+  // hostTable gives a one-line reason when it cannot listen (nothing when it does); a step under
+  // way is let end first. stopHosting tells the joiner and gives seat 4 back.
+  std::string hostTable(int port, const std::string& code);
+  void stopHosting();
+  HostedTable* hosted() const { return hosted_.get(); }
+  // An answer a step waited for came from outside the window (the other computer): the step
+  // goes on, and what waited for its end runs.
+  void replyCame();
 
   // Menu
   void enableMenuItem(int command, bool enabled) override;
@@ -155,6 +166,7 @@ class GameWindow final : public QMainWindow,
   QAction* lastHandAction_ = nullptr;
   Game game_;
   std::unique_ptr<TableRecords> records_;  // watches game_, so it goes first
+  std::unique_ptr<HostedTable> hosted_;    // seat 4 and the game's services: goes before both
 };
 
 }  // namespace zolba::ui

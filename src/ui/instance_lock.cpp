@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/file_access.h"
 
@@ -52,7 +51,7 @@ void forgetForeignLock(QLockFile& lock) {
 }
 
 QByteArray cacheFolder() {
-  const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+  QByteArray cache = qgetenv("XDG_CACHE_HOME");
   if (cache.startsWith('/')) return cache;
   const QByteArray home = qgetenv("HOME");
   return home.isEmpty() ? QByteArray() : home + "/.cache";
@@ -73,7 +72,7 @@ QString prepareRuntimeFolder(QString& problem) {
   QDir().mkpath(QString::fromLocal8Bit(cache + "/ostrel-zolba"));
   if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST) {
     problem = QStringLiteral("cannot make the runtime folder %1: %2")
-                  .arg(QString::fromLocal8Bit(own), QString::fromLocal8Bit(std::strerror(errno)));
+                  .arg(QString::fromLocal8Bit(own), qt_error_string(errno));
     return {};
   }
   struct stat st {};
@@ -84,6 +83,7 @@ QString prepareRuntimeFolder(QString& problem) {
         QStringLiteral("the runtime folder %1 is not ours alone").arg(QString::fromLocal8Bit(own));
     return {};
   }
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): called before the application, on the only thread
   ::setenv("XDG_RUNTIME_DIR", own.constData(), 1);
   return QString::fromLocal8Bit(own);
 }

@@ -45,7 +45,7 @@ inline int historyLimitInRange(const QVariant& value, int byDefault) {
 
 // A deck id as the preferences may hold one, or empty (the game's own cards).
 inline QString deckIdInRange(const QVariant& value) {
-  const QString id = value.toString();
+  QString id = value.toString();
   if (id.size() > kDeckIdMost || !id.startsWith(QLatin1String("svg-")) ||
       id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\0')))
     return {};

@@ -19,7 +19,8 @@ QSettings preferences() {
   return QSettings(QStringLiteral("ostrel-zolba"), QStringLiteral("ostrel-zolba"));
 }
 
-constexpr int kDefaultLimitMB = static_cast<int>(kHandHistoryDefaultBytes / (1024 * 1024));
+constexpr int kDefaultLimitMB =
+    static_cast<int>(kHandHistoryDefaultBytes / (std::size_t{1024} * 1024));
 
 std::uintmax_t megabytes(int mb) { return static_cast<std::uintmax_t>(mb) * 1024 * 1024; }
 

@@ -44,9 +44,9 @@ bool convertWave(const SDL_AudioSpec& waveFormat, const Uint8* data, Uint32 size
   if (frameBytes == 0 || waveFormat.freq <= 0) return false;
   const std::size_t frames = size / frameBytes;
   if (frames == 0) return false;  // a wave without samples plays nothing: as good as unreadable
-  const std::size_t wantedBytes =
-      static_cast<std::size_t>(static_cast<double>(frames) * frequency / waveFormat.freq + 0.5) *
-      sizeof(Sint16) * static_cast<std::size_t>(channels);
+  const std::size_t wantedBytes = static_cast<std::size_t>(std::llround(
+                                      static_cast<double>(frames) * frequency / waveFormat.freq)) *
+                                  sizeof(Sint16) * static_cast<std::size_t>(channels);
 
   SDL_AudioStream* stream =
       SDL_NewAudioStream(waveFormat.format, waveFormat.channels, waveFormat.freq, AUDIO_S16SYS,

@@ -381,7 +381,8 @@ class TableWindowTest : public QObject {
     QCOMPARE(window_->action(p::kCmdExit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(window_->action(p::kCmdHelp)->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(texts(bar[1]->menu()->actions()),
-             QStringList({"Deal a New Game", "Deal Humans Face Up", "Clear Table"}));
+             QStringList({"Deal a New Game", "Deal Humans Face Up", "Clear Table", "-",
+                          "Host a Table\u2026", "Join a Table\u2026"}));
     QCOMPARE(texts(bar[2]->menu()->actions()),
              QStringList({"Program Speed", "Disable Sounds", "Play On When Out", "Configure"}));
     QVERIFY(window_->action(p::kCmdPlayOn)->isChecked());

@@ -5,12 +5,13 @@
 #   (h) the game playing by itself for a minute: its processor time and the X server's per
 #   second of play and its peak memory, at 1280 x 800 and 1920 x 1080, beside the previous build
 #   run the same way when ZOLBA_PREVIOUS_BIN names its program (ZOLBA_SELFPLAY_SECONDS, 60),
-#   and beside the floor no Qt game can beat (the empty Qt 6 main window of qt-floor, built here
-#   into build/qt-floor): (e) start to the table's green on the screen, the same measure for
-#   both, (f) peak resident memory with our own deck, (g) with a desktop deck.
-#   tools/ui/bench.sh            ZOLBA_BIN picks the program (default: the first built one)
-#   QT_FLOOR_SRC                 the floor's sources (default /work/shared/qt-floor)
+#   and beside the floor no Qt game can beat (the empty Qt 6 main window whose CMake sources
+#   are given as FLOOR_SOURCES, built here into build/qt-floor): (e) start to the table's green
+#   on the screen, the same measure for both, (f) peak resident memory with our own deck, (g)
+#   with a desktop deck. Without FLOOR_SOURCES, (e) to (g) are left out.
+#   tools/ui/bench.sh [FLOOR_SOURCES]    ZOLBA_BIN picks the program (default: the first built one)
 set -euo pipefail
+floor_src=${1:-}
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tools/ui/table-server.sh"
@@ -49,7 +50,7 @@ printf '    median %s ms (target < 120 ms)\n' "$(printf '%s\n' "${times[@]}" | s
 
 # (b) Six hands played by the program itself, then its resident memory.
 autoplay="$(dirname "$bin")/../../bench/zolba-autoplay"
-[ -x "$autoplay" ] || { echo "no $autoplay: build with the tests and benchmarks on" >&2; exit 1; }
+[ -x "$autoplay" ] || { echo "no $autoplay: build with -DZOLBA_BUILD_BENCHMARKS=ON" >&2; exit 1; }
 ZOLBA_BENCH_AUTOPLAY=6 "$autoplay" 2>"$game/b.err" &
 pid=$!
 wait_line "autoplay: 6 hands" 240 "$game/b.err"
@@ -87,57 +88,60 @@ echo "(c) processor time during a 1.2 s pause: $used ms = $(awk -v u="$used" 'BE
 kill -KILL "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 pid=
-# Both windows are maximised by a window manager, as on a desktop.
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-floor_src=${QT_FLOOR_SRC:-/work/shared/qt-floor}
-floor_build="$root/build/qt-floor"
-cmake -S "$floor_src" -B "$floor_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$floor_build" -j8 >/dev/null
-floor="$floor_build/qt-floor"
-cc -O2 -o "$game/first-green" "$root/tools/ui/first_green.c" -lX11
-peak() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
-median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-mkdir -p "$game/config/ostrel-zolba"
-export XDG_CONFIG_HOME=$game/config
-use_deck() { printf '[cards]\ndeck=%s\n' "$1" >"$game/config/ostrel-zolba/ostrel-zolba.conf"; }
-use_deck ""
-game_ms=() floor_ms=() game_mb=() floor_mb=()
-for run in $(seq 7); do
-  for who in game floor; do
-    if [[ $who == game ]]; then prog=$bin; else prog=$floor; fi
-    read -r ms pid < <("$game/first-green" 100 300 "$prog" 2>/dev/null </dev/null)
-    sleep 1
-    mb=$(peak "$pid")
-    stop
-    if [[ $who == game ]]; then game_ms+=("$ms") game_mb+=("$mb"); else floor_ms+=("$ms") floor_mb+=("$mb"); fi
-  done
-done
-gm=$(median "${game_ms[@]}") fm=$(median "${floor_ms[@]}")
-echo "(e) start to the table's green, 7 runs each: game ${game_ms[*]} ms; floor ${floor_ms[*]} ms"
-echo "    median game $gm ms, floor $fm ms: $(awk -v g="$gm" -v f="$fm" 'BEGIN {printf "%.2f", g / f}')x (target <= 1.1x)"
-gs=$(median "${game_mb[@]}") fs=$(median "${floor_mb[@]}")
-echo "(f) peak resident memory, our own deck, started and idle: game $gs MB, floor $fs MB: $(awk -v g="$gs" -v f="$fs" 'BEGIN {printf "%.2f", g / f}')x (target <= 1.15x)"
-autoplay_peak() {
-  use_deck "$1"
-  ZOLBA_BENCH_AUTOPLAY=6 "$autoplay" 2>"$game/g.err" &
-  pid=$!
-  wait_line "autoplay: 6 hands" 240 "$game/g.err"
-  sleep 0.3
-  peak "$pid"
-  stop
-}
-own=$(autoplay_peak "")
-echo "    after six hands: game $own MB: $(awk -v g="$own" -v f="$fs" 'BEGIN {printf "%.2f", g / f}')x the floor"
-deck=$(ls /usr/share/carddecks 2>/dev/null | grep '^svg-' | head -1 || true)
-if [[ -n $deck ]]; then
-  dm=$(autoplay_peak "$deck")
-  echo "(g) peak resident memory with the desktop deck $deck, six hands: $dm MB: $(awk -v g="$dm" -v f="$fs" 'BEGIN {printf "%.2f", g / f}')x the floor (target < 60 MB)"
+if [[ -z $floor_src ]]; then
+  echo "(e) to (g): no floor sources given (tools/ui/bench.sh FLOOR_SOURCES)"
 else
-  echo "(g) no desktop deck installed"
+  # Both windows are maximised by a window manager, as on a desktop.
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 1
+  floor_build="$root/build/qt-floor"
+  cmake -S "$floor_src" -B "$floor_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$floor_build" -j8 >/dev/null
+  floor="$floor_build/qt-floor"
+  cc -O2 -o "$game/first-green" "$root/tools/ui/first_green.c" -lX11
+  peak() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+  median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+  mkdir -p "$game/config/ostrel-zolba"
+  export XDG_CONFIG_HOME=$game/config
+  use_deck() { printf '[cards]\ndeck=%s\n' "$1" >"$game/config/ostrel-zolba/ostrel-zolba.conf"; }
+  use_deck ""
+  game_ms=() floor_ms=() game_mb=() floor_mb=()
+  for run in $(seq 7); do
+    for who in game floor; do
+      if [[ $who == game ]]; then prog=$bin; else prog=$floor; fi
+      read -r ms pid < <("$game/first-green" 100 300 "$prog" 2>/dev/null </dev/null)
+      sleep 1
+      mb=$(peak "$pid")
+      stop
+      if [[ $who == game ]]; then game_ms+=("$ms") game_mb+=("$mb"); else floor_ms+=("$ms") floor_mb+=("$mb"); fi
+    done
+  done
+  gm=$(median "${game_ms[@]}") fm=$(median "${floor_ms[@]}")
+  echo "(e) start to the table's green, 7 runs each: game ${game_ms[*]} ms; floor ${floor_ms[*]} ms"
+  echo "    median game $gm ms, floor $fm ms: $(awk -v g="$gm" -v f="$fm" 'BEGIN {printf "%.2f", g / f}')x (target <= 1.1x)"
+  gs=$(median "${game_mb[@]}") fs=$(median "${floor_mb[@]}")
+  echo "(f) peak resident memory, our own deck, started and idle: game $gs MB, floor $fs MB: $(awk -v g="$gs" -v f="$fs" 'BEGIN {printf "%.2f", g / f}')x (target <= 1.15x)"
+  autoplay_peak() {
+    use_deck "$1"
+    ZOLBA_BENCH_AUTOPLAY=6 "$autoplay" 2>"$game/g.err" &
+    pid=$!
+    wait_line "autoplay: 6 hands" 240 "$game/g.err"
+    sleep 0.3
+    peak "$pid"
+    stop
+  }
+  own=$(autoplay_peak "")
+  echo "    after six hands: game $own MB: $(awk -v g="$own" -v f="$fs" 'BEGIN {printf "%.2f", g / f}')x the floor"
+  deck=$(ls /usr/share/carddecks 2>/dev/null | grep '^svg-' | head -1 || true)
+  if [[ -n $deck ]]; then
+    dm=$(autoplay_peak "$deck")
+    echo "(g) peak resident memory with the desktop deck $deck, six hands: $dm MB: $(awk -v g="$dm" -v f="$fs" 'BEGIN {printf "%.2f", g / f}')x the floor (target < 60 MB)"
+  else
+    echo "(g) no desktop deck installed"
+  fi
+  kill "$wm" 2>/dev/null || true
 fi
-kill "$wm" 2>/dev/null || true
 
 # (h) Self-play: this build, and the previous one when it is given, each alone on the machine.
 selfplay_s=${ZOLBA_SELFPLAY_SECONDS:-60}

@@ -1,0 +1,643 @@
+#include "ui/remote_table.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHostAddress>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "ui/balloon.h"
+#include "ui/dialogs.h"
+#include "ui/game_window.h"
+#include "ui/panels.h"
+#include "ui/records.h"
+#include "ui/table_view.h"
+
+namespace zolba::ui {
+
+namespace {
+// The link's own clock: a joiner that went silent, a knock that never came, the pings.
+constexpr int kTickMs = 250;
+}  // namespace
+
+// --- LinkNotifiers ---
+
+LinkNotifiers::LinkNotifiers(QObject* owner, std::function<void()> ready)
+    : owner_(owner), ready_(std::move(ready)), tick_(new QTimer(owner)) {
+  QObject::connect(tick_, &QTimer::timeout, owner_, [this] { ready_(); });
+}
+
+void LinkNotifiers::make(std::unique_ptr<QSocketNotifier>& n, int fd, QSocketNotifier::Type type) {
+  if (fd < 0) {
+    n.reset();
+    return;
+  }
+  if (n && n->socket() == fd) return;
+  n = std::make_unique<QSocketNotifier>(fd, type);
+  // Told later, from the loop: what the link does may remake this very notifier.
+  QObject::connect(
+      n.get(), &QSocketNotifier::activated, owner_, [this] { ready_(); }, Qt::QueuedConnection);
+}
+
+void LinkNotifiers::watch(int first, int second, bool wantsToWrite) {
+  make(firstRead_, first, QSocketNotifier::Read);
+  make(secondRead_, second, QSocketNotifier::Read);
+  make(secondWrite_, wantsToWrite ? second : -1, QSocketNotifier::Write);
+  if (!tick_->isActive()) tick_->start(kTickMs);
+}
+
+void LinkNotifiers::stop() {
+  firstRead_.reset();
+  secondRead_.reset();
+  secondWrite_.reset();
+  tick_->stop();
+}
+
+// --- the host ---
+
+platform::Later<BetAnswer> HostedSeat::bet(platform::FrameArena& frames, const BetQuestion& q) {
+  if (link_.joined()) say_("Waiting for " + std::string(q.name) + " on the other computer");
+  return remote_.bet(frames, q);
+}
+
+platform::Later<CardAnswer> HostedSeat::card(platform::FrameArena& frames, const CardQuestion& q) {
+  if (link_.joined()) say_("Waiting for " + std::string(q.name) + " on the other computer");
+  return remote_.card(frames, q);
+}
+
+HostedTable::HostedTable(GameWindow& window, int port, const std::string& code)
+    : window_(window),
+      code_(code),
+      inner_(window.game().os),
+      before_(&window.game().input(4)),
+      view_(inner_,
+            [this](const net::Message& m) {
+              // A new table (or deal) tells the other window the table's size first.
+              if (m.op == "cards.reset" || m.op == "table.wipe") sendSize();
+              if (link_) link_->send(m);
+            }),
+      notifiers_(&window, [this] { pump(); }) {
+  net::Address where;
+  where.host = "0.0.0.0";
+  where.port = static_cast<std::uint16_t>(port);
+  link_ = std::make_unique<net::HostLink>(where, code_);
+  Game& game = window_.game();
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, *before_, game.table);
+  remote_->onChange = [this](const std::string& text) { say(text); };
+  // Joined: the size first, then the table as it stands at the next deal.
+  link_->onJoined = [this] {
+    remote_->joined();
+    sendSnapshot();
+  };
+  seat_ = std::make_unique<HostedSeat>(*remote_, *link_,
+                                       [this](const std::string& text) { say(text); });
+  game.setInput(4, seat_.get());
+  game.os = view_.services();
+  view_.look(&game);
+  window_.records()->watchers().add(&view_);
+  notifiers_.watch(link_->listenFd(), link_->joinerFd(), link_->wantsToWrite());
+  say("Hosting a table on port " + std::to_string(link_->port()) + ": waiting for seat 4 to join");
+}
+
+HostedTable::~HostedTable() {
+  notifiers_.stop();
+  finish();
+}
+
+void HostedTable::say(const std::string& text) {
+  const Game& game = window_.game();
+  platform::TableStatus st;
+  st.hand = game.table.dealer;
+  st.dealer = game.seat(game.table.dealer).name;
+  st.pot = game.table.pot;
+  st.next = text;
+  window_.showStatus(st);
+}
+
+void HostedTable::sendSize() {
+  if (!link_ || !link_->joined()) return;
+  net::Message m;
+  m.kind = net::Kind::View;
+  m.op = "table.size";
+  const QSize size = window_.table()->tableSize();
+  m.numbers = {size.width(), size.height()};
+  link_->send(m);
+}
+
+// One who joins between deals sees the panels as they stand now; the cards come with the next
+// deal.
+void HostedTable::sendSnapshot() {
+  sendSize();
+  PanelsView* panels = window_.panels();
+  if (panels->panel(platform::Panel::Points) == nullptr) return;
+  auto send = [this](const char* op, std::vector<std::int64_t> numbers, QString text = {}) {
+    net::Message m;
+    m.kind = net::Kind::View;
+    m.op = op;
+    m.numbers = std::move(numbers);
+    m.text = text.toStdString();
+    link_->send(m);
+  };
+  auto chips = [panels](platform::Panel id, int field) -> std::int64_t {
+    return panels->panel(id)->field(field).toLongLong();
+  };
+  send("panels.create", {});
+  send("panels.caption", {}, panels->panel(platform::Panel::Points)->caption());
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    send("panels.points", {s},
+         panels->panel(platform::Panel::Points)->field(PanelsView::pointsField(s)));
+    send("panels.bet", {s, chips(platform::Panel::Bets, PanelsView::betField(s))});
+    send("panels.bank", {s, chips(platform::Panel::Bank, PanelsView::bankField(s))});
+  }
+  send("panels.pot", {chips(platform::Panel::Pot, PanelsView::potField())});
+}
+
+void HostedTable::pump() {
+  if (ended_ || !link_) return;
+  const bool asking = remote_->asking();
+  link_->pump(std::chrono::milliseconds(0));
+  notifiers_.watch(link_->listenFd(), link_->joinerFd(), link_->wantsToWrite());
+  // The joiner answered (or went, and the seat's question was answered for it): the step goes on.
+  if (asking && !remote_->asking()) window_.replyCame();
+}
+
+void HostedTable::end(const std::string& why) {
+  if (ended_) return;
+  ended_ = true;
+  notifiers_.stop();
+  // A question that waits is answered as if the joiner had gone; then the table ends.
+  const bool asking = remote_->asking();
+  if (asking) remote_->lost(why);
+  link_->end(why);
+  if (asking) window_.replyCame();
+}
+
+void HostedTable::leave(const std::string& why) {
+  remote_->forget();
+  end(why);
+}
+
+void HostedTable::finish() {
+  if (!link_) return;
+  Game& game = window_.game();
+  window_.records()->watchers().remove(&view_);
+  if (&game.input(4) == seat_.get()) game.setInput(4, before_);
+  game.os = inner_;
+  remote_.reset();
+  link_.reset();
+}
+
+// --- the joining window ---
+
+JoinWindow::JoinWindow(const net::Address& where, const std::string& code, platform::Sound* sound)
+    : sound_(sound),
+      table_(new TableView(this)),
+      panels_(std::make_unique<PanelsView>(table_)),
+      balloon_(new BalloonView(table_)),
+      status_(new QLabel(this)),
+      notifiers_(this, [this] { pump(); }) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("joinWindow"));
+  setWindowTitle(QStringLiteral("Ostrel (Zolba) Card Game: seat 4 at %1")
+                     .arg(QString::fromStdString(where.host)));
+  setCentralWidget(table_);
+  status_->setObjectName(QStringLiteral("statusText"));
+  statusBar()->addWidget(status_, 1);
+  statusBar()->setSizeGripEnabled(false);
+  table_->setTableSize(QSize(640, 440));
+  table_->onRescaled = [this] {
+    panels_->placePanels();
+    balloon_->rescale();
+    setProperty(kDialogScaleProperty, table_->scale());
+  };
+  table_->onLeftPress = [this](int x, int y) { peek(x, y); };
+  resize(800, 600);
+  status_->setText(QStringLiteral("Joining the table at %1:%2")
+                       .arg(QString::fromStdString(where.host))
+                       .arg(where.port));
+  link_ = std::make_unique<net::JoinLink>(where, code);
+  link_->onMessage = [this](const net::Message& m) { received(m); };
+  if (link_->state() != net::JoinLink::State::Connecting) {
+    QTimer::singleShot(0, this, [this] { gone(); });
+    return;
+  }
+  notifiers_.watch(-1, link_->fd(), link_->wantsToWrite());
+}
+
+JoinWindow::~JoinWindow() {
+  notifiers_.stop();
+  if (link_) link_->leave();
+}
+
+void JoinWindow::closeEvent(QCloseEvent* event) {
+  notifiers_.stop();
+  if (asking_) delete asking_.data();
+  if (link_) {
+    link_->leave();
+    ended_ = net::JoinLink::State::Ended;
+    link_.reset();
+  }
+  event->accept();
+}
+
+void JoinWindow::pump() {
+  if (!link_) return;
+  link_->pump(std::chrono::milliseconds(0));
+  // What came lies where it ends at once: cards arrive in bursts, and one still on its way when
+  // the next is laid would be painted over it.
+  table_->finishMotion();
+  if (!link_) return;
+  const auto s = link_->state();
+  if (s != net::JoinLink::State::Connecting && s != net::JoinLink::State::Joined) {
+    gone();
+    return;
+  }
+  notifiers_.watch(-1, link_->fd(), link_->wantsToWrite());
+}
+
+// The host ended the table, refused the code, or went: said in a box, and nothing runs on.
+void JoinWindow::gone() {
+  if (!link_) return;
+  notifiers_.stop();
+  const auto s = link_->state();
+  QString text;
+  if (s == net::JoinLink::State::Refused) {
+    text = QStringLiteral("The host did not take the join code.");
+  } else if (s == net::JoinLink::State::Ended) {
+    text = QStringLiteral("The host has ended the table");
+    if (!link_->why().empty()) text += QStringLiteral(": ") + QString::fromStdString(link_->why());
+    text += QLatin1Char('.');
+  } else {
+    text = QStringLiteral("The table is lost: %1.").arg(QString::fromStdString(link_->why()));
+  }
+  ended_ = s;
+  link_->leave();
+  link_.reset();
+  if (asking_) delete asking_.data();
+  status_->setText(text);
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Join a Table"), text,
+                              QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("tableEndedBox"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setTextFormat(Qt::PlainText);
+  box->open();
+}
+
+void JoinWindow::received(const net::Message& m) {
+  if (m.kind == net::Kind::View) {
+    view(m);
+  } else if (m.kind == net::Kind::Bet) {
+    platform::BetRequest r;
+    r.seat = m.seat;
+    r.seatName = m.name;
+    r.preset = m.preset;
+    r.toStay = m.number;
+    r.refusal = m.refusal;
+    if (!isActiveWindow()) QApplication::alert(this);
+    asking_ = openBetDialog(this, r, [this](platform::BetReply reply) {
+      if (!link_) return;
+      net::Message answer;
+      answer.kind = net::Kind::BetReply;
+      answer.flag = reply.fold;
+      answer.text = reply.text;
+      link_->send(answer);
+      pump();
+    });
+  } else if (m.kind == net::Kind::Card) {
+    if (!isActiveWindow()) QApplication::alert(this);
+    platform::CardRequest request;
+    request.seat = 4;
+    request.seatName = m.name;
+    asking_ = openCardDialog(this, request, [this](bool take) {
+      if (!link_) return;
+      net::Message answer;
+      answer.kind = net::Kind::CardReply;
+      answer.flag = take;
+      link_->send(answer);
+      pump();
+    });
+  }
+}
+
+CardId JoinWindow::shownFor(int handle, CardId face) {
+  auto it = shown_.find(handle);
+  const CardId now = it == shown_.end() ? 0 : it->second;
+  if (face != 0 && now == face) return now;
+  if (face == 0 && now != 0) return now;
+  if (face != 0) {
+    // The face is known now: a stand-in that used it moves to another table card.
+    const int other = holder_[static_cast<std::size_t>(face)];
+    if (other != 0 && other != handle) {
+      const platform::CardTable::CardState was = table_->card(face);
+      // What lay above the stand-in, bottom first, to lie above it again.
+      std::vector<platform::TableItem> above;
+      bool seen = false;
+      for (const platform::TableItem& item : table_->items()) {
+        if (seen && item.kind == platform::TableItem::Card) above.push_back(item);
+        seen = seen || (item.kind == platform::TableItem::Card && item.card == face);
+      }
+      freeShown(other);
+      const CardId moved = shownFor(other, 0);
+      table_->erase(face);
+      if (was.placed && moved != 0) {
+        table_->setFaceUp(moved, false);
+        table_->place(moved, was.x, was.y);
+        for (const platform::TableItem& item : above) {
+          table_->repaint(item.card, item.rect.x, item.rect.y);
+        }
+      }
+    }
+    if (now != 0) {
+      table_->erase(now);
+      freeShown(handle);
+    }
+    shown_[handle] = face;
+    holder_[static_cast<std::size_t>(face)] = handle;
+    return face;
+  }
+  // A card whose face is not seen stands on a table card no face uses now.
+  for (CardId c = kDeckSize; c >= 1; --c) {
+    if (holder_[static_cast<std::size_t>(c)] == 0 && !table_->card(c).placed) {
+      shown_[handle] = c;
+      holder_[static_cast<std::size_t>(c)] = handle;
+      return c;
+    }
+  }
+  return 0;
+}
+
+void JoinWindow::freeShown(int handle) {
+  auto it = shown_.find(handle);
+  if (it == shown_.end()) return;
+  holder_[static_cast<std::size_t>(it->second)] = 0;
+  secret_[static_cast<std::size_t>(it->second)] = 0;
+  shown_.erase(it);
+}
+
+void JoinWindow::card(const net::Message& m) {
+  const int handle = static_cast<int>(m.numbers[0]);
+  const int x = static_cast<int>(m.numbers[1]), y = static_cast<int>(m.numbers[2]);
+  const auto face = static_cast<CardId>(m.numbers[3]);
+  const bool up = m.numbers[4] != 0;
+  if (handle < 1 || handle > kDeckSize || face < 0 || face > kDeckSize) return;
+  const CardId c = shownFor(handle, face);
+  if (c == 0) return;
+  // Seat 4's own hole card comes with its face but face down: a click shows it.
+  secret_[static_cast<std::size_t>(c)] = up ? 0 : face;
+  table_->setFaceUp(c, up);
+  if (m.op == "cards.place") {
+    table_->place(c, x, y);
+  } else if (m.op == "cards.move") {
+    table_->move(c, x, y);
+  } else {
+    table_->repaint(c, x, y);
+  }
+}
+
+void JoinWindow::peek(int x, int y) {
+  const CardId c = table_->hitTest(x, y);
+  if (c <= 0 || c > kDeckSize || secret_[static_cast<std::size_t>(c)] == 0) return;
+  if (table_->card(c).faceUp) return;
+  const auto state = table_->card(c);
+  table_->setFaceUp(c, true);
+  table_->repaint(c, state.x, state.y);
+  QTimer::singleShot(1000, this, [this, c] {
+    // Still the same hidden card, where it lay.
+    if (secret_[static_cast<std::size_t>(c)] == 0 || !table_->card(c).placed) return;
+    const auto now = table_->card(c);
+    table_->setFaceUp(c, false);
+    table_->repaint(c, now.x, now.y);
+  });
+}
+
+void JoinWindow::view(const net::Message& m) {
+  const std::string& op = m.op;
+  const auto& n = m.numbers;
+  auto num = [&n](std::size_t i) { return static_cast<int>(n[i]); };
+  if (op == "table.size") {
+    if (num(0) > 0 && num(1) > 0) table_->setTableSize(QSize(num(0), num(1)));
+  } else if (op == "cards.reset") {
+    table_->resetAll();
+    shown_.clear();
+    holder_.fill(0);
+    secret_.fill(0);
+  } else if (op == "cards.back") {
+    table_->selectBack(num(0));
+  } else if (op == "cards.paintBack") {
+    table_->paintBack(num(0), num(1), num(2));
+  } else if (op == "cards.place" || op == "cards.move" || op == "cards.repaint") {
+    card(m);
+  } else if (op == "cards.erase") {
+    auto it = shown_.find(num(0));
+    if (it != shown_.end()) {
+      table_->erase(it->second);
+      freeShown(num(0));
+    }
+  } else if (op == "panels.create") {
+    panels_->createPanels();
+  } else if (op == "panels.points") {
+    panels_->showPoints(num(0), m.text);
+  } else if (op == "panels.bet") {
+    panels_->showBet(num(0), n[1]);
+  } else if (op == "panels.bank") {
+    panels_->showBank(num(0), n[1]);
+  } else if (op == "panels.pot") {
+    panels_->showPot(n[0]);
+  } else if (op == "panels.caption") {
+    panels_->setPointsCaption(m.text);
+  } else if (op == "panels.repaint") {
+    panels_->repaintPanel(static_cast<platform::Panel>(num(0)));
+  } else if (op == "words") {
+    balloon_->showWords(m.text, num(0), platform::TableRect{num(1), num(2), num(3), num(4)});
+  } else if (op == "words.hide") {
+    balloon_->hideBalloon();
+  } else if (op == "table.wipe") {
+    table_->wipeTable();
+  } else if (op == "table.text") {
+    table_->drawText(num(0), num(1), m.text);
+  } else if (op == "table.name") {
+    table_->drawSeatName(num(0), num(1), num(2), m.text, num(3) != 0);
+  } else if (op == "status") {
+    QStringList parts;
+    if (num(0) > 0) parts << QStringLiteral("Hand %1 of %2").arg(num(0)).arg(num(1));
+    if (!m.name.empty()) parts << QStringLiteral("Dealer: %1").arg(QString::fromStdString(m.name));
+    parts << QStringLiteral("Pot: %1").arg(n[2]);
+    parts << QString::fromStdString(m.text);
+    status_->setText(parts.join(QStringLiteral("   \u00b7   ")));
+  } else if (op == "deciding") {
+    table_->lightSeat(num(0));
+  } else if (op == "box") {
+    // The host's box, for seat 4 to read; the host closes its own.
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    if (num(0) == static_cast<int>(platform::Icon::Information)) icon = QMessageBox::Information;
+    if (num(0) == static_cast<int>(platform::Icon::Stop)) icon = QMessageBox::Critical;
+    auto* box = new QMessageBox(icon, QString::fromStdString(m.name),
+                                QString::fromStdString(m.text), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+  } else if (op == "sound") {
+    if (sound_ != nullptr) sound_->playWave(m.text, false, true);
+  } else if (op == "beep") {
+    if (sound_ != nullptr) sound_->messageBeep();
+  }
+}
+
+// --- the two dialogs ---
+
+namespace {
+QString addresses() {
+  QStringList out;
+  for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+    if (a.isLoopback() || a.isLinkLocal()) continue;
+    if (a.protocol() == QAbstractSocket::IPv4Protocol) out << a.toString();
+  }
+  return out.isEmpty() ? QStringLiteral("(no network address found)")
+                       : out.join(QStringLiteral(", "));
+}
+}  // namespace
+
+QDialog* openHostDialog(GameWindow& window) {
+  auto* d = new QDialog(&window);
+  d->setObjectName(QStringLiteral("hostDialog"));
+  d->setWindowTitle(QStringLiteral("Host a Table"));
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  auto* form = new QFormLayout;
+  auto* port = new QSpinBox(d);
+  port->setObjectName(QStringLiteral("port"));
+  port->setRange(0, 65535);
+  port->setSpecialValueText(QStringLiteral("any free port"));
+  port->setValue(window.hosted() ? window.hosted()->port() : kDefaultTablePort);
+  form->addRow(QStringLiteral("Port:"), port);
+  auto* where = new QLabel(addresses(), d);
+  where->setObjectName(QStringLiteral("addresses"));
+  where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  form->addRow(QStringLiteral("This computer:"), where);
+  auto* code = new QLabel(d);
+  code->setObjectName(QStringLiteral("code"));
+  code->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QFont big = code->font();
+  big.setPointSizeF(big.pointSizeF() * 1.5);
+  big.setBold(true);
+  code->setFont(big);
+  form->addRow(QStringLiteral("Join code:"), code);
+  auto* said = new QLabel(d);
+  said->setObjectName(QStringLiteral("hostState"));
+  said->setWordWrap(true);
+  auto* buttons = new QDialogButtonBox(d);
+  QPushButton* host = buttons->addButton(QStringLiteral("Host"), QDialogButtonBox::AcceptRole);
+  host->setObjectName(QStringLiteral("host"));
+  host->setDefault(true);
+  QPushButton* stop =
+      buttons->addButton(QStringLiteral("Stop Hosting"), QDialogButtonBox::DestructiveRole);
+  stop->setObjectName(QStringLiteral("stop"));
+  QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+  close->setObjectName(QStringLiteral("close"));
+  said->setMinimumWidth(420);
+  auto* all = new QVBoxLayout(d);
+  all->setSizeConstraint(QLayout::SetMinimumSize);
+  all->addLayout(form);
+  all->addWidget(said);
+  all->addWidget(buttons);
+  // The code is drawn when the dialog opens; a hosted table keeps its own.
+  const QString drawn =
+      net::startSecrecy() ? QString::fromStdString(net::newJoinCode()) : QString();
+  auto refresh = [&window, port, code, said, host, stop, drawn] {
+    HostedTable* t = window.hosted();
+    code->setText(t ? QString::fromStdString(t->code()) : drawn);
+    port->setEnabled(t == nullptr);
+    host->setEnabled(t == nullptr && !drawn.isEmpty());
+    stop->setEnabled(t != nullptr);
+    if (t) {
+      port->setValue(t->port());
+      said->setText(QStringLiteral("Hosting on port %1. Seat 4 joins with Deal -> \"Join a "
+                                   "Table…\" on the other computer, with an address above, "
+                                   "the port and the code.")
+                        .arg(t->port()));
+    } else if (drawn.isEmpty()) {
+      said->setText(QStringLiteral("The secrecy library cannot start: no table can be hosted."));
+    }
+  };
+  // Room for all it says, once it has said it.
+  auto fit = [d] {
+    d->adjustSize();
+    d->setMinimumSize(d->sizeHint());
+  };
+  refresh();
+  fit();
+  QObject::connect(host, &QPushButton::clicked, d, [&window, port, drawn, said, refresh, fit] {
+    const std::string problem = window.hostTable(port->value(), drawn.toStdString());
+    if (!problem.empty()) said->setText(QString::fromStdString(problem));
+    if (problem.empty()) refresh();
+    fit();
+  });
+  QObject::connect(stop, &QPushButton::clicked, d, [&window, d] {
+    window.stopHosting();
+    d->close();
+  });
+  QObject::connect(close, &QPushButton::clicked, d, &QDialog::close);
+  d->setWindowModality(Qt::WindowModal);
+  d->open();
+  return d;
+}
+
+QDialog* openJoinDialog(GameWindow& window, platform::Sound* sound) {
+  auto* d = new QDialog(&window);
+  d->setObjectName(QStringLiteral("joinDialog"));
+  d->setWindowTitle(QStringLiteral("Join a Table"));
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  auto* form = new QFormLayout;
+  auto* address = new QLineEdit(d);
+  address->setObjectName(QStringLiteral("address"));
+  address->setPlaceholderText(QStringLiteral("192.168.1.20:%1").arg(kDefaultTablePort));
+  form->addRow(QStringLiteral("Host's address:"), address);
+  auto* code = new QLineEdit(d);
+  code->setObjectName(QStringLiteral("code"));
+  code->setPlaceholderText(QStringLiteral("XXXXX-XXXXX"));
+  form->addRow(QStringLiteral("Join code:"), code);
+  auto* said = new QLabel(d);
+  said->setObjectName(QStringLiteral("joinProblem"));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, d);
+  QPushButton* join = buttons->addButton(QStringLiteral("Join"), QDialogButtonBox::AcceptRole);
+  join->setObjectName(QStringLiteral("join"));
+  join->setDefault(true);
+  auto* all = new QVBoxLayout(d);
+  all->addLayout(form);
+  all->addWidget(said);
+  all->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::close);
+  QObject::connect(join, &QPushButton::clicked, d, [d, address, code, said, sound] {
+    // An address without a port is on the usual one.
+    std::string typed = address->text().trimmed().toStdString();
+    auto where = net::parseAddress(typed);
+    if (!where) where = net::parseAddress(typed + ":" + std::to_string(kDefaultTablePort));
+    const auto normal = net::normalJoinCode(code->text().toStdString());
+    if (!where) {
+      said->setText(QStringLiteral("The address is not one (host or host:port)."));
+      return;
+    }
+    if (!normal) {
+      said->setText(QStringLiteral("The join code is ten letters and digits."));
+      return;
+    }
+    auto* w = new JoinWindow(*where, *normal, sound);
+    w->show();
+    d->close();
+  });
+  d->setWindowModality(Qt::WindowModal);
+  d->open();
+  return d;
+}
+
+}  // namespace zolba::ui

@@ -1,0 +1,148 @@
+// A table played from two computers, in the window: the host's side (seat 4 goes over the link
+// while a table is hosted, the link driven by socket notifiers) and the joining window (seat 4's
+// view of the host's table, its turn dialogs, nothing decided there).
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "net/link.h"
+#include "net/remote_seat.h"
+#include "net/seat_view.h"
+#include "platform/platform.h"
+
+namespace zolba::ui {
+
+class GameWindow;
+class TableView;
+class PanelsView;
+class BalloonView;
+
+// The port a table is hosted on unless the player picks another (the simulator's as well).
+inline constexpr int kDefaultTablePort = 47119;
+
+// Read and write notifiers on one descriptor, made again when the descriptor changes; what they
+// tell, and a slow tick for the link's own timeouts and pings, go to one callback.
+class LinkNotifiers {
+ public:
+  LinkNotifiers(QObject* owner, std::function<void()> ready);
+  // The descriptors to watch now (-1: none) and whether there is something to write.
+  void watch(int first, int second, bool wantsToWrite);
+  void stop();
+
+ private:
+  void make(std::unique_ptr<QSocketNotifier>& n, int fd, QSocketNotifier::Type type);
+  QObject* owner_;
+  std::function<void()> ready_;
+  std::unique_ptr<QSocketNotifier> firstRead_, secondRead_, secondWrite_;
+  QTimer* tick_;
+};
+
+// Seat 4 of a hosted table: the host's window shows who it waits for while the other computer
+// decides.
+class HostedSeat final : public SeatInput {
+ public:
+  HostedSeat(net::RemoteSeat& remote, const net::HostLink& link,
+             std::function<void(const std::string&)> say)
+      : remote_(remote), link_(link), say_(std::move(say)) {}
+  bool isPerson() const override { return remote_.isPerson(); }
+  platform::Later<BetAnswer> bet(platform::FrameArena& frames, const BetQuestion& q) override;
+  platform::Later<CardAnswer> card(platform::FrameArena& frames, const CardQuestion& q) override;
+
+ private:
+  net::RemoteSeat& remote_;
+  const net::HostLink& link_;
+  std::function<void(const std::string&)> say_;
+};
+
+// The host's side of a table hosted from a window. Made and ended while no step is under way.
+class HostedTable {
+ public:
+  // Throws std::runtime_error (one line) when it cannot listen on the port.
+  HostedTable(GameWindow& window, int port, const std::string& code);
+  ~HostedTable();
+  HostedTable(const HostedTable&) = delete;
+  HostedTable& operator=(const HostedTable&) = delete;
+
+  std::uint16_t port() const { return link_->port(); }
+  const std::string& code() const { return code_; }
+  bool joined() const { return link_->joined(); }
+  // The joiner is told the table ends and nobody is listened to any more; the window's own
+  // services and seat come back once the step under way has ended (finish()).
+  void end(const std::string& why);
+  void finish();
+  // The window closes: the question that waits is given up with its step, and the table ends.
+  void leave(const std::string& why);
+
+ private:
+  void pump();
+  void say(const std::string& text);
+  void sendSize();
+  void sendSnapshot();
+  GameWindow& window_;
+  std::string code_;
+  platform::Services inner_;
+  SeatInput* before_;  // who played seat 4 before the table was hosted
+  std::unique_ptr<net::HostLink> link_;
+  net::SeatView view_;
+  std::unique_ptr<net::RemoteSeat> remote_;
+  std::unique_ptr<HostedSeat> seat_;
+  LinkNotifiers notifiers_;
+  bool ended_ = false;
+};
+
+// The window of the one who joins a table: seat 4's view, fed from the host's messages.
+class JoinWindow final : public QMainWindow {
+ public:
+  // Connects at once; a failure is said in a box over the window.
+  JoinWindow(const net::Address& where, const std::string& code, platform::Sound* sound);
+  ~JoinWindow() override;
+
+  net::JoinLink::State state() const { return link_ ? link_->state() : ended_; }
+  TableView* table() const { return table_; }
+  PanelsView* panels() const { return panels_.get(); }
+  BalloonView* balloon() const { return balloon_; }
+  QLabel* statusText() const { return status_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void pump();
+  void received(const net::Message& m);
+  void view(const net::Message& m);
+  void card(const net::Message& m);
+  void gone();
+  void peek(int x, int y);
+  CardId shownFor(int handle, CardId face);
+  void freeShown(int handle);
+
+  std::unique_ptr<net::JoinLink> link_;
+  net::JoinLink::State ended_ = net::JoinLink::State::Connecting;
+  platform::Sound* sound_;
+  TableView* table_;
+  std::unique_ptr<PanelsView> panels_;
+  BalloonView* balloon_;
+  QLabel* status_;
+  LinkNotifiers notifiers_;
+  QPointer<QWidget> asking_;  // the turn dialog open now
+  // A card is known by a handle; it lies on the table as its face, or (its face unknown) as a
+  // stand-in that no shown face uses.
+  std::map<int, CardId> shown_;
+  std::array<int, kDeckSize + 1> holder_{};     // the handle each table card stands for
+  std::array<CardId, kDeckSize + 1> secret_{};  // a face the seat may peek at, by table card
+};
+
+// Deal -> "Host a Table…" and "Join a Table…": both open window-modal and return at once.
+QDialog* openHostDialog(GameWindow& window);
+QDialog* openJoinDialog(GameWindow& window, platform::Sound* sound);
+
+}  // namespace zolba::ui

@@ -1,0 +1,366 @@
+// A table hosted in one window and joined from a second in the same process, on the loopback
+// address: seat 4's turn opens only where seat 4 is played, its answer goes back, and the host's
+// game goes on.
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "test_files.h"
+#include "ui/desktop_sound.h"
+#include "ui/game_window.h"
+#include "ui/panels.h"
+#include "ui/records.h"
+#include "ui/remote_table.h"
+#include "ui/table_view.h"
+#include "ui/ui_clock.h"
+
+namespace ui = zolba::ui;
+namespace p = zolba::platform;
+
+#define STEP(call)                          \
+  do {                                      \
+    call;                                   \
+    if (QTest::currentTestFailed()) return; \
+  } while (false)
+
+namespace {
+
+// The visible dialog of that name whose window is owner, if one is open.
+QWidget* openDialog(QWidget* owner, const char* name) {
+  for (QWidget* w : owner->findChildren<QWidget*>(QString::fromLatin1(name))) {
+    if (w->isVisible()) return w;
+  }
+  return nullptr;
+}
+
+QMessageBox* openBox(QWidget* owner) {
+  for (QMessageBox* b : owner->findChildren<QMessageBox*>()) {
+    if (b->isVisible()) return b;
+  }
+  return nullptr;
+}
+
+void click(QWidget* dialog, const char* name) {
+  auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+  QVERIFY2(b, name);
+  QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// A bet: Enter with what the field holds, or 1 when that is 0 (no open yet).
+void enterBet(QWidget* dialog) {
+  auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("betEdit"));
+  QVERIFY(edit);
+  if (edit->text() == QStringLiteral("0")) {
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("1"));
+  }
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+ui::JoinWindow* joinWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* j = dynamic_cast<ui::JoinWindow*>(w); j && w->isVisible()) return j;
+  }
+  return nullptr;
+}
+
+// The people's bets as the host's game takes them.
+struct BetsTaken : zolba::GameEvents {
+  std::vector<std::pair<zolba::SeatNo, std::string>> bets;
+  void humanBet(zolba::SeatNo s, const std::string& entry, zolba::BetRefusal refusal) override {
+    if (refusal == zolba::BetRefusal::None) bets.emplace_back(s, entry);
+  }
+};
+
+QAction* menuItem(ui::GameWindow& w, const char* name) {
+  return w.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class TwoTablesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<ui::DesktopSound> sound_;
+  std::unique_ptr<ui::GameWindow> host_, guest_;
+  QPointer<ui::JoinWindow> joined_;
+
+  // A window on virtual time: no pause of the game waits for the real clock.
+  static void startWindow(std::unique_ptr<ui::GameWindow>& w, ui::DesktopSound* sound) {
+    w = std::make_unique<ui::GameWindow>(sound);
+    w->clock().runOnVirtualTime(5000000);
+    QVERIFY(w->start());
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTRY_COMPARE(w->table()->tableSize(), w->table()->wantedTableSize());
+  }
+
+  // Deal -> "Host a Table…" on any free port: the port and the code the dialog shows.
+  void hostTable(quint16& port, QString& code) {
+    menuItem(*host_, "hostTable")->trigger();
+    QWidget* d = nullptr;
+    QTRY_VERIFY((d = openDialog(host_.get(), "hostDialog")) != nullptr);
+    auto* portField = d->findChild<QSpinBox*>(QStringLiteral("port"));
+    QCOMPARE(portField->value(), ui::kDefaultTablePort);
+    portField->setValue(0);
+    code = d->findChild<QLabel*>(QStringLiteral("code"))->text();
+    QVERIFY(zolba::net::normalJoinCode(code.toStdString()).has_value());
+    STEP(click(d, "host"));
+    QVERIFY2(host_->hosted() != nullptr,
+             qPrintable(d->findChild<QLabel*>(QStringLiteral("hostState"))->text()));
+    port = host_->hosted()->port();
+    QVERIFY(port != 0);
+    QCOMPARE(portField->value(), int{port});
+    QCOMPARE(d->findChild<QLabel*>(QStringLiteral("code"))->text(), code);
+    STEP(click(d, "close"));
+    QTRY_VERIFY(openDialog(host_.get(), "hostDialog") == nullptr);
+  }
+
+  // Deal -> "Join a Table…" in the second window.
+  void joinTable(quint16 port, const QString& code) {
+    menuItem(*guest_, "joinTable")->trigger();
+    QWidget* d = nullptr;
+    QTRY_VERIFY((d = openDialog(guest_.get(), "joinDialog")) != nullptr);
+    d->findChild<QLineEdit*>(QStringLiteral("address"))
+        ->setText(QStringLiteral("127.0.0.1:%1").arg(port));
+    // Typed as a person might: small letters, no dash.
+    d->findChild<QLineEdit*>(QStringLiteral("code"))
+        ->setText(code.toLower().remove(QLatin1Char('-')));
+    STEP(click(d, "join"));
+    QTRY_VERIFY((joined_ = joinWindow()) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(host_->hosted()->joined(), 15000);
+  }
+
+  // The host plays on (bets made, no cards taken, boxes closed) until seat 4's bet dialog
+  // opens in the joining window; nothing of seat 4's opens at the host meanwhile.
+  QWidget* playUntilSeatFourBets() {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000) {
+      if (QWidget* theirs = openDialog(joined_.data(), "betDialog")) return theirs;
+      if (openDialog(joined_.data(), "cardDialog")) click(openDialog(joined_, "cardDialog"), "no");
+      if (QMessageBox* box = openBox(host_.get())) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else if (QWidget* bet = openDialog(host_.get(), "betDialog")) {
+        // Only seat 1 is asked at the host.
+        if (!bet->windowTitle().contains(QString::fromStdString(host_->game().seat(1).name)))
+          return nullptr;
+        enterBet(bet);
+      } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
+        click(card, "no");
+      } else if (!host_->inTurn()) {
+        const auto& l = host_->game().layout;
+        QTest::mouseClick(
+            host_->table(), Qt::LeftButton, {},
+            host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+      }
+      QTest::qWait(2);
+    }
+    return nullptr;
+  }
+
+ private Q_SLOTS:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/share")));
+    zolba::test::copyTree(QStringLiteral(ZOLBA_DATA_DIR), dir_->path());
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    sound_ = std::make_unique<ui::DesktopSound>();
+    STEP(startWindow(host_, sound_.get()));
+    STEP(startWindow(guest_, sound_.get()));
+  }
+
+  void cleanup() {
+    if (joined_) delete joined_.data();
+    guest_.reset();
+    host_.reset();
+    sound_.reset();
+    QDir::setCurrent(QDir::tempPath());
+    dir_.reset();
+  }
+
+  // A wrong code is refused and said in a box; the right one gets in after it; the host's
+  // window closed ends the table for the joining window.
+  void aWrongCodeIsRefusedAndTheRightOneJoins() {
+    quint16 port = 0;
+    QString code;
+    STEP(hostTable(port, code));
+    // Another code of the same form.
+    const QString wrong = QString::fromStdString(zolba::net::newJoinCode());
+    QVERIFY(wrong != code);
+    menuItem(*guest_, "joinTable")->trigger();
+    QWidget* d = nullptr;
+    QTRY_VERIFY((d = openDialog(guest_.get(), "joinDialog")) != nullptr);
+    d->findChild<QLineEdit*>(QStringLiteral("address"))
+        ->setText(QStringLiteral("127.0.0.1:%1").arg(port));
+    d->findChild<QLineEdit*>(QStringLiteral("code"))->setText(QStringLiteral("not a code"));
+    STEP(click(d, "join"));
+    // A code that is not one is said in the dialog, and nothing is tried.
+    QVERIFY(!d->findChild<QLabel*>(QStringLiteral("joinProblem"))->text().isEmpty());
+    QVERIFY(joinWindow() == nullptr);
+    d->findChild<QLineEdit*>(QStringLiteral("code"))->setText(wrong);
+    STEP(click(d, "join"));
+    QTRY_VERIFY((joined_ = joinWindow()) != nullptr);
+    QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
+    QVERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox"))
+                ->text()
+                .contains(QStringLiteral("did not take the join code")));
+    QCOMPARE(joined_->state(), zolba::net::JoinLink::State::Refused);
+    QVERIFY(!host_->hosted()->joined());
+    joined_->close();
+    QTRY_VERIFY(joinWindow() == nullptr);
+
+    // The right code, tried after the host's wait for a wrong one.
+    STEP(joinTable(port, code));
+    QVERIFY(host_->game().playedByPerson(4));
+    host_->close();
+    QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
+    QCOMPARE(joined_->state(), zolba::net::JoinLink::State::Ended);
+  }
+
+  void seatFourIsAskedOnlyInTheJoiningWindow() {
+    quint16 port = 0;
+    QString code;
+    STEP(hostTable(port, code));
+    STEP(joinTable(port, code));
+    host_->game().table.pauseMs = 30;
+    host_->action(p::kCmdDeal)->trigger();
+
+    QWidget* theirs = playUntilSeatFourBets();
+    QVERIFY2(theirs, "seat 4's bet dialog never opened in the joining window");
+    zolba::Game& game = host_->game();
+    QCOMPARE(theirs->windowTitle(), QString::fromStdString(game.seat(4).name));
+    QVERIFY(openDialog(host_.get(), "betDialog") == nullptr);
+    QVERIFY(openDialog(guest_.get(), "betDialog") == nullptr);
+    QVERIFY(host_->inTurn());
+    QVERIFY2(
+        host_->statusText()->text().contains(QStringLiteral("Waiting for %1 on the other computer")
+                                                 .arg(QString::fromStdString(game.seat(4).name))),
+        qPrintable(host_->statusText()->text()));
+
+    // The joining window shows seat 4's own hole card (face down, to peek at) and no other
+    // seat's hole card face.
+    const auto& items = joined_->table()->items();
+    bool ownHole = false;
+    for (const auto& item : items) {
+      if (item.kind != p::TableItem::Card) continue;
+      ownHole = ownHole || (item.card == game.holeCard(4) && !item.faceUp);
+      for (zolba::SeatNo s : {1, 2, 3, 5, 6}) {
+        QVERIFY2(item.card != game.holeCard(s) || item.faceUp == false,
+                 qPrintable(QStringLiteral("seat %1's hole card shows").arg(s)));
+      }
+    }
+    QVERIFY(ownHole);
+    // The seats' names, and the panels as the host shows them (made before the table was
+    // hosted: sent when seat 4 joined).
+    int names = 0;
+    for (const auto& item : items) {
+      if (item.kind == p::TableItem::Text && item.seat != 0) {
+        QCOMPARE(item.text, game.seat(item.seat).name);
+        ++names;
+      }
+    }
+    QCOMPARE(names, 6);
+    // Every card lies where it lies at the host, in the same order from the bottom up.
+    auto cardPlaces = [](const std::vector<p::TableItem>& all) {
+      QList<QRect> out;
+      for (const auto& item : all) {
+        if (item.kind == p::TableItem::Card)
+          out << QRect(item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+      }
+      return out;
+    };
+    QCOMPARE(cardPlaces(items), cardPlaces(host_->table()->items()));
+    for (const auto id : {p::Panel::Points, p::Panel::Bets, p::Panel::Bank, p::Panel::Pot}) {
+      ui::PanelWidget* mine = joined_->panels()->panel(id);
+      ui::PanelWidget* hosts = host_->panels()->panel(id);
+      QVERIFY(mine != nullptr);
+      QCOMPARE(mine->caption(), hosts->caption());
+      for (zolba::SeatNo s = 1; s <= 6; ++s) {
+        const int f = id == p::Panel::Points ? ui::PanelsView::pointsField(s)
+                      : id == p::Panel::Bets ? ui::PanelsView::betField(s)
+                      : id == p::Panel::Bank ? ui::PanelsView::bankField(s)
+                                             : ui::PanelsView::potField();
+        QCOMPARE(mine->field(f), hosts->field(f));
+      }
+    }
+    QCOMPARE(joined_->table()->tableSize(), host_->table()->tableSize());
+
+    // The answer goes back over the link and the host's game takes it and goes on.
+    BetsTaken taken;
+    host_->records()->watchers().add(&taken);
+    const QString entered = theirs->findChild<QLineEdit*>(QStringLiteral("betEdit"))->text();
+    STEP(enterBet(theirs));
+    QTRY_VERIFY(!taken.bets.empty());
+    host_->records()->watchers().remove(&taken);
+    QCOMPARE(taken.bets.front().first, zolba::SeatNo{4});
+    const std::string expected = entered == QStringLiteral("0") ? "1" : entered.toStdString();
+    QCOMPARE(taken.bets.front().second, expected);
+    QVERIFY(!game.seat(4).out);
+    QTRY_VERIFY(!host_->inTurn() || openBox(host_.get()) != nullptr ||
+                openDialog(host_.get(), "betDialog") != nullptr ||
+                openDialog(host_.get(), "cardDialog") != nullptr ||
+                openDialog(joined_.data(), "cardDialog") != nullptr ||
+                openDialog(joined_.data(), "betDialog") != nullptr);
+
+    // Seat 4's hole card shows its face for a moment when clicked in the joining window.
+    QTRY_VERIFY(openDialog(joined_.data(), "betDialog") == nullptr &&
+                openDialog(joined_.data(), "cardDialog") == nullptr);
+    auto holeItem = [this, &game]() -> const p::TableItem* {
+      for (const auto& item : joined_->table()->items())
+        if (item.kind == p::TableItem::Card && item.card == game.holeCard(4)) return &item;
+      return nullptr;
+    };
+    QVERIFY(holeItem() != nullptr && !holeItem()->faceUp);
+    const p::TableRect r = holeItem()->rect;
+    QTest::mouseClick(joined_->table(), Qt::LeftButton, {},
+                      joined_->table()->toWidget(QRect(r.x + 20, r.y + 40, 1, 1)).topLeft());
+    QVERIFY(holeItem() != nullptr && holeItem()->faceUp);
+    QTRY_VERIFY(holeItem() != nullptr && !holeItem()->faceUp);
+
+    // The host stops hosting: the joining window says so and keeps nothing running.
+    while (QMessageBox* box = openBox(host_.get())) {
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      QTest::qWait(5);
+    }
+    host_->stopHosting();
+    // The step under way plays out at the host (seat 4 by the computer from now on); then
+    // the window's own seat and services are back.
+    QElapsedTimer waited;
+    waited.start();
+    while (host_->inTurn() && waited.elapsed() < 30000) {
+      if (QMessageBox* box = openBox(host_.get())) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else if (QWidget* bet = openDialog(host_.get(), "betDialog")) {
+        QVERIFY(bet->windowTitle().contains(QString::fromStdString(game.seat(1).name)));
+        enterBet(bet);
+      } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
+        click(card, "no");
+      }
+      QTest::qWait(2);
+    }
+    QVERIFY(!host_->inTurn());
+    QVERIFY(host_->hosted() == nullptr);
+    QVERIFY(game.playedByPerson(4));
+    QVERIFY(game.os.cards == host_->table());
+    QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
+    auto* ended = joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox"));
+    QVERIFY2(ended->text().contains(QStringLiteral("ended")), qPrintable(ended->text()));
+    QCOMPARE(joined_->state(), zolba::net::JoinLink::State::Ended);
+  }
+};
+
+QTEST_MAIN(TwoTablesTest)
+#include "two_tables_test.moc"
