@@ -29,37 +29,14 @@
 #include "ui/preferences.h"
 #include "ui/table_view.h"
 #include "ui/ui_clock.h"
+#include "window_test_steps.h"
 
 namespace p = zolba::platform;
 namespace ui = zolba::ui;
 
-// A helper's failed check ends the test that called it, not only the helper.
-#define STEP(call)                          \
-  do {                                      \
-    call;                                   \
-    if (QTest::currentTestFailed()) return; \
-  } while (false)
+using zolba::test::ModalAnswerer;
 
 namespace {
-
-// Answers each modal dialog once, as soon as it shows, with the test's policy.
-class ModalAnswerer : public QObject {
- public:
-  std::function<void(QWidget*)> policy;
-  ModalAnswerer() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      QWidget* m = QApplication::activeModalWidget();
-      if (!m || m == last_ || !m->isVisible()) return;
-      last_ = m;
-      if (policy) policy(m);
-    });
-    timer_.start(1);
-  }
-
- private:
-  QTimer timer_;
-  QPointer<QWidget> last_;
-};
 
 QRect rectOf(const p::TableItem& i) {
   return QRect(i.rect.x, i.rect.y, i.rect.width, i.rect.height);

@@ -52,17 +52,16 @@
 #include "ui/statistics_view.h"
 #include "ui/table_view.h"
 #include "ui/ui_clock.h"
+#include "window_test_steps.h"
 
 using PanelId = zolba::platform::Panel;
 namespace p = zolba::platform;
 
-// A helper's failed check ends the test that called it, not only the helper.
-#define STEP(call)                          \
-  do {                                      \
-    call;                                   \
-    if (QTest::currentTestFailed()) return; \
-  } while (false)
 namespace ui = zolba::ui;
+
+using zolba::test::click;
+using zolba::test::enterBet;
+using zolba::test::ModalAnswerer;
 
 namespace {
 
@@ -72,27 +71,8 @@ zolba::Game& game() { return windowUnderTest->game(); }
 
 using zolba::test::copyTree;
 
-// Answers each modal dialog once, as soon as its own event loop runs, with the test's policy.
-class ModalAnswerer : public QObject {
- public:
-  std::function<void(QWidget*)> policy;
-  ModalAnswerer() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      QWidget* m = QApplication::activeModalWidget();
-      if (!m || m == last_ || !m->isVisible()) return;
-      last_ = m;
-      if (policy) policy(m);
-    });
-    timer_.start(1);
-  }
-
- private:
-  QTimer timer_;
-  QPointer<QWidget> last_;
-};
-
-// Calls back whenever the watched widget is painted: the game's pauses hold the event loop, so
-// a paint is the one moment at which what a player sees can be looked at.
+// Calls back whenever the watched widget is painted: a paint is the moment at which what a player
+// sees can be looked at.
 class PaintSpy : public QObject {
  public:
   PaintSpy(QWidget* w, std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {
@@ -142,22 +122,6 @@ int cardsHeld(zolba::SeatNo s) {
   int n = 0;
   for (zolba::CardId c : game().seat(s).hand) n += c != 0;
   return n;
-}
-
-void click(QWidget* dialog, const char* name) {
-  auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
-  QVERIFY2(b, name);
-  QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// A human's bet: Enter with what the field holds, or 1 when that is 0 (no open yet).
-void enterBet(QWidget* dialog) {
-  auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("betEdit"));
-  if (edit->text() == QStringLiteral("0")) {
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("1"));
-  }
-  QTest::keyClick(edit, Qt::Key_Return);
 }
 
 // The test deck paints every card (and, as 0, the back) in a plain colour of its own.

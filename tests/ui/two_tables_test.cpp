@@ -22,15 +22,13 @@
 #include "ui/remote_table.h"
 #include "ui/table_view.h"
 #include "ui/ui_clock.h"
+#include "window_test_steps.h"
 
 namespace ui = zolba::ui;
 namespace p = zolba::platform;
 
-#define STEP(call)                          \
-  do {                                      \
-    call;                                   \
-    if (QTest::currentTestFailed()) return; \
-  } while (false)
+using zolba::test::click;
+using zolba::test::enterBet;
 
 namespace {
 
@@ -47,23 +45,6 @@ QMessageBox* openBox(QWidget* owner) {
     if (b->isVisible()) return b;
   }
   return nullptr;
-}
-
-void click(QWidget* dialog, const char* name) {
-  auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
-  QVERIFY2(b, name);
-  QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// A bet: Enter with what the field holds, or 1 when that is 0 (no open yet).
-void enterBet(QWidget* dialog) {
-  auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("betEdit"));
-  QVERIFY(edit);
-  if (edit->text() == QStringLiteral("0")) {
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("1"));
-  }
-  QTest::keyClick(edit, Qt::Key_Return);
 }
 
 ui::JoinWindow* joinWindow() {
