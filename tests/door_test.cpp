@@ -22,9 +22,9 @@
 #include "files/statistics.h"
 #include "files/strategy.h"
 #include "lab.h"
-#include "platform/file_access.h"
-#include "platform/wave_check.h"
 #include "played_game.h"
+#include "system/file_access.h"
+#include "system/wave_check.h"
 
 namespace zolba {
 namespace {
@@ -191,8 +191,8 @@ const std::vector<Reader>& readers() {
              runSim("--hands 2 --uptime-ms 5000000 --statistics '" + p.string() + "'");
          return status == 0 || status == 3;
        }},
-      {"a wave", platform::kWaveMaxFileBytes, false,
-       [](const fs::path& p) { return !platform::readWaveFile(p.string()).has_value(); }},
+      {"a wave", sys::kWaveMaxFileBytes, false,
+       [](const fs::path& p) { return !sys::readWaveFile(p.string()).has_value(); }},
       {"a humans script", kScriptFileMax, false,
        [](const fs::path& p) {
          return runSim("--hands 1 --uptime-ms 5000000 --humans '" + p.string() + "'") == 2;

@@ -29,10 +29,10 @@
 #include "files/strategy.h"
 #include "files/textio.h"
 #include "game/game.h"
-#include "platform/file_access.h"
 #include "platform/headless.h"
 #include "players/assessment.h"
 #include "players/talk.h"
+#include "system/file_access.h"
 
 extern char** environ;
 

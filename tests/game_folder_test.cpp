@@ -1,6 +1,6 @@
 // The player's game folder made ready from the shipped files: on the first start, after an update
 // of the game, with files the player edited, and when the folder cannot be made.
-#include "platform/game_folder.h"
+#include "system/game_folder.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace zolba::platform {
+namespace zolba::sys {
 namespace {
 
 namespace fs = std::filesystem;
@@ -175,9 +175,9 @@ TEST_F(GameFolderTest, FailuresAreReportedNotThrown) {
 }
 
 }  // namespace
-}  // namespace zolba::platform
+}  // namespace zolba::sys
 
-namespace zolba::platform {
+namespace zolba::sys {
 namespace {
 
 // A file that cannot be copied in (its place beside the target taken by a folder) is reported as
@@ -197,4 +197,4 @@ TEST(GameFolderCopy, AFailedCopyIsReportedAndNotListedAsInstalled) {
 }
 
 }  // namespace
-}  // namespace zolba::platform
+}  // namespace zolba::sys

@@ -14,8 +14,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "game/hand_record.h"
 #include "played_game.h"
+#include "watchers/hand_record.h"
 
 namespace zolba {
 namespace {

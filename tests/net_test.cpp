@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <set>
 
-#include "game/event_fan_out.h"
 #include "game/game.h"
 #include "net/seal.h"
 #include "net/seat_view.h"
 #include "net/wire.h"
 #include "platform/headless.h"
+#include "watchers/event_fan_out.h"
 
 namespace zolba::net {
 namespace {

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "game/event_fan_out.h"
 #include "game/game.h"
-#include "game/trace_writer.h"
 #include "humans.h"
 #include "platform/headless.h"
+#include "watchers/event_fan_out.h"
+#include "watchers/trace_writer.h"
 
 namespace zolba::testing {
 

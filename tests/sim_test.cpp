@@ -21,8 +21,8 @@
 
 #include "engine_fixture.h"
 #include "game/game.h"
-#include "game/trace_writer.h"
 #include "humans.h"
+#include "watchers/trace_writer.h"
 
 namespace zolba {
 namespace {

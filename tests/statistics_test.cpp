@@ -20,8 +20,8 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/statistics_keeper.h"
 #include "platform/headless.h"
+#include "watchers/statistics_keeper.h"
 
 namespace zolba {
 namespace {

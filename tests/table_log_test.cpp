@@ -1,6 +1,6 @@
 // The table log set beside the trace of the same game: every computer decision is named in
 // order with its reason, and nothing a person keeps hidden shows before the showdown.
-#include "game/table_log.h"
+#include "watchers/table_log.h"
 
 #include <gtest/gtest.h>
 

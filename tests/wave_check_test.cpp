@@ -1,5 +1,5 @@
 // The wave check: the player's wave files are looked over before any of their samples is played.
-#include "platform/wave_check.h"
+#include "system/wave_check.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace zolba::platform {
+namespace zolba::sys {
 namespace {
 
 namespace fs = std::filesystem;
@@ -264,4 +264,4 @@ TEST_F(WaveFileTest, ReadingStopsAtTheLimit) {
 }
 
 }  // namespace
-}  // namespace zolba::platform
+}  // namespace zolba::sys

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The layers of src/ include one way only:
-#   ui -> net -> game -> players -> files -> platform
-# A folder may include its own headers and those of the folders after it; net, game, players,
-# files and platform are standard C++ only (no Qt). Prints every include against that order and
+#   ui -> net -> watchers -> game -> players -> files -> platform -> system -> text
+# A folder may include its own headers and those of the folders after it; all but ui are
+# standard C++ only (no Qt). Prints every include against that order and
 # fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-order=(ui net game players files platform)
+order=(ui net watchers game players files platform system text)
 rank() {
   local i
   for i in "${!order[@]}"; do [ "${order[$i]}" = "$1" ] && { echo "$i"; return; }; done
@@ -14,6 +14,7 @@ rank() {
 }
 bad=0
 for dir in "${order[@]}"; do
+  [ -d "$root/src/$dir" ] || continue
   mine=$(rank "$dir")
   while IFS= read -r -d '' file; do
     while IFS= read -r line; do

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/wave_check.h"
+#include "system/wave_check.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace zolba {
 

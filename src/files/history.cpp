@@ -2,7 +2,7 @@
 
 #include "files/history_format.h"
 #include "files/textio.h"
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace zolba {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "files/settings_format.h"
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace zolba {
 

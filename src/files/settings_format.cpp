@@ -1,7 +1,7 @@
 #include "files/settings_format.h"
 
 #include "files/textio.h"
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace zolba {
 

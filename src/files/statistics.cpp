@@ -3,7 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace zolba {
 

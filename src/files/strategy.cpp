@@ -1,7 +1,7 @@
 #include "files/strategy.h"
 
 #include "files/strategy_format.h"
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace zolba {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "files/textio.h"
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace zolba {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace zolba {
 

@@ -8,7 +8,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
-#include "platform/file_access.h"
+#include "system/file_access.h"
 #include "ui/card_painter.h"
 #include "ui/deck_split.h"
 

@@ -7,7 +7,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
-#include "platform/file_access.h"
+#include "system/file_access.h"
 #include "ui/card_decks.h"
 
 namespace zolba::ui {

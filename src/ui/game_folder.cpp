@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "platform/game_folder.h"
+#include "system/game_folder.h"
 
 namespace zolba::ui {
 
@@ -34,8 +34,8 @@ void enterGameFolder() {
                    qPrintable(QCoreApplication::applicationFilePath()));
       QDir().mkpath(folder);
     } else {
-      const platform::FolderReport report =
-          platform::prepareGameFolder(shipped.toStdString(), folder.toStdString());
+      const sys::FolderReport report =
+          sys::prepareGameFolder(shipped.toStdString(), folder.toStdString());
       if (!report.error.empty()) std::fprintf(stderr, "ostrel-zolba: %s\n", report.error.c_str());
     }
   }

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace zolba::ui {
 

@@ -8,11 +8,11 @@
 
 #include "files/hand_history.h"
 #include "files/statistics.h"
-#include "game/event_fan_out.h"
-#include "game/hand_record.h"
-#include "game/statistics_keeper.h"
-#include "game/table_log.h"
 #include "ui/statistics_view.h"
+#include "watchers/event_fan_out.h"
+#include "watchers/hand_record.h"
+#include "watchers/statistics_keeper.h"
+#include "watchers/table_log.h"
 
 namespace zolba::ui {
 

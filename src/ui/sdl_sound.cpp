@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "platform/wave_check.h"
+#include "system/wave_check.h"
 
 namespace zolba::ui {
 
@@ -141,9 +141,9 @@ const SdlSound::Samples* SdlSound::loadWave(const std::string& file) {
   // Unreadable files are not remembered: one put in place later is found on the next try. The
   // file is read and looked over here, so SDL only ever sees samples of a shape it converts
   // within bounds, all inside the bytes read.
-  const auto bytes = platform::readWaveFile(file);
+  const auto bytes = sys::readWaveFile(file);
   if (!bytes) return nullptr;
-  const auto shape = platform::checkWave(*bytes);
+  const auto shape = sys::checkWave(*bytes);
   if (!shape) return nullptr;
   SDL_AudioSpec waveFormat{};
   waveFormat.freq = shape->rate;

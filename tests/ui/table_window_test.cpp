@@ -35,7 +35,6 @@
 #include "files/history.h"
 #include "files/statistics.h"
 #include "game/game.h"
-#include "game/table_log.h"
 #include "platform/platform.h"
 #include "players/talk.h"
 #include "test_files.h"
@@ -52,6 +51,7 @@
 #include "ui/statistics_view.h"
 #include "ui/table_view.h"
 #include "ui/ui_clock.h"
+#include "watchers/table_log.h"
 #include "window_test_steps.h"
 
 using PanelId = zolba::platform::Panel;

@@ -10,7 +10,7 @@
 
 #include "game/table.h"
 #include "lab.h"
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace {
 

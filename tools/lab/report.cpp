@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "lab.h"
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace zolba::lab {
 

@@ -6,7 +6,7 @@
 
 #include "files/strategy_format.h"
 #include "lab.h"
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace zolba::lab {
 

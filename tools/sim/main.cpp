@@ -13,14 +13,14 @@
 
 #include "files/history.h"
 #include "files/statistics.h"
-#include "game/event_fan_out.h"
 #include "game/game.h"
-#include "game/statistics_keeper.h"
 #include "humans.h"
-#include "platform/file_access.h"
 #include "platform/headless.h"
 #include "remote.h"
+#include "system/file_access.h"
 #include "trace.h"
+#include "watchers/event_fan_out.h"
+#include "watchers/statistics_keeper.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "game/event_fan_out.h"
 #include "game/game.h"
 #include "humans.h"
 #include "net/link.h"
 #include "net/remote_seat.h"
 #include "net/seat_view.h"
+#include "watchers/event_fan_out.h"
 
 namespace zolba::sim {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/trace_writer.h"
+#include "watchers/trace_writer.h"
 
 namespace zolba::sim {
 

@@ -3,7 +3,7 @@
 // their waves, asynchronous ones return at once and a missing file falls back as it should.
 //
 //   g++ -std=c++20 -Isrc tools/sounds/sound_check.cpp src/ui/sdl_sound.cpp
-//       src/platform/wave_check.cpp $(pkg-config --cflags --libs sdl2) -o sound_check  (one line)
+//       src/system/wave_check.cpp $(pkg-config --cflags --libs sdl2) -o sound_check  (one line)
 //   cd folder-with-waves && SDL_AUDIODRIVER=dummy /path/to/sound_check
 #include <SDL.h>
 

@@ -1,6 +1,5 @@
 // The game's names and card back, read from and written to "zolba.cfg".
 #include "files/settings.h"
-
 #include "game/game.h"
 
 namespace zolba {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zolba::platform {
+namespace zolba::sys {
 
 // What a wave may be.
 inline constexpr int kWaveMinRate = 8000;                   // frames per second
@@ -39,4 +39,4 @@ std::optional<WaveShape> checkWave(std::span<const std::uint8_t> file);
 // Stops reading a little past kWaveMaxFileBytes.
 std::optional<std::vector<std::uint8_t>> readWaveFile(const std::string& path);
 
-}  // namespace zolba::platform
+}  // namespace zolba::sys

@@ -1,4 +1,4 @@
-#include "game/statistics_keeper.h"
+#include "watchers/statistics_keeper.h"
 
 #include <algorithm>
 

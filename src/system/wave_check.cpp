@@ -1,10 +1,10 @@
-#include "platform/wave_check.h"
+#include "system/wave_check.h"
 
 #include <algorithm>
 
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
-namespace zolba::platform {
+namespace zolba::sys {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::optional<std::vector<std::uint8_t>> readWaveFile(const std::string& path) {
   return bytes;
 }
 
-}  // namespace zolba::platform
+}  // namespace zolba::sys

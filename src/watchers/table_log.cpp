@@ -1,4 +1,4 @@
-#include "game/table_log.h"
+#include "watchers/table_log.h"
 
 #include <cstdio>
 

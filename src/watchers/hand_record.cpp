@@ -1,4 +1,4 @@
-#include "game/hand_record.h"
+#include "watchers/hand_record.h"
 
 #include <ctime>
 

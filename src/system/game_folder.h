@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zolba::platform {
+namespace zolba::sys {
 
 // In the game folder: what was last installed of each file that follows the game, one line per
 // file ("<hash> <size> <name>"), so that an unedited copy can be told from an edited one.
@@ -32,4 +32,4 @@ struct FolderReport {
 FolderReport prepareGameFolder(const std::filesystem::path& shipped,
                                const std::filesystem::path& game);
 
-}  // namespace zolba::platform
+}  // namespace zolba::sys

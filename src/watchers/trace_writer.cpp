@@ -1,4 +1,4 @@
-#include "game/trace_writer.h"
+#include "watchers/trace_writer.h"
 
 #include <charconv>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "files/hand_history.h"
-#include "game/trace_writer.h"
+#include "watchers/trace_writer.h"
 
 namespace zolba {
 

@@ -1,4 +1,4 @@
-#include "platform/game_folder.h"
+#include "system/game_folder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
-namespace zolba::platform {
+namespace zolba::sys {
 
 namespace fs = std::filesystem;
 
@@ -159,4 +159,4 @@ FolderReport prepareGameFolder(const fs::path& shipped, const fs::path& game) {
   return report;
 }
 
-}  // namespace zolba::platform
+}  // namespace zolba::sys
