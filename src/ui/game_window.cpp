@@ -193,8 +193,10 @@ void GameWindow::fitTable() {
   if (tableIsFree()) {
     table_->setTableSize(wanted);
     game_.takeTableSize();
+    if (hosted_) hosted_->resized();
   } else {
-    relayTable(*table_, game_, wanted);
+    const auto moved = relayTable(*table_, game_, wanted);
+    if (hosted_) hosted_->relaid(moved);
   }
 }
 

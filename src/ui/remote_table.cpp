@@ -94,10 +94,11 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code)
   Game& game = window_.game();
   remote_ = std::make_unique<net::RemoteSeat>(*link_, *before_, game.table);
   remote_->onChange = [this](const std::string& text) { say(text); };
-  // Joined: the size first, then the table as it stands at the next deal.
+  // Joined (or back) at any time: the table as it stands now, the hand under way with it.
   link_->onJoined = [this] {
     remote_->joined();
-    sendSnapshot();
+    const QSize size = window_.table()->tableSize();
+    view_.sendWhole(*window_.table(), size.width(), size.height());
   };
   seat_ = std::make_unique<HostedSeat>(*remote_, *link_,
                                        [this](const std::string& text) { say(text); });
@@ -134,32 +135,8 @@ void HostedTable::sendSize() {
   link_->send(m);
 }
 
-// One who joins between deals sees the panels as they stand now; the cards come with the next
-// deal.
-void HostedTable::sendSnapshot() {
-  sendSize();
-  PanelsView* panels = window_.panels();
-  if (panels->panel(platform::Panel::Points) == nullptr) return;
-  auto send = [this](const char* op, std::vector<std::int64_t> numbers, const QString& text = {}) {
-    net::Message m;
-    m.kind = net::Kind::View;
-    m.op = op;
-    m.numbers = std::move(numbers);
-    m.text = text.toStdString();
-    link_->send(m);
-  };
-  auto chips = [panels](platform::Panel id, int field) -> std::int64_t {
-    return panels->panel(id)->field(field).toLongLong();
-  };
-  send("panels.create", {});
-  send("panels.caption", {}, panels->panel(platform::Panel::Points)->caption());
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    send("panels.points", {s},
-         panels->panel(platform::Panel::Points)->field(PanelsView::pointsField(s)));
-    send("panels.bet", {s, chips(platform::Panel::Bets, PanelsView::betField(s))});
-    send("panels.bank", {s, chips(platform::Panel::Bank, PanelsView::bankField(s))});
-  }
-  send("panels.pot", {chips(platform::Panel::Pot, PanelsView::potField())});
+void HostedTable::relaid(const net::SeatView::Relayout& moved) {
+  if (link_ && link_->joined()) view_.relaid(moved);
 }
 
 void HostedTable::pump() {
@@ -420,12 +397,40 @@ void JoinWindow::peek(int x, int y) {
   });
 }
 
+// The host laid its table out again: every card goes where the host put it, a seat's name
+// with its seat and the rest with the pile, and the cards glide there as at the host.
+void JoinWindow::relay(QSize size) {
+  if (size.width() <= 0 || size.height() <= 0) return;
+  const auto to = [this](const platform::TableItem& item) {
+    if (item.kind == platform::TableItem::Card) {
+      const int handle = item.card > 0 && item.card <= kDeckSize
+                             ? holder_[static_cast<std::size_t>(item.card)]
+                             : 0;
+      if (auto it = relaid_.find(handle); handle != 0 && it != relaid_.end()) return it->second;
+    }
+    const SeatNo s =
+        item.kind == platform::TableItem::Text && item.seat >= 1 && item.seat <= kSeats ? item.seat
+                                                                                        : 0;
+    const platform::CardTable::Point d = shift_[static_cast<std::size_t>(s)];
+    return platform::CardTable::Point{item.rect.x + d.x, item.rect.y + d.y};
+  };
+  table_->relay(size, to);
+  relaid_.clear();
+  shift_.fill({});
+}
+
 void JoinWindow::view(const net::Message& m) {
   const std::string& op = m.op;
   const auto& n = m.numbers;
   auto num = [&n](std::size_t i) { return static_cast<int>(n[i]); };
   if (op == "table.size") {
     if (num(0) > 0 && num(1) > 0) table_->setTableSize(QSize(num(0), num(1)));
+  } else if (op == "relay.seat") {
+    if (num(0) >= 0 && num(0) <= kSeats) shift_[static_cast<std::size_t>(num(0))] = {num(1), num(2)};
+  } else if (op == "relay.card") {
+    relaid_[num(0)] = {num(1), num(2)};
+  } else if (op == "table.relay") {
+    relay(QSize(num(0), num(1)));
   } else if (op == "cards.reset") {
     table_->resetAll();
     shown_.clear();

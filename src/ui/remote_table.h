@@ -81,12 +81,14 @@ class HostedTable {
   void finish();
   // The window closes: the question that waits is given up with its step, and the table ends.
   void leave(const std::string& why);
+  // The host's table was laid out again: the joining window's follows.
+  void relaid(const net::SeatView::Relayout& moved);
+  void resized() { sendSize(); }
 
  private:
   void pump();
   void say(const std::string& text);
   void sendSize();
-  void sendSnapshot();
   GameWindow& window_;
   std::string code_;
   platform::Services inner_;
@@ -121,6 +123,7 @@ class JoinWindow final : public QMainWindow {
   void view(const net::Message& m);
   void card(const net::Message& m);
   void gone();
+  void relay(QSize size);
   void peek(int x, int y);
   CardId shownFor(int handle, CardId face);
   void freeShown(int handle);
@@ -139,6 +142,9 @@ class JoinWindow final : public QMainWindow {
   std::map<int, CardId> shown_;
   std::array<int, kDeckSize + 1> holder_{};     // the handle each table card stands for
   std::array<CardId, kDeckSize + 1> secret_{};  // a face the seat may peek at, by table card
+  // A relayout on its way: each seat's shift and each card's new place, by its handle.
+  std::array<platform::CardTable::Point, kSeats + 1> shift_{};
+  std::map<int, platform::CardTable::Point> relaid_;
 };
 
 // Deal -> "Host a Table…" and "Join a Table…": both open window-modal and return at once.

@@ -16,7 +16,7 @@ SeatNo holder(const Game& game, CardId card) {
 
 }  // namespace
 
-void relayTable(TableView& view, Game& game, QSize size) {
+net::SeatView::Relayout relayTable(TableView& view, Game& game, QSize size) {
   const TableLayout before = game.layout;
   TableLayout after = before;
   after.screenWidth = size.width();
@@ -39,6 +39,17 @@ void relayTable(TableView& view, Game& game, QSize size) {
   view.relay(size, to);
   game.takeTableSize();
   game.layout.moveSeatsFrom(before);
+  net::SeatView::Relayout told;
+  told.width = size.width();
+  told.height = size.height();
+  told.shift[0] = {after.pileX - before.pileX, after.pileY - before.pileY};
+  for (SeatNo s = 1; s <= kSeats; ++s)
+    told.shift[static_cast<std::size_t>(s)] = {after.homeX[at(s)] - before.homeX[at(s)],
+                                               after.homeY[at(s)] - before.homeY[at(s)]};
+  for (const platform::TableItem& item : view.items())
+    if (item.kind == platform::TableItem::Card)
+      told.cards.emplace_back(item.card, platform::CardTable::Point{item.rect.x, item.rect.y});
+  return told;
 }
 
 }  // namespace zolba::ui
