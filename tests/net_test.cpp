@@ -244,7 +244,7 @@ TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
 
 // One who joins in the middle of a hand is sent the table as it stands: every card where it
 // lies, in its order, by the handle of this deal, with the faces seat 4 may see and no other;
-// the seats' names, the panels and the status line as the host shows them.
+// the panels and the status line as the host shows them.
 TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
   ASSERT_TRUE(game.startUp());
   game.onMenuCommand(platform::kCmdDeal);
@@ -274,21 +274,14 @@ TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
   for (const platform::TableItem& item : os.items())
     if (item.kind == platform::TableItem::Card) cards.push_back(item);
   std::vector<const Message*> placed;
-  std::set<SeatNo> named;
   std::map<std::string, std::vector<std::int64_t>> panels;
   const Message* status = nullptr;
   for (const Message& m : sent) {
     if (m.op == "cards.place") placed.push_back(&m);
-    if (m.op == "table.name") {
-      const auto s = static_cast<SeatNo>(m.numbers[0]);
-      EXPECT_EQ(m.text, game.seat(s).name);
-      named.insert(s);
-    }
     if (m.op == "panels.bank" || m.op == "panels.bet") panels[m.op].push_back(m.numbers[1]);
     if (m.op == "panels.pot") panels[m.op].push_back(m.numbers[0]);
     if (m.op == "status") status = &m;
   }
-  EXPECT_EQ(named.size(), 6u);
   ASSERT_EQ(placed.size(), cards.size());
   bool own = false;
   for (std::size_t i = 0; i < cards.size(); ++i) {

@@ -49,14 +49,14 @@ void SeatView::sendWhole(const platform::CardTable& table, int width, int height
   if (back_ >= 0) send("cards.back", {back_});
   if (panels_) {
     send("panels.create", {});
-    send("panels.caption", {}, caption_);
+    send("panels.caption", {}, shown_.caption);
     for (SeatNo s = 1; s <= kSeats; ++s) {
       const auto i = static_cast<std::size_t>(s);
-      send("panels.points", {s}, points_[i]);
-      send("panels.bet", {s, bets_[i]});
-      send("panels.bank", {s, banks_[i]});
+      send("panels.points", {s}, shown_.points[i]);
+      send("panels.bet", {s, shown_.bets[i]});
+      send("panels.bank", {s, shown_.banks[i]});
     }
-    send("panels.pot", {pot_});
+    send("panels.pot", {shown_.pot});
   }
   for (const platform::TableItem& item : table.items()) {
     const platform::TableRect& r = item.rect;
@@ -79,6 +79,11 @@ void SeatView::sendWhole(const platform::CardTable& table, int width, int height
   if (words_ && sink_) sink_(*words_);
   if (status_ && sink_) sink_(*status_);
   if (deciding_ != 0) send("deciding", {deciding_});
+}
+
+void SeatView::panelsShown(const PanelsShown& shown) {
+  panels_ = true;
+  shown_ = shown;
 }
 
 void SeatView::relaid(const Relayout& r) {
@@ -178,27 +183,27 @@ void SeatView::createPanels() {
 }
 void SeatView::showPoints(SeatNo s, const std::string& text) {
   inner_.panels->showPoints(s, text);
-  if (s >= 1 && s <= kSeats) points_[static_cast<std::size_t>(s)] = text;
+  if (s >= 1 && s <= kSeats) shown_.points[static_cast<std::size_t>(s)] = text;
   send("panels.points", {s}, text);
 }
 void SeatView::showBet(SeatNo s, Chips bet) {
   inner_.panels->showBet(s, bet);
-  if (s >= 1 && s <= kSeats) bets_[static_cast<std::size_t>(s)] = bet;
+  if (s >= 1 && s <= kSeats) shown_.bets[static_cast<std::size_t>(s)] = bet;
   send("panels.bet", {s, bet});
 }
 void SeatView::showBank(SeatNo s, Chips bank) {
   inner_.panels->showBank(s, bank);
-  if (s >= 1 && s <= kSeats) banks_[static_cast<std::size_t>(s)] = bank;
+  if (s >= 1 && s <= kSeats) shown_.banks[static_cast<std::size_t>(s)] = bank;
   send("panels.bank", {s, bank});
 }
 void SeatView::showPot(Chips pot) {
   inner_.panels->showPot(pot);
-  pot_ = pot;
+  shown_.pot = pot;
   send("panels.pot", {pot});
 }
 void SeatView::setPointsCaption(const std::string& caption) {
   inner_.panels->setPointsCaption(caption);
-  caption_ = caption;
+  shown_.caption = caption;
   send("panels.caption", {}, caption);
 }
 void SeatView::repaintPanel(platform::Panel panel) {

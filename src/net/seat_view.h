@@ -88,6 +88,15 @@ class SeatView final : public platform::CardLibrary,
   // backs, texts and cards from the bottom up, the panels, the balloon, the status line).
   void sendWhole(const platform::CardTable& table, int width, int height);
 
+  // The panels as they stood before this view was put in place (made, with these values).
+  struct PanelsShown {
+    std::string caption;
+    std::array<std::string, kSeats + 1> points{};
+    std::array<Chips, kSeats + 1> bets{}, banks{};
+    Chips pot = 0;
+  };
+  void panelsShown(const PanelsShown& shown);
+
   // The table laid out again at a new size in the middle of a hand: each seat's things (0: the
   // pile's) move by a shift of their own, each card to a place of its own.
   struct Relayout {
@@ -111,10 +120,7 @@ class SeatView final : public platform::CardLibrary,
   // What the table shows besides its cards and texts, as last sent.
   int back_ = -1;
   bool panels_ = false;
-  std::string caption_;
-  std::array<std::string, kSeats + 1> points_{};
-  std::array<Chips, kSeats + 1> bets_{}, banks_{};
-  Chips pot_ = 0;
+  PanelsShown shown_;
   std::optional<Message> words_, status_, last_;
   SeatNo deciding_ = 0;
 };

@@ -102,6 +102,23 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code)
   };
   seat_ = std::make_unique<HostedSeat>(*remote_, *link_,
                                        [this](const std::string& text) { say(text); });
+  // The panels the window made before the table was hosted, for one who joins.
+  if (PanelsView* panels = window_.panels(); panels->panel(platform::Panel::Points) != nullptr) {
+    net::SeatView::PanelsShown shown;
+    auto chips = [panels](platform::Panel id, int field) -> Chips {
+      return panels->panel(id)->field(field).toLongLong();
+    };
+    shown.caption = panels->panel(platform::Panel::Points)->caption().toStdString();
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      const auto i = static_cast<std::size_t>(s);
+      shown.points[i] =
+          panels->panel(platform::Panel::Points)->field(PanelsView::pointsField(s)).toStdString();
+      shown.bets[i] = chips(platform::Panel::Bets, PanelsView::betField(s));
+      shown.banks[i] = chips(platform::Panel::Bank, PanelsView::bankField(s));
+    }
+    shown.pot = chips(platform::Panel::Pot, PanelsView::potField());
+    view_.panelsShown(shown);
+  }
   game.setInput(4, seat_.get());
   game.os = view_.services();
   view_.look(&game);
@@ -329,8 +346,9 @@ CardId JoinWindow::shownFor(int handle, CardId face) {
       if (was.placed && moved != 0) {
         table_->setFaceUp(moved, false);
         table_->place(moved, was.x, was.y);
+        // Laid again as they lay: a repaint would move a row's later cards aside.
         for (const platform::TableItem& item : above) {
-          table_->repaint(item.card, item.rect.x, item.rect.y);
+          table_->place(item.card, item.rect.x, item.rect.y);
         }
       }
     }

@@ -62,6 +62,16 @@ struct BetsTaken : zolba::GameEvents {
   }
 };
 
+// Where each card lies, bottom first.
+QList<QRect> cardPlaces(const std::vector<p::TableItem>& all) {
+  QList<QRect> out;
+  for (const auto& item : all) {
+    if (item.kind == p::TableItem::Card)
+      out << QRect(item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+  }
+  return out;
+}
+
 QAction* menuItem(ui::GameWindow& w, const char* name) {
   return w.findChild<QAction*>(QString::fromLatin1(name));
 }
@@ -150,6 +160,65 @@ class TwoTablesTest : public QObject {
     return nullptr;
   }
 
+  // The host plays every seat asked at it (seats 1 and 4 while nobody is joined) until that
+  // many cards lie on its table and it waits for a click on the pile.
+  bool playAtHostUntilCards(int cards) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000) {
+      if (QMessageBox* box = openBox(host_.get())) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else if (QWidget* bet = openDialog(host_.get(), "betDialog")) {
+        enterBet(bet);
+      } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
+        click(card, "no");
+      } else if (!host_->inTurn()) {
+        if (cardPlaces(host_->table()->items()).size() >= cards) return true;
+        if (host_->game().table.gameOver) return false;
+        const auto& l = host_->game().layout;
+        QTest::mouseClick(
+            host_->table(), Qt::LeftButton, {},
+            host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+      }
+      QTest::qWait(2);
+    }
+    return false;
+  }
+
+  // The joining window shows the host's table as seat 4 sees it: the same size, every card
+  // where it lies there in the same order, seat 4's own hole card face down (to peek at), no
+  // other hole card's face, the six names, the panels and the status line.
+  void showsTheHostsTable() {
+    const zolba::Game& game = host_->game();
+    QTRY_COMPARE(joined_->table()->tableSize(), host_->table()->tableSize());
+    QTRY_COMPARE(cardPlaces(joined_->table()->items()), cardPlaces(host_->table()->items()));
+    bool ownHole = false;
+    int names = 0;
+    for (const auto& item : joined_->table()->items()) {
+      if (item.kind == p::TableItem::Text && item.seat != 0) {
+        QCOMPARE(item.text, game.seat(item.seat).name);
+        ++names;
+      }
+      if (item.kind != p::TableItem::Card) continue;
+      ownHole = ownHole || (item.card == game.holeCard(4) && !item.faceUp);
+      for (zolba::SeatNo s : {1, 2, 3, 5, 6}) {
+        QVERIFY2(item.card != game.holeCard(s) || !item.faceUp,
+                 qPrintable(QStringLiteral("seat %1's hole card shows").arg(s)));
+      }
+    }
+    QVERIFY(ownHole);
+    QCOMPARE(names, 6);
+    for (const auto id : {p::Panel::Bets, p::Panel::Bank, p::Panel::Pot}) {
+      for (zolba::SeatNo s = 1; s <= 6; ++s) {
+        const int f = id == p::Panel::Bets   ? ui::PanelsView::betField(s)
+                      : id == p::Panel::Bank ? ui::PanelsView::bankField(s)
+                                             : ui::PanelsView::potField();
+        QCOMPARE(joined_->panels()->panel(id)->field(f), host_->panels()->panel(id)->field(f));
+      }
+    }
+    QVERIFY(!joined_->statusText()->text().isEmpty());
+  }
+
  private Q_SLOTS:
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
@@ -211,6 +280,36 @@ class TwoTablesTest : public QObject {
     QCOMPARE(joined_->state(), zolba::net::JoinLink::State::Ended);
   }
 
+  // One who joins in the middle of a hand sees at once the table the host shows; a new zoom at
+  // the host lays the joining window's table out with it; one who comes back with the same code
+  // sees the whole table again.
+  void aJoinerMidHandSeesTheWholeTable() {
+    quint16 port = 0;
+    QString code;
+    STEP(hostTable(port, code));
+    host_->game().table.pauseMs = 30;
+    host_->action(p::kCmdDeal)->trigger();
+    QVERIFY(playAtHostUntilCards(12));
+    STEP(joinTable(port, code));
+    STEP(showsTheHostsTable());
+
+    // Zoomed out at the host between two clicks: its table is larger and laid out anew.
+    const QSize before = host_->table()->tableSize();
+    host_->stepZoom(-1);
+    QTRY_VERIFY(host_->table()->tableSize() != before);
+    QVERIFY(!host_->game().table.gameOver);
+    STEP(showsTheHostsTable());
+
+    // Gone and back, in the same hand.
+    joined_->close();
+    QTRY_VERIFY(joinWindow() == nullptr);
+    QTRY_VERIFY(!host_->hosted()->joined());
+    const int lying = static_cast<int>(cardPlaces(host_->table()->items()).size());
+    QVERIFY(playAtHostUntilCards(lying + 1));
+    STEP(joinTable(port, code));
+    STEP(showsTheHostsTable());
+  }
+
   void seatFourIsAskedOnlyInTheJoiningWindow() {
     quint16 port = 0;
     QString code;
@@ -255,14 +354,6 @@ class TwoTablesTest : public QObject {
     }
     QCOMPARE(names, 6);
     // Every card lies where it lies at the host, in the same order from the bottom up.
-    auto cardPlaces = [](const std::vector<p::TableItem>& all) {
-      QList<QRect> out;
-      for (const auto& item : all) {
-        if (item.kind == p::TableItem::Card)
-          out << QRect(item.rect.x, item.rect.y, item.rect.width, item.rect.height);
-      }
-      return out;
-    };
     QCOMPARE(cardPlaces(items), cardPlaces(host_->table()->items()));
     for (const auto id : {p::Panel::Points, p::Panel::Bets, p::Panel::Bank, p::Panel::Pot}) {
       ui::PanelWidget* mine = joined_->panels()->panel(id);
