@@ -518,12 +518,13 @@ void GameWindow::replyCame() {
   if (game_.settle()) stepEnded();
 }
 
-std::string GameWindow::hostTable(int port, const std::string& code) {
+std::string GameWindow::hostTable(int port, const std::string& code,
+                                  const net::TableSecret& secret) {
   if (hosted_) return "A table is hosted already.";
   // The game's services change hands between steps only.
   if (game_.waiting()) return "Wait for the turn under way to end, then host the table.";
   try {
-    hosted_ = std::make_unique<HostedTable>(*this, port, code);
+    hosted_ = std::make_unique<HostedTable>(*this, port, code, secret);
   } catch (const std::exception& e) {
     return e.what();
   }

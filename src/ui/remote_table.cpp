@@ -9,12 +9,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkInterface>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QFutureWatcher>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <unistd.h>
+
 #include <stdexcept>
+#include <utility>
 
 #include "ui/balloon.h"
 #include "ui/dialogs.h"
@@ -75,7 +81,8 @@ platform::Later<CardAnswer> HostedSeat::card(platform::FrameArena& frames, const
   return remote_.card(frames, q);
 }
 
-HostedTable::HostedTable(GameWindow& window, int port, const std::string& code)
+HostedTable::HostedTable(GameWindow& window, int port, const std::string& code,
+                         const net::TableSecret& secret)
     : window_(window),
       code_(code),
       inner_(window.game().os),
@@ -90,7 +97,7 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code)
   net::Address where;
   where.host = "0.0.0.0";
   where.port = static_cast<std::uint16_t>(port);
-  link_ = std::make_unique<net::HostLink>(where, code_);
+  link_ = std::make_unique<net::HostLink>(where, secret);
   Game& game = window_.game();
   remote_ = std::make_unique<net::RemoteSeat>(*link_, *before_, game.table);
   remote_->onChange = [this](const std::string& text) { say(text); };
@@ -193,8 +200,10 @@ void HostedTable::finish() {
 
 // --- the joining window ---
 
-JoinWindow::JoinWindow(const net::Address& where, const std::string& code, platform::Sound* sound)
-    : sound_(sound),
+JoinWindow::JoinWindow(int connected, const net::Address& where, const std::string& code,
+                       platform::Sound* sound)
+    : code_(code),
+      sound_(sound),
       table_(new TableView(this)),
       panels_(std::make_unique<PanelsView>(table_)),
       balloon_(new BalloonView(table_)),
@@ -219,13 +228,31 @@ JoinWindow::JoinWindow(const net::Address& where, const std::string& code, platf
   status_->setText(QStringLiteral("Joining the table at %1:%2")
                        .arg(QString::fromStdString(where.host))
                        .arg(where.port));
-  link_ = std::make_unique<net::JoinLink>(where, code);
+  link_ = std::make_unique<net::JoinLink>(connected, code);
   link_->onMessage = [this](const net::Message& m) { received(m); };
+  link_->onKeyWanted = [this](const net::Salt& salt) { drawKey(salt); };
   if (link_->state() != net::JoinLink::State::Connecting) {
     QTimer::singleShot(0, this, [this] { gone(); });
     return;
   }
   notifiers_.watch(-1, link_->fd(), link_->wantsToWrite());
+}
+
+// The host's greeting came: the key is drawn from the code on a worker thread, the window
+// painting meanwhile; a window closed first throws it away with its watcher.
+void JoinWindow::drawKey(const net::Salt& salt) {
+  status_->setText(QStringLiteral("Checking the join code\u2026"));
+  auto* drawing = new QFutureWatcher<std::optional<net::Key>>(this);
+  QObject::connect(drawing, &QFutureWatcherBase::finished, this, [this, drawing] {
+    const auto key = drawing->result();
+    drawing->deleteLater();
+    if (!link_ || !link_->wantsKey()) return;
+    status_->setText(QStringLiteral("Knocking at the table\u2026"));
+    link_->giveKey(key);
+    pump();
+  });
+  const std::string code = code_;
+  drawing->setFuture(QtConcurrent::run([code, salt] { return net::tableKey(code, salt); }));
 }
 
 JoinWindow::~JoinWindow() {
@@ -520,6 +547,29 @@ void JoinWindow::view(const net::Message& m) {
 // --- the two dialogs ---
 
 namespace {
+// A bar that moves while a dialog works on something (hidden otherwise).
+QProgressBar* busyBar(QWidget* parent) {
+  auto* bar = new QProgressBar(parent);
+  bar->setObjectName(QStringLiteral("working"));
+  bar->setRange(0, 0);
+  bar->setTextVisible(false);
+  bar->hide();
+  return bar;
+}
+
+// A socket connected on a worker thread: closed with the result unless taken.
+struct Connection {
+  int fd = -1;
+  std::string why;
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() {
+    if (fd >= 0) ::close(fd);
+  }
+  int take() { return std::exchange(fd, -1); }
+};
+
 QString addresses() {
   QStringList out;
   for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
@@ -568,10 +618,12 @@ QDialog* openHostDialog(GameWindow& window) {
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
   close->setObjectName(QStringLiteral("close"));
   said->setMinimumWidth(420);
+  auto* working = busyBar(d);
   auto* all = new QVBoxLayout(d);
   all->setSizeConstraint(QLayout::SetMinimumSize);
   all->addLayout(form);
   all->addWidget(said);
+  all->addWidget(working);
   all->addWidget(buttons);
   // The code is drawn when the dialog opens; a hosted table keeps its own.
   const QString drawn =
@@ -599,11 +651,37 @@ QDialog* openHostDialog(GameWindow& window) {
   };
   refresh();
   fit();
-  QObject::connect(host, &QPushButton::clicked, d, [&window, port, drawn, said, refresh, fit] {
-    const std::string problem = window.hostTable(port->value(), drawn.toStdString());
-    if (!problem.empty()) said->setText(QString::fromStdString(problem));
-    if (problem.empty()) refresh();
+  // The key is drawn from the code on a worker thread (it takes a while on purpose), the window
+  // painting meanwhile; a dialog closed before it is ready throws it away with its watcher.
+  QObject::connect(host, &QPushButton::clicked, d, [&window, d, port, drawn, said, working, host,
+                                                    refresh, fit] {
+    if (window.hosted() != nullptr) return;
+    host->setEnabled(false);
+    port->setEnabled(false);
+    said->setText(QStringLiteral("Drawing the table's key from the code\u2026"));
+    working->show();
     fit();
+    auto* drawing = new QFutureWatcher<std::optional<net::TableSecret>>(d);
+    drawing->setObjectName(QStringLiteral("drawingKey"));
+    QObject::connect(drawing, &QFutureWatcherBase::finished, d,
+                     [&window, drawing, port, drawn, said, working, host, refresh, fit] {
+                       const auto secret = drawing->result();
+                       drawing->deleteLater();
+                       working->hide();
+                       const std::string problem =
+                           secret ? window.hostTable(port->value(), drawn.toStdString(), *secret)
+                                  : "Not enough memory to draw the table's key.";
+                       if (problem.empty()) {
+                         refresh();
+                       } else {
+                         said->setText(QString::fromStdString(problem));
+                         port->setEnabled(true);
+                         host->setEnabled(true);
+                       }
+                       fit();
+                     });
+    const std::string joinCode = drawn.toStdString();
+    drawing->setFuture(QtConcurrent::run([joinCode] { return net::drawTableSecret(joinCode); }));
   });
   QObject::connect(stop, &QPushButton::clicked, d, [&window, d] {
     window.stopHosting();
@@ -635,12 +713,14 @@ QDialog* openJoinDialog(GameWindow& window, platform::Sound* sound) {
   QPushButton* join = buttons->addButton(QStringLiteral("Join"), QDialogButtonBox::AcceptRole);
   join->setObjectName(QStringLiteral("join"));
   join->setDefault(true);
+  auto* working = busyBar(d);
   auto* all = new QVBoxLayout(d);
   all->addLayout(form);
   all->addWidget(said);
+  all->addWidget(working);
   all->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::close);
-  QObject::connect(join, &QPushButton::clicked, d, [d, address, code, said, sound] {
+  QObject::connect(join, &QPushButton::clicked, d, [d, address, code, said, working, join, sound] {
     // An address without a port is on the usual one.
     std::string typed = address->text().trimmed().toStdString();
     auto where = net::parseAddress(typed);
@@ -654,9 +734,40 @@ QDialog* openJoinDialog(GameWindow& window, platform::Sound* sound) {
       said->setText(QStringLiteral("The join code is ten letters and digits."));
       return;
     }
-    auto* w = new JoinWindow(*where, *normal, sound);
-    w->show();
-    d->close();
+    // Connected on a worker thread (a host far away takes a few seconds to answer, or not to);
+    // the socket of an attempt given up (the dialog closed) is closed with its result.
+    const net::Address to = *where;
+    const std::string joinCode = *normal;
+    join->setEnabled(false);
+    address->setEnabled(false);
+    code->setEnabled(false);
+    said->setText(QStringLiteral("Connecting to %1:%2\u2026")
+                      .arg(QString::fromStdString(to.host))
+                      .arg(to.port));
+    working->show();
+    auto* connecting = new QFutureWatcher<std::shared_ptr<Connection>>(d);
+    connecting->setObjectName(QStringLiteral("connecting"));
+    QObject::connect(connecting, &QFutureWatcherBase::finished, d,
+                     [d, connecting, to, joinCode, address, code, said, working, join, sound] {
+                       const std::shared_ptr<Connection> made = connecting->result();
+                       connecting->deleteLater();
+                       working->hide();
+                       if (made->fd < 0) {
+                         said->setText(QString::fromStdString(made->why) + QLatin1Char('.'));
+                         join->setEnabled(true);
+                         address->setEnabled(true);
+                         code->setEnabled(true);
+                         return;
+                       }
+                       auto* w = new JoinWindow(made->take(), to, joinCode, sound);
+                       w->show();
+                       d->close();
+                     });
+    connecting->setFuture(QtConcurrent::run([to] {
+      auto made = std::make_shared<Connection>();
+      made->fd = net::connectTo(to, made->why);
+      return made;
+    }));
   });
   d->setWindowModality(Qt::WindowModal);
   d->open();

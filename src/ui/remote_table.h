@@ -67,7 +67,8 @@ class HostedSeat final : public SeatInput {
 class HostedTable {
  public:
   // Throws std::runtime_error (one line) when it cannot listen on the port.
-  HostedTable(GameWindow& window, int port, const std::string& code);
+  HostedTable(GameWindow& window, int port, const std::string& code,
+              const net::TableSecret& secret);
   ~HostedTable();
   HostedTable(const HostedTable&) = delete;
   HostedTable& operator=(const HostedTable&) = delete;
@@ -104,8 +105,10 @@ class HostedTable {
 // The window of the one who joins a table: seat 4's view, fed from the host's messages.
 class JoinWindow final : public QMainWindow {
  public:
-  // Connects at once; a failure is said in a box over the window.
-  JoinWindow(const net::Address& where, const std::string& code, platform::Sound* sound);
+  // On a socket connected to the host at where (net::connectTo), which it owns; a failure is
+  // said in a box over the window.
+  JoinWindow(int connected, const net::Address& where, const std::string& code,
+             platform::Sound* sound);
   ~JoinWindow() override;
 
   net::JoinLink::State state() const { return link_ ? link_->state() : ended_; }
@@ -119,6 +122,7 @@ class JoinWindow final : public QMainWindow {
 
  private:
   void pump();
+  void drawKey(const net::Salt& salt);
   void received(const net::Message& m);
   void view(const net::Message& m);
   void card(const net::Message& m);
@@ -128,6 +132,7 @@ class JoinWindow final : public QMainWindow {
   CardId shownFor(int handle, CardId face);
   void freeShown(int handle);
 
+  std::string code_;
   std::unique_ptr<net::JoinLink> link_;
   net::JoinLink::State ended_ = net::JoinLink::State::Connecting;
   platform::Sound* sound_;

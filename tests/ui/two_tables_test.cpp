@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 #include <memory>
 
@@ -107,8 +110,8 @@ class TwoTablesTest : public QObject {
     code = d->findChild<QLabel*>(QStringLiteral("code"))->text();
     QVERIFY(zolba::net::normalJoinCode(code.toStdString()).has_value());
     STEP(click(d, "host"));
-    QVERIFY2(host_->hosted() != nullptr,
-             qPrintable(d->findChild<QLabel*>(QStringLiteral("hostState"))->text()));
+    QTRY_VERIFY2(host_->hosted() != nullptr,
+                 qPrintable(d->findChild<QLabel*>(QStringLiteral("hostState"))->text()));
     port = host_->hosted()->port();
     QVERIFY(port != 0);
     QCOMPARE(portField->value(), int{port});
@@ -278,6 +281,72 @@ class TwoTablesTest : public QObject {
     host_->close();
     QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
     QCOMPARE(joined_->state(), zolba::net::JoinLink::State::Ended);
+  }
+
+  // The table's key is drawn on a worker thread: the dialog says it works, and the window's
+  // loop goes on meanwhile; a dialog closed before the key is ready hosts nothing. A join to a
+  // port nobody listens on is said in its dialog, which may be tried again.
+  void hostingAndJoiningWorkWhileTheWindowGoesOn() {
+    menuItem(*host_, "hostTable")->trigger();
+    QWidget* d = nullptr;
+    QTRY_VERIFY((d = openDialog(host_.get(), "hostDialog")) != nullptr);
+    d->findChild<QSpinBox*>(QStringLiteral("port"))->setValue(0);
+    STEP(click(d, "host"));
+    QVERIFY(host_->hosted() == nullptr);
+    QVERIFY(d->findChild<QProgressBar*>(QStringLiteral("working"))->isVisible());
+    QVERIFY(!d->findChild<QPushButton*>(QStringLiteral("host"))->isEnabled());
+    QVERIFY(d->findChild<QLabel*>(QStringLiteral("hostState"))->text().contains(QStringLiteral("key")));
+    STEP(click(d, "close"));
+    QTRY_VERIFY(openDialog(host_.get(), "hostDialog") == nullptr);
+    // The worker ends and what it drew is thrown away.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+    QTest::qWait(50);
+    QVERIFY(host_->hosted() == nullptr);
+
+    menuItem(*host_, "hostTable")->trigger();
+    QTRY_VERIFY((d = openDialog(host_.get(), "hostDialog")) != nullptr);
+    d->findChild<QSpinBox*>(QStringLiteral("port"))->setValue(0);
+    int ticks = 0;
+    QTimer ticking;
+    connect(&ticking, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticking.start(1);
+    QElapsedTimer took;
+    took.start();
+    STEP(click(d, "host"));
+    QTRY_VERIFY_WITH_TIMEOUT(host_->hosted() != nullptr, 20000);
+    qInfo("the table's key took %lld ms; the window's loop ran %d times meanwhile",
+          static_cast<long long>(took.elapsed()), ticks);
+    QVERIFY(ticks >= 3);
+    QVERIFY(!d->findChild<QProgressBar*>(QStringLiteral("working"))->isVisible());
+    QVERIFY(d->findChild<QLabel*>(QStringLiteral("hostState"))
+                ->text()
+                .contains(QStringLiteral("Hosting on port %1").arg(host_->hosted()->port())));
+    STEP(click(d, "close"));
+
+    // A port that was free a moment ago: nobody answers there.
+    quint16 closed = 0;
+    {
+      QTcpServer server;
+      QVERIFY(server.listen(QHostAddress::LocalHost));
+      closed = server.serverPort();
+    }
+    menuItem(*guest_, "joinTable")->trigger();
+    QTRY_VERIFY((d = openDialog(guest_.get(), "joinDialog")) != nullptr);
+    d->findChild<QLineEdit*>(QStringLiteral("address"))
+        ->setText(QStringLiteral("127.0.0.1:%1").arg(closed));
+    d->findChild<QLineEdit*>(QStringLiteral("code"))->setText(host_->hosted()->code().c_str());
+    STEP(click(d, "join"));
+    auto* said = d->findChild<QLabel*>(QStringLiteral("joinProblem"));
+    QTRY_VERIFY2(said->text().contains(QStringLiteral("cannot reach")), qPrintable(said->text()));
+    QVERIFY(d->findChild<QPushButton*>(QStringLiteral("join"))->isEnabled());
+    QVERIFY(!d->findChild<QProgressBar*>(QStringLiteral("working"))->isVisible());
+    QVERIFY(joinWindow() == nullptr);
+    // The right port in the same dialog joins.
+    d->findChild<QLineEdit*>(QStringLiteral("address"))
+        ->setText(QStringLiteral("127.0.0.1:%1").arg(host_->hosted()->port()));
+    STEP(click(d, "join"));
+    QTRY_VERIFY((joined_ = joinWindow()) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(host_->hosted()->joined(), 15000);
   }
 
   // One who joins in the middle of a hand sees at once the table the host shows; a new zoom at

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   QDialog* d = ui::openHostDialog(host);
   wait(300);
   d->findChild<QPushButton*>(QStringLiteral("host"))->click();
-  if (!host.hosted()) {
+  // The key is drawn on a worker thread: the window goes on meanwhile.
+  if (!waitFor([&] { return host.hosted() != nullptr; }, 10000)) {
     std::fprintf(stderr, "cannot host: %s\n",
                  qPrintable(d->findChild<QLabel*>(QStringLiteral("hostState"))->text()));
     return 1;
@@ -84,7 +85,13 @@ int main(int argc, char** argv) {
   d->close();
 
   zolba::net::Address where{"127.0.0.1", static_cast<std::uint16_t>(port)};
-  auto* joined = new ui::JoinWindow(where, code.toStdString(), &sound);
+  std::string why;
+  const int connected = zolba::net::connectTo(where, why);
+  if (connected < 0) {
+    std::fprintf(stderr, "cannot join: %s\n", why.c_str());
+    return 1;
+  }
+  auto* joined = new ui::JoinWindow(connected, where, code.toStdString(), &sound);
   joined->setGeometry(120, 60, 1040, 700);
   joined->show();
   if (!waitFor([&] { return host.hosted()->joined(); }, 10000)) return 1;
