@@ -1,24 +1,25 @@
 #include "ui/remote_table.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QNetworkInterface>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrentRun>
-#include <QFutureWatcher>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <unistd.h>
-
+#include <QtConcurrent/QtConcurrentRun>
 #include <stdexcept>
 #include <utility>
 
@@ -132,6 +133,9 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code,
   window_.records()->watchers().add(&view_);
   notifiers_.watch(link_->listenFd(), link_->joinerFd(), link_->wantsToWrite());
   say("Hosting a table on port " + std::to_string(link_->port()) + ": waiting for seat 4 to join");
+  announcedAs_ = tableNameHere();
+  announcer_ = std::make_unique<TableAnnouncer>(announcedAs_, link_->port());
+  if (!announcer_->running()) announcer_.reset();
 }
 
 HostedTable::~HostedTable() {
@@ -176,6 +180,7 @@ void HostedTable::end(const std::string& why) {
   if (ended_) return;
   ended_ = true;
   notifiers_.stop();
+  announcer_.reset();
   // A question that waits is answered as if the joiner had gone; then the table ends.
   const bool asking = remote_->asking();
   if (asking) remote_->lost(why);
@@ -453,9 +458,9 @@ void JoinWindow::relay(QSize size) {
                              : 0;
       if (auto it = relaid_.find(handle); handle != 0 && it != relaid_.end()) return it->second;
     }
-    const SeatNo s =
-        item.kind == platform::TableItem::Text && item.seat >= 1 && item.seat <= kSeats ? item.seat
-                                                                                        : 0;
+    const SeatNo s = item.kind == platform::TableItem::Text && item.seat >= 1 && item.seat <= kSeats
+                         ? item.seat
+                         : 0;
     const platform::CardTable::Point d = shift_[static_cast<std::size_t>(s)];
     return platform::CardTable::Point{item.rect.x + d.x, item.rect.y + d.y};
   };
@@ -471,7 +476,8 @@ void JoinWindow::view(const net::Message& m) {
   if (op == "table.size") {
     if (num(0) > 0 && num(1) > 0) table_->setTableSize(QSize(num(0), num(1)));
   } else if (op == "relay.seat") {
-    if (num(0) >= 0 && num(0) <= kSeats) shift_[static_cast<std::size_t>(num(0))] = {num(1), num(2)};
+    if (num(0) >= 0 && num(0) <= kSeats)
+      shift_[static_cast<std::size_t>(num(0))] = {num(1), num(2)};
   } else if (op == "relay.card") {
     relaid_[num(0)] = {num(1), num(2)};
   } else if (op == "table.relay") {
@@ -636,10 +642,16 @@ QDialog* openHostDialog(GameWindow& window) {
     stop->setEnabled(t != nullptr);
     if (t) {
       port->setValue(t->port());
-      said->setText(QStringLiteral("Hosting on port %1. Seat 4 joins with Deal -> \"Join a "
-                                   "Table…\" on the other computer, with an address above, "
-                                   "the port and the code.")
-                        .arg(t->port()));
+      QString text = QStringLiteral(
+                         "Hosting on port %1. Seat 4 joins with Deal -> \"Join a "
+                         "Table…\" on the other computer, with an address above, "
+                         "the port and the code.")
+                         .arg(t->port());
+      if (!t->announcedAs().isEmpty()) {
+        text +=
+            QStringLiteral(" The table is listed there as \u201c%1\u201d.").arg(t->announcedAs());
+      }
+      said->setText(text);
     } else if (drawn.isEmpty()) {
       said->setText(QStringLiteral("The secrecy library cannot start: no table can be hosted."));
     }
@@ -653,36 +665,38 @@ QDialog* openHostDialog(GameWindow& window) {
   fit();
   // The key is drawn from the code on a worker thread (it takes a while on purpose), the window
   // painting meanwhile; a dialog closed before it is ready throws it away with its watcher.
-  QObject::connect(host, &QPushButton::clicked, d, [&window, d, port, drawn, said, working, host,
-                                                    refresh, fit] {
-    if (window.hosted() != nullptr) return;
-    host->setEnabled(false);
-    port->setEnabled(false);
-    said->setText(QStringLiteral("Drawing the table's key from the code\u2026"));
-    working->show();
-    fit();
-    auto* drawing = new QFutureWatcher<std::optional<net::TableSecret>>(d);
-    drawing->setObjectName(QStringLiteral("drawingKey"));
-    QObject::connect(drawing, &QFutureWatcherBase::finished, d,
-                     [&window, drawing, port, drawn, said, working, host, refresh, fit] {
-                       const auto secret = drawing->result();
-                       drawing->deleteLater();
-                       working->hide();
-                       const std::string problem =
-                           secret ? window.hostTable(port->value(), drawn.toStdString(), *secret)
-                                  : "Not enough memory to draw the table's key.";
-                       if (problem.empty()) {
-                         refresh();
-                       } else {
-                         said->setText(QString::fromStdString(problem));
-                         port->setEnabled(true);
-                         host->setEnabled(true);
-                       }
-                       fit();
-                     });
-    const std::string joinCode = drawn.toStdString();
-    drawing->setFuture(QtConcurrent::run([joinCode] { return net::drawTableSecret(joinCode); }));
-  });
+  QObject::connect(
+      host, &QPushButton::clicked, d, [&window, d, port, drawn, said, working, host, refresh, fit] {
+        if (window.hosted() != nullptr) return;
+        host->setEnabled(false);
+        port->setEnabled(false);
+        said->setText(QStringLiteral("Drawing the table's key from the code\u2026"));
+        working->show();
+        fit();
+        auto* drawing = new QFutureWatcher<std::optional<net::TableSecret>>(d);
+        drawing->setObjectName(QStringLiteral("drawingKey"));
+        QObject::connect(drawing, &QFutureWatcherBase::finished, d,
+                         [&window, drawing, port, drawn, said, working, host, refresh, fit] {
+                           const auto secret = drawing->result();
+                           drawing->deleteLater();
+                           working->hide();
+                           const std::string problem =
+                               secret
+                                   ? window.hostTable(port->value(), drawn.toStdString(), *secret)
+                                   : "Not enough memory to draw the table's key.";
+                           if (problem.empty()) {
+                             refresh();
+                           } else {
+                             said->setText(QString::fromStdString(problem));
+                             port->setEnabled(true);
+                             host->setEnabled(true);
+                           }
+                           fit();
+                         });
+        const std::string joinCode = drawn.toStdString();
+        drawing->setFuture(
+            QtConcurrent::run([joinCode] { return net::drawTableSecret(joinCode); }));
+      });
   QObject::connect(stop, &QPushButton::clicked, d, [&window, d] {
     window.stopHosting();
     d->close();
@@ -707,6 +721,43 @@ QDialog* openJoinDialog(GameWindow& window, platform::Sound* sound) {
   code->setObjectName(QStringLiteral("code"));
   code->setPlaceholderText(QStringLiteral("XXXXX-XXXXX"));
   form->addRow(QStringLiteral("Join code:"), code);
+  // The tables heard of on the local network (when the Avahi daemon runs): one clicked gives
+  // its address.
+  auto* nearby = new QListWidget(d);
+  nearby->setObjectName(QStringLiteral("nearby"));
+  nearby->setMaximumHeight(nearby->fontMetrics().height() * 5);
+  form->insertRow(0, QStringLiteral("On this network:"), nearby);
+  form->labelForField(nearby)->hide();
+  nearby->hide();
+  auto* finder = new TableFinder(d);
+  finder->setObjectName(QStringLiteral("tableFinder"));
+  auto shown = [form, nearby] {
+    const bool any = nearby->count() > 0;
+    nearby->setVisible(any);
+    form->labelForField(nearby)->setVisible(any);
+  };
+  auto itemOf = [nearby](const QString& name) -> QListWidgetItem* {
+    for (int i = 0; i < nearby->count(); ++i)
+      if (nearby->item(i)->data(Qt::UserRole + 1).toString() == name) return nearby->item(i);
+    return nullptr;
+  };
+  finder->onFound = [nearby, shown, itemOf](const NearbyTable& t) {
+    QListWidgetItem* item = itemOf(t.name);
+    if (item == nullptr) {
+      item = new QListWidgetItem(nearby);
+      item->setData(Qt::UserRole + 1, t.name);
+    }
+    item->setText(QStringLiteral("%1   (%2)").arg(t.name, t.address()));
+    item->setData(Qt::UserRole, t.address());
+    shown();
+  };
+  finder->onGone = [shown, itemOf](const QString& name) {
+    delete itemOf(name);
+    shown();
+  };
+  QObject::connect(nearby, &QListWidget::itemClicked, address, [address](QListWidgetItem* item) {
+    address->setText(item->data(Qt::UserRole).toString());
+  });
   auto* said = new QLabel(d);
   said->setObjectName(QStringLiteral("joinProblem"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, d);

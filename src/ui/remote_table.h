@@ -18,6 +18,7 @@
 #include "net/remote_seat.h"
 #include "net/seat_view.h"
 #include "platform/platform.h"
+#include "ui/nearby_tables.h"
 
 namespace zolba::ui {
 
@@ -76,6 +77,9 @@ class HostedTable {
   std::uint16_t port() const { return link_->port(); }
   const std::string& code() const { return code_; }
   bool joined() const { return link_->joined(); }
+  // The name the table is announced with on the local network; empty when it is not (no
+  // Avahi daemon at hand).
+  QString announcedAs() const { return announcer_ ? announcedAs_ : QString(); }
   // The joiner is told the table ends and nobody is listened to any more; the window's own
   // services and seat come back once the step under way has ended (finish()).
   void end(const std::string& why);
@@ -99,6 +103,8 @@ class HostedTable {
   std::unique_ptr<net::RemoteSeat> remote_;
   std::unique_ptr<HostedSeat> seat_;
   LinkNotifiers notifiers_;
+  QString announcedAs_;
+  std::unique_ptr<TableAnnouncer> announcer_;
   bool ended_ = false;
 };
 

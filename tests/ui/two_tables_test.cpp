@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -20,6 +21,7 @@
 #include "test_files.h"
 #include "ui/desktop_sound.h"
 #include "ui/game_window.h"
+#include "ui/nearby_tables.h"
 #include "ui/panels.h"
 #include "ui/records.h"
 #include "ui/remote_table.h"
@@ -295,7 +297,8 @@ class TwoTablesTest : public QObject {
     QVERIFY(host_->hosted() == nullptr);
     QVERIFY(d->findChild<QProgressBar*>(QStringLiteral("working"))->isVisible());
     QVERIFY(!d->findChild<QPushButton*>(QStringLiteral("host"))->isEnabled());
-    QVERIFY(d->findChild<QLabel*>(QStringLiteral("hostState"))->text().contains(QStringLiteral("key")));
+    QVERIFY(
+        d->findChild<QLabel*>(QStringLiteral("hostState"))->text().contains(QStringLiteral("key")));
     STEP(click(d, "close"));
     QTRY_VERIFY(openDialog(host_.get(), "hostDialog") == nullptr);
     // The worker ends and what it drew is thrown away.
@@ -347,6 +350,52 @@ class TwoTablesTest : public QObject {
     STEP(click(d, "join"));
     QTRY_VERIFY((joined_ = joinWindow()) != nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(host_->hosted()->joined(), 15000);
+  }
+
+  // The Join dialog lists the tables heard of on the local network (none shown while none is
+  // heard of), one a name, and a click on one gives its address; without an Avahi daemon
+  // nothing is heard of and nothing shows.
+  void tablesHeardOfAreListedInTheJoinDialog() {
+    menuItem(*guest_, "joinTable")->trigger();
+    QWidget* d = nullptr;
+    QTRY_VERIFY((d = openDialog(guest_.get(), "joinDialog")) != nullptr);
+    auto* finder = d->findChild<ui::TableFinder*>(QStringLiteral("tableFinder"));
+    auto* nearby = d->findChild<QListWidget*>(QStringLiteral("nearby"));
+    auto* address = d->findChild<QLineEdit*>(QStringLiteral("address"));
+    QVERIFY(finder != nullptr && nearby != nullptr);
+    if (!finder->running()) {
+      QTest::qWait(50);
+      QVERIFY(!nearby->isVisible());
+    }
+    const int before = nearby->count();
+    finder->found({QStringLiteral("Ostrel Zolba on north"), QStringLiteral("192.168.1.20"), 47119});
+    finder->found({QStringLiteral("Ostrel Zolba on south"), QStringLiteral("2001:db8::5"), 47119});
+    // Heard of again (another interface, or a new port): one line still.
+    finder->found({QStringLiteral("Ostrel Zolba on north"), QStringLiteral("192.168.1.20"), 47200});
+    QCOMPARE(nearby->count(), before + 2);
+    QVERIFY(nearby->isVisible());
+    auto line = [nearby](const QString& name) -> QListWidgetItem* {
+      for (int i = 0; i < nearby->count(); ++i)
+        if (nearby->item(i)->text().startsWith(name + QLatin1Char(' '))) return nearby->item(i);
+      return nullptr;
+    };
+    QVERIFY(line(QStringLiteral("Ostrel Zolba on north")) != nullptr);
+    QTest::mouseClick(
+        nearby->viewport(), Qt::LeftButton, {},
+        nearby->visualItemRect(line(QStringLiteral("Ostrel Zolba on north"))).center());
+    QCOMPARE(address->text(), QStringLiteral("192.168.1.20:47200"));
+    QTest::mouseClick(
+        nearby->viewport(), Qt::LeftButton, {},
+        nearby->visualItemRect(line(QStringLiteral("Ostrel Zolba on south"))).center());
+    QCOMPARE(address->text(), QStringLiteral("[2001:db8::5]:47119"));
+    const auto parsed = zolba::net::parseAddress(address->text().toStdString());
+    QVERIFY(parsed && parsed->host == "2001:db8::5" && parsed->port == 47119);
+    finder->gone(QStringLiteral("Ostrel Zolba on north"));
+    QCOMPARE(nearby->count(), before + 1);
+    QVERIFY(line(QStringLiteral("Ostrel Zolba on north")) == nullptr);
+    finder->gone(QStringLiteral("Ostrel Zolba on south"));
+    QCOMPARE(nearby->count(), before);
+    if (before == 0) QVERIFY(!nearby->isVisible());
   }
 
   // One who joins in the middle of a hand sees at once the table the host shows; a new zoom at
