@@ -356,6 +356,9 @@ class TwoTablesTest : public QObject {
   // heard of), one a name, and a click on one gives its address; without an Avahi daemon
   // nothing is heard of and nothing shows.
   void tablesHeardOfAreListedInTheJoinDialog() {
+    quint16 port = 0;
+    QString code;
+    STEP(hostTable(port, code));
     menuItem(*guest_, "joinTable")->trigger();
     QWidget* d = nullptr;
     QTRY_VERIFY((d = openDialog(guest_.get(), "joinDialog")) != nullptr);
@@ -363,9 +366,39 @@ class TwoTablesTest : public QObject {
     auto* nearby = d->findChild<QListWidget*>(QStringLiteral("nearby"));
     auto* address = d->findChild<QLineEdit*>(QStringLiteral("address"));
     QVERIFY(finder != nullptr && nearby != nullptr);
-    if (!finder->running()) {
+    auto line = [&nearby](const QString& name) -> QListWidgetItem* {
+      for (int i = 0; i < nearby->count(); ++i)
+        if (nearby->item(i)->text().startsWith(name + QLatin1Char(' '))) return nearby->item(i);
+      return nullptr;
+    };
+    const QString ours = host_->hosted()->announcedAs();
+    if (!finder->running() || ours.isEmpty()) {
+      // No daemon: nothing is announced, nothing is heard of.
+      QVERIFY(ours.isEmpty());
       QTest::qWait(50);
       QVERIFY(!nearby->isVisible());
+    } else {
+      // The table hosted here is heard of, and its address joins it.
+      QTRY_VERIFY_WITH_TIMEOUT(line(ours) != nullptr, 10000);
+      QTest::mouseClick(nearby->viewport(), Qt::LeftButton, {},
+                        nearby->visualItemRect(line(ours)).center());
+      QVERIFY2(address->text().endsWith(QStringLiteral(":%1").arg(port)),
+               qPrintable(address->text()));
+      qInfo("heard of \"%s\" at %s through Avahi", qPrintable(ours), qPrintable(address->text()));
+      d->findChild<QLineEdit*>(QStringLiteral("code"))->setText(code);
+      STEP(click(d, "join"));
+      QTRY_VERIFY((joined_ = joinWindow()) != nullptr);
+      QTRY_VERIFY_WITH_TIMEOUT(host_->hosted()->joined(), 15000);
+      joined_->close();
+      menuItem(*guest_, "joinTable")->trigger();
+      QTRY_VERIFY((d = openDialog(guest_.get(), "joinDialog")) != nullptr);
+      finder = d->findChild<ui::TableFinder*>(QStringLiteral("tableFinder"));
+      nearby = d->findChild<QListWidget*>(QStringLiteral("nearby"));
+      address = d->findChild<QLineEdit*>(QStringLiteral("address"));
+      QTRY_VERIFY_WITH_TIMEOUT(line(ours) != nullptr, 10000);
+      // Hosting stopped: the table is heard of no more.
+      host_->stopHosting();
+      QTRY_VERIFY_WITH_TIMEOUT(line(ours) == nullptr, 10000);
     }
     const int before = nearby->count();
     finder->found({QStringLiteral("Ostrel Zolba on north"), QStringLiteral("192.168.1.20"), 47119});
@@ -374,11 +407,6 @@ class TwoTablesTest : public QObject {
     finder->found({QStringLiteral("Ostrel Zolba on north"), QStringLiteral("192.168.1.20"), 47200});
     QCOMPARE(nearby->count(), before + 2);
     QVERIFY(nearby->isVisible());
-    auto line = [nearby](const QString& name) -> QListWidgetItem* {
-      for (int i = 0; i < nearby->count(); ++i)
-        if (nearby->item(i)->text().startsWith(name + QLatin1Char(' '))) return nearby->item(i);
-      return nullptr;
-    };
     QVERIFY(line(QStringLiteral("Ostrel Zolba on north")) != nullptr);
     QTest::mouseClick(
         nearby->viewport(), Qt::LeftButton, {},
