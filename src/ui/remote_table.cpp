@@ -279,9 +279,6 @@ void JoinWindow::closeEvent(QCloseEvent* event) {
 void JoinWindow::pump() {
   if (!link_) return;
   link_->pump(std::chrono::milliseconds(0));
-  // What came lies where it ends at once: cards arrive in bursts, and one still on its way when
-  // the next is laid would be painted over it.
-  table_->finishMotion();
   if (!link_) return;
   const auto s = link_->state();
   if (s != net::JoinLink::State::Connecting && s != net::JoinLink::State::Joined) {
@@ -417,6 +414,9 @@ void JoinWindow::card(const net::Message& m) {
   const auto face = static_cast<CardId>(m.numbers[3]);
   const bool up = m.numbers[4] != 0;
   if (handle < 1 || handle > kDeckSize || face < 0 || face > kDeckSize) return;
+  // A card moved glides there as at the host; one still on its way lands first, or the next
+  // card laid would be painted under it.
+  table_->finishMotion();
   const CardId c = shownFor(handle, face);
   if (c == 0) return;
   // Seat 4's own hole card comes with its face but face down: a click shows it.
@@ -483,6 +483,7 @@ void JoinWindow::view(const net::Message& m) {
   } else if (op == "table.relay") {
     relay(QSize(num(0), num(1)));
   } else if (op == "cards.reset") {
+    table_->finishMotion();
     table_->resetAll();
     shown_.clear();
     holder_.fill(0);
@@ -490,6 +491,7 @@ void JoinWindow::view(const net::Message& m) {
   } else if (op == "cards.back") {
     table_->selectBack(num(0));
   } else if (op == "cards.paintBack") {
+    table_->finishMotion();
     table_->paintBack(num(0), num(1), num(2));
   } else if (op == "cards.place" || op == "cards.move" || op == "cards.repaint") {
     card(m);
@@ -518,6 +520,7 @@ void JoinWindow::view(const net::Message& m) {
   } else if (op == "words.hide") {
     balloon_->hideBalloon();
   } else if (op == "table.wipe") {
+    table_->finishMotion();
     table_->wipeTable();
   } else if (op == "table.text") {
     table_->drawText(num(0), num(1), m.text);

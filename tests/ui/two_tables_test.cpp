@@ -443,6 +443,12 @@ class TwoTablesTest : public QObject {
     const QSize before = host_->table()->tableSize();
     host_->stepZoom(-1);
     QTRY_VERIFY(host_->table()->tableSize() != before);
+    // The joining window's cards glide to their new places, as the host's do.
+    bool glided = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(glided = joined_->table()->inMotion()) && waited.elapsed() < 5000) QTest::qWait(1);
+    QVERIFY2(glided, "the joining window's cards jumped to their new places");
     QVERIFY(!host_->game().table.gameOver);
     STEP(showsTheHostsTable());
 
