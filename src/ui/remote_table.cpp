@@ -734,10 +734,11 @@ QDialog* openJoinDialog(GameWindow& window, platform::Sound* sound) {
   nearby->hide();
   auto* finder = new TableFinder(d);
   finder->setObjectName(QStringLiteral("tableFinder"));
-  auto shown = [form, nearby] {
+  auto shown = [d, form, nearby] {
     const bool any = nearby->count() > 0;
     nearby->setVisible(any);
     form->labelForField(nearby)->setVisible(any);
+    d->adjustSize();
   };
   auto itemOf = [nearby](const QString& name) -> QListWidgetItem* {
     for (int i = 0; i < nearby->count(); ++i)

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -83,6 +84,16 @@ int main(int argc, char** argv) {
   const int port = host.hosted()->port();
   shot(d, "host-dialog");
   d->close();
+  wait(300);
+
+  // The Join dialog lists the tables heard of through Avahi (when its daemon runs): this one.
+  QDialog* j = ui::openJoinDialog(host, &sound);
+  if (!waitFor([&] { return j->findChild<QListWidget*>(QStringLiteral("nearby"))->count() > 0; },
+               5000))
+    std::fprintf(stderr, "no table heard of on the local network (no Avahi daemon?)\n");
+  shot(j, "join-dialog");
+  j->close();
+  wait(300);
 
   zolba::net::Address where{"127.0.0.1", static_cast<std::uint16_t>(port)};
   std::string why;
@@ -125,6 +136,33 @@ int main(int argc, char** argv) {
   shot(&host, "host-waiting");
   joined->showNormal();
   shot(joined, "join-bet");
+
+  // Seat 4 goes and comes back in the same hand: the joining window shows the whole table.
+  joined->close();
+  if (!waitFor([&] { return !host.hosted()->joined(); }, 10000)) return 1;
+  t.restart();
+  int steps = 0;
+  while (steps < 3 && t.elapsed() < 30000) {
+    for (QMessageBox* b : host.findChildren<QMessageBox*>())
+      if (b->isVisible()) b->button(QMessageBox::Ok)->click();
+    if (QWidget* bet = openDialog(&host, "betDialog")) {
+      bet->findChild<QPushButton*>(QStringLiteral("makeBet"))->click();
+    } else if (QWidget* card = openDialog(&host, "cardDialog")) {
+      card->findChild<QPushButton*>(QStringLiteral("no"))->click();
+    } else if (!host.inTurn()) {
+      const auto& l = host.game().layout;
+      host.table()->onLeftPress(l.pileX + 30, l.pileY + 40);
+      ++steps;
+    }
+    wait(100);
+  }
+  const int again = zolba::net::connectTo(where, why);
+  if (again < 0) return 1;
+  joined = new ui::JoinWindow(again, where, code.toStdString(), &sound);
+  joined->setGeometry(120, 60, 1040, 700);
+  joined->show();
+  if (!waitFor([&] { return host.hosted()->joined(); }, 10000)) return 1;
+  shot(joined, "join-again");
   host.stopHosting();
   wait(500);
   shot(joined, "join-ended");
