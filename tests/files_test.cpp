@@ -19,6 +19,7 @@
 #include "platform/headless.h"
 #include "players/assessment.h"
 #include "players/talk.h"
+#include "text/utf8.h"
 
 namespace zolba {
 namespace {

@@ -33,6 +33,7 @@
 #include "players/assessment.h"
 #include "players/talk.h"
 #include "system/file_access.h"
+#include "text/utf8.h"
 
 extern char** environ;
 

@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "promise.h"
+#include "text/utf8.h"
 
 using namespace zolba;
 

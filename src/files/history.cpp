@@ -1,8 +1,8 @@
 #include "files/history.h"
 
 #include "files/history_format.h"
-#include "files/textio.h"
 #include "system/file_access.h"
+#include "text/utf8.h"
 
 namespace zolba {
 
