@@ -29,6 +29,7 @@
 #include "files/strategy.h"
 #include "files/textio.h"
 #include "game/game.h"
+#include "game/strategy_files.h"
 #include "platform/headless.h"
 #include "players/assessment.h"
 #include "players/talk.h"
@@ -155,7 +156,7 @@ class TrustTest : public ::testing::Test {
   SeatState& seat(SeatNo s) { return game.seat(s); }
   bool loadSettings() { return game.readSettings(); }
   bool saveSettings() { return game.writeSettings(); }
-  void loadStrategyFiles() { zolba::loadStrategyFiles(phraseBook, pointsTable, os); }
+  void loadStrategyFiles() { loadStrategyFilesOrSay(phraseBook, pointsTable, os); }
   void recordChampion(SeatNo leader) {
     game.events().historyWritten(
         zolba::recordChampion(game.winners, seat(leader).name, seat(leader).bank));

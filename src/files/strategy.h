@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/basics.h"
-#include "platform/platform.h"
 
 namespace zolba {
 
@@ -50,11 +49,14 @@ struct PointsTable {
   std::array<PointsRow, kPointsRows> high{};  // seats playing for 27
 };
 
+// The first of the three strategy files that could not be opened, if any.
+enum class MissingStrategyFile { None, BetsFile, CardsFile, PointsFile };
+
 // Fills the phrases and the points table from the three files in the current folder. A file
-// that cannot be opened gives the game's message and ends the loading; what was loaded stays.
+// that cannot be opened ends the loading and is the answer; what was loaded before it stays.
 // The points table may come from a file of another name (a stronger or a trial table).
-void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes,
-                       const char* pointsFile = "points.txt");
+MissingStrategyFile loadStrategyFiles(PhraseBook& phrases, PointsTable& points,
+                                      const char* pointsFile = "points.txt");
 
 // Reads a points table from the named file, the way the game reads "points.txt" (rows the file
 // does not reach are 0.0). False, and the table untouched, when the file cannot be opened.
