@@ -513,9 +513,9 @@ TEST_F(TrustTest, AHistorySyncedLaterIsWrittenAlikeAndFlushedOnce) {
   EXPECT_EQ(entries(folder_), (std::set<std::string>{"winners.hst"}));
   EXPECT_TRUE(syncWinners(later));
   EXPECT_TRUE(syncWinners(now));
-  WinnersStore notKept = later;
-  notKept.kept = false;
-  EXPECT_TRUE(syncWinners(notKept));
+  WinnersStore recordsNone = later;
+  recordsNone.recordsRounds = false;
+  EXPECT_TRUE(syncWinners(recordsNone));
 
   // Through a link the target is flushed; anything but a regular file is not.
   fs::create_directory("keep");

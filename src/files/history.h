@@ -20,7 +20,7 @@ struct WinnersStore {
   std::array<std::string, kHistorySlots> lines;
   // False for a game that keeps no history (many games played side by side on one folder):
   // round leaders are then not recorded, and no file is read or written.
-  bool kept = true;
+  bool recordsRounds = true;
   // False for a program that plays many rounds a second (the simulator): each round still
   // replaces the file whole, but it reaches the disk only at syncWinners, not at every round.
   bool syncEachRound = true;
@@ -29,7 +29,7 @@ struct WinnersStore {
 
 // Adds the leader of the round just ended and rewrites the file, all or nothing. False when the
 // file was not written whole (or was left alone: one that is there but cannot be read is never
-// replaced by a shorter one). A store that is not kept records nothing and answers true.
+// replaced by a shorter one). A store that records no rounds writes nothing and answers true.
 bool recordChampion(WinnersStore& store, const std::string& name, Chips bank);
 
 // Flushes "winners.hst" to the disk when the store has written it since the last flush without

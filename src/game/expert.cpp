@@ -154,7 +154,7 @@ struct ExpertPlayer::Table {
     game.layout.computePileAnchor();
     game.layout.computeSeatAnchors();
     layout = game.layout;
-    game.winners.kept = false;
+    game.winners.recordsRounds = false;
     game.playOnWhenOut = false;
     game.watch(&payout);
   }

@@ -123,7 +123,8 @@ FolderReport prepareGameFolder(const fs::path& shipped, const fs::path& game) {
     const std::string key = name.generic_string();
     const fs::path target = game / name;
     const bool follows = followsTheGame(name);
-    const std::optional<Fingerprint> shippedFingerprint = follows ? fingerprintOf(it->path()) : std::nullopt;
+    const std::optional<Fingerprint> shippedFingerprint =
+        follows ? fingerprintOf(it->path()) : std::nullopt;
     std::error_code fileError;
     if (!fs::exists(target, fileError)) {
       if (!install(it->path(), target, fileError)) {
