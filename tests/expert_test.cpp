@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine_fixture.h"
+#include "game/points.h"
 #include "game/shuffle_book.h"
 
 namespace zolba::testing {

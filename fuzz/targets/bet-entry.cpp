@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/turns.h"
 #include "promise.h"
 #include "text/utf8.h"
 

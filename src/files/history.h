@@ -4,12 +4,10 @@
 #include <array>
 #include <string>
 
+#include "files/history_format.h"
 #include "platform/basics.h"
 
 namespace zolba {
-
-inline constexpr int kHistorySlots = 20;
-inline constexpr std::size_t kHistoryTextMax = 755;
 
 // One history line: the name in 15 columns, " -> ", the bank and " chips" with its line end.
 std::string championLine(const std::string& name, Chips bank);
@@ -17,7 +15,7 @@ std::string championLine(const std::string& name, Chips bank);
 // The lines of the last rounds, oldest first. It lives as long as its game and is never cleared:
 // each round refills it from the file and writes it back.
 struct WinnersStore {
-  std::array<std::string, kHistorySlots> lines;
+  HistoryStore lines;
   // False for a game that keeps no history (many games played side by side on one folder):
   // round leaders are then not recorded, and no file is read or written.
   bool recordsRounds = true;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "game/points.h"
 #include "platform/headless.h"
 
 namespace zolba {

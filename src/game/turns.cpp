@@ -1,4 +1,6 @@
 // A seat's turn: its input is asked, and the answer is applied here, the same way whoever gave it.
+#include "game/turns.h"
+
 #include "game/game.h"
 #include "text/utf8.h"
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -369,6 +371,16 @@ void giveTurnCaption(QDialog& box) {
   frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
   new CaptionFollower(&box, bar, frame);
+}
+
+void widenForCaption(QMessageBox& box) {
+  // No buttons of the window manager's on a box, as on the turn dialogs.
+  giveTurnCaption(box);
+  const int wanted = captionRoom(box.windowTitle());
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
 }
 
 QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,

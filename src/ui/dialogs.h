@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -40,5 +41,9 @@ QDialog* openWinnersDialog(QWidget* owner, QWidget* table, const QString& text,
 // A box of the game dressed as the turn dialogs are: no buttons of the window manager's (to
 // close, minimise or maximise it), its caption in a bar of its own that moves it when dragged.
 void giveTurnCaption(QDialog& box);
+
+// Gives a message box the turn dialogs' caption bar and room for its whole caption (see
+// captionRoom).
+void widenForCaption(QMessageBox& box);
 
 }  // namespace zolba::ui

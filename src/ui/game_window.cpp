@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/points.h"
 #include "ui/balloon.h"
 #include "ui/card_art.h"
 #include "ui/card_images.h"
@@ -62,19 +63,6 @@ platform::Strength strengthFromPreference(const QString& kept, bool strongBefore
   return strongBefore ? platform::Strength::Strong : platform::Strength::Standard;
 }
 
-}  // namespace
-
-void widenForCaption(QMessageBox& box) {
-  // No buttons of the window manager's on a box, as on the turn dialogs.
-  giveTurnCaption(box);
-  const int wanted = captionRoom(box.windowTitle());
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  }
-}
-
-namespace {
 // How long a window manager has to maximise the window before the window does it itself.
 constexpr int kWindowManagerMs = 400;
 

@@ -27,10 +27,6 @@ class TableRecords;
 class HostedTable;
 class LastHandWindow;
 
-// Gives a message box the turn dialogs' caption bar and room for its whole caption (see
-// captionRoom).
-void widenForCaption(QMessageBox& box);
-
 class GameWindow final : public QMainWindow,
                          public platform::Menu,
                          public platform::MessageBoxes,

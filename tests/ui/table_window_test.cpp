@@ -35,6 +35,7 @@
 #include "files/history.h"
 #include "files/statistics.h"
 #include "game/game.h"
+#include "game/points.h"
 #include "platform/platform.h"
 #include "players/talk.h"
 #include "test_files.h"
