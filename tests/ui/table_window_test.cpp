@@ -40,6 +40,7 @@
 #include "ui/balloon.h"
 #include "ui/card_art.h"
 #include "ui/card_images.h"
+#include "ui/deck_split.h"
 #include "ui/desktop_sound.h"
 #include "ui/dialog_units.h"
 #include "ui/game_window.h"
@@ -290,6 +291,69 @@ class TableWindowTest : public QObject {
     }
     QVERIFY2(said.contains("zolba first paint"), said.constData());
   }
+
+  // A deck that takes its time: every card is three hundred thousand small squares in one red,
+  // drawn through six levels of <use> (some seconds for the whole deck), so that a read of it is
+  // still under way when the test goes on. It lies in the test's own data folder, next to the decks of the test folder.
+  void writeSlowDeck() {
+    const QString folder = dir_->path() + QStringLiteral("/share/carddecks/svg-test-slow");
+    QVERIFY(QDir().mkpath(folder));
+    QFile index(folder + QStringLiteral("/index.desktop"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[KDE Backdeck]\nName=Slow Squares\nSVG=slow.svg\n");
+    index.close();
+    QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"7600\" height=\"100\">\n<defs>\n"
+        "<rect id=\"level0\" width=\"0.6\" height=\"0.6\" fill=\"#ff0000\"/>\n";
+    for (int level = 1; level <= 6; ++level) {
+      svg += "<g id=\"level" + QByteArray::number(level) + "\">";
+      for (int i = 0; i < (level < 6 ? 10 : 3); ++i)
+        svg += "<use xlink:href=\"#level" + QByteArray::number(level - 1) + "\" x=\"" +
+               QByteArray::number((i % 5) * (level < 3 ? 0.7 : 7.0)) + "\" y=\"" +
+               QByteArray::number((i / 5) * (level < 3 ? 0.7 : 7.0)) + "\"/>";
+      svg += "</g>\n";
+    }
+    svg += "</defs>\n";
+    for (int card = 0; card <= 52; ++card)
+      svg += "<g id=\"" + ui::svgElement(card).toUtf8() + "\"><rect x=\"" +
+             QByteArray::number(card * 100) +
+             "\" width=\"71\" height=\"96\" fill=\"#ff0000\"/><use xlink:href=\"#level6\" x=\"" +
+             QByteArray::number(card * 100) + "\"/></g>\n";
+    svg += "</svg>\n";
+    QFile file(folder + QStringLiteral("/slow.svg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(svg);
+  }
+
+  // Every card laid out on a table of its own, as the pictures draw it now.
+  struct EveryCard {
+    explicit EveryCard(ui::CardImages& pictures) : view(pictures) {
+      view.resize(size);
+      view.setTableSize(size);
+      view.show();
+      for (int c = 1; c <= 52; ++c) view.place(c, at(c).x(), at(c).y());
+    }
+    static QPoint at(int i) { return QPoint(5 + (i % 14) * 80, 2 + (i / 14) * 100); }
+    // How many of the 52 faces show the colour of the test deck.
+    int inDeckColours() {
+      view.redrawAll();
+      const QImage seen = view.surface();
+      int n = 0;
+      for (int c = 1; c <= 52; ++c)
+        n += QColor(seen.pixel(at(c) + QPoint(35, 48))) == deckColour(c);
+      return n;
+    }
+    int inRed() {
+      const QImage seen = view.surface();
+      int n = 0;
+      for (int c = 1; c <= 52; ++c)
+        n += QColor(seen.pixel(at(c) + QPoint(35, 48))) == QColor(Qt::red);
+      return n;
+    }
+    const QSize size{14 * 80, 5 * 100};
+    ui::TableView view;
+  };
 
   static QByteArray readAll(const QString& name) {
     QFile f(name);
@@ -1575,6 +1639,71 @@ class TableWindowTest : public QObject {
     view.redrawAll();
     QCOMPARE(QColor(view.surface().pixel(at(0) + QPoint(35, 48))),
              QColor(pictures().back(3, 1.0).pixelColor(35, 48)));
+  }
+
+  void anotherDeckChosenStopsTheReadUnderWay() {
+    STEP(writeSlowDeck());
+    ui::CardImages& pictures = ::pictures();
+    bool slowRead = false, stopped = false;
+    answer_->policy = [&](QWidget* m) {
+      chooseDeck(m, QStringLiteral("Slow Squares"));
+      slowRead = pictures.reading() && pictures.deckId() == QStringLiteral("svg-test-slow");
+      // The second deck is chosen while the first is read: the first read ends where it is.
+      chooseDeck(m, QStringLiteral("Test Colours"));
+      const auto& ended = pictures.readsEnded();
+      stopped = !ended.empty() && ended.back().deckId == QStringLiteral("svg-test-slow") &&
+                ended.back().stopped && ended.back().cards < 53;
+      QVERIFY(pictures.reading());
+      click(m, "ok");
+    };
+    trigger(p::kCmdConfigure);
+    QVERIFY(slowRead);
+    QVERIFY(stopped);
+    QCOMPARE(pictures.deckId(), QStringLiteral("svg-test-colours"));
+    EveryCard table(pictures);
+    QTRY_COMPARE(table.inDeckColours(), 52);
+    QVERIFY(pictures.ready());
+    // Nothing of the first deck ever arrives: one read of it, stopped; every other read is of the
+    // second deck and went to its end.
+    int slowReads = 0;
+    for (const ui::CardImages::ReadEnd& r : pictures.readsEnded()) {
+      if (r.deckId == QStringLiteral("svg-test-slow")) {
+        ++slowReads;
+        QVERIFY(r.stopped);
+      } else {
+        QCOMPARE(r.deckId, QStringLiteral("svg-test-colours"));
+        QVERIFY(!r.stopped);
+        QCOMPARE(r.cards, 53);
+      }
+    }
+    QCOMPARE(slowReads, 1);
+    QCOMPARE(table.inRed(), 0);
+    QCOMPARE(table.inDeckColours(), 52);
+    QCOMPARE(preference("cards/deck").toString(), QStringLiteral("svg-test-colours"));
+  }
+
+  void closingTheWindowStopsTheReadUnderWay() {
+    STEP(writeSlowDeck());
+    ui::CardImages& pictures = ::pictures();
+    answer_->policy = [&](QWidget* m) {
+      chooseDeck(m, QStringLiteral("Slow Squares"));
+      click(m, "ok");
+    };
+    trigger(p::kCmdConfigure);
+    QCOMPARE(pictures.deckId(), QStringLiteral("svg-test-slow"));
+    QVERIFY(pictures.reading());
+    // Closed in the middle of the read: once the close is done, nothing is read any more, and the
+    // read ended before the deck's last card.
+    QVERIFY(window_->close());
+    QVERIFY(!pictures.reading());
+    QVERIFY(pictures.ready());
+    QVERIFY(!pictures.readsEnded().empty());
+    const ui::CardImages::ReadEnd last = pictures.readsEnded().back();
+    QCOMPARE(last.deckId, QStringLiteral("svg-test-slow"));
+    QVERIFY(last.stopped);
+    QVERIFY2(last.cards < 53, qPrintable(QString::number(last.cards)));
+    // The deck stays the player's choice for the next start.
+    QCOMPARE(preference("cards/deck").toString(), QStringLiteral("svg-test-slow"));
   }
 
   void damagedDeckFallsBackToOurOwn() {
