@@ -294,7 +294,8 @@ class TableWindowTest : public QObject {
 
   // A deck that takes its time: every card is three hundred thousand small squares in one red,
   // drawn through six levels of <use> (some seconds for the whole deck), so that a read of it is
-  // still under way when the test goes on. It lies in the test's own data folder, next to the decks of the test folder.
+  // still under way when the test goes on. It lies in the test's own data folder, next to the decks
+  // of the test folder.
   void writeSlowDeck() {
     const QString folder = dir_->path() + QStringLiteral("/share/carddecks/svg-test-slow");
     QVERIFY(QDir().mkpath(folder));
