@@ -7,9 +7,9 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "game/card_names.h"
 #include "system/file_access.h"
 #include "text/utf8.h"
-#include "ui/card_decks.h"
 
 namespace zolba::ui {
 
@@ -85,6 +85,19 @@ class ByteOffsets {
 };
 
 }  // namespace
+
+QString svgElement(int card) {
+  if (card < 1 || card > kDeckSize) return QStringLiteral("back");
+  const int rank = cardRank(card);
+  const std::string_view suit = suitWord(cardSuit(card));
+  // The pips by their number, the ace too; the courts by their word.
+  const QString rankPart = rank > 10
+                               ? QString::fromLatin1(rankWord(rank).data(),
+                                                     static_cast<qsizetype>(rankWord(rank).size()))
+                               : QString::number(rank);
+  return rankPart + QLatin1Char('_') +
+         QString::fromLatin1(suit.data(), static_cast<qsizetype>(suit.size()));
+}
 
 QByteArray unpackDeckText(const QByteArray& raw, qsizetype maxBytes) {
   if (raw.startsWith("\x1f\x8b")) return gunzip(raw, maxBytes);

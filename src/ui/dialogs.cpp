@@ -450,7 +450,8 @@ QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
   return dialog;
 }
 
-QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRequest& request,
+QDialog* openNamesDialog(QWidget* owner, QWidget* table, CardImages& pictures,
+                         const platform::NamesRequest& request,
                          const std::function<void(platform::NamesReply)>& answered) {
   auto* dialog = new UnitDialog(owner, true);
   UnitDialog& d = *dialog;
@@ -491,7 +492,6 @@ QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRe
   QPushButton* change = d.button("changeCards", "Change Cards", d.du(26, 90, 50, 14), false);
   // The deck: our own or one of the desktop's. The table shows a deck as soon as it is chosen;
   // Cancel goes back to the one before.
-  CardImages& pictures = CardImages::instance();
   state->deckBefore = pictures.deckId();
   state->deckBackBefore = pictures.deckBack();
   d.label("deckLabel", QStringLiteral("Card deck:"), d.du(0, 110, 34, 12),

@@ -12,6 +12,8 @@
 
 namespace zolba::ui {
 
+class CardImages;
+
 // The scale the owner's table is shown at, kept on the owner: a dialog's font, and so its size
 // in dialog units, grows with it (never below the desktop's own size).
 inline constexpr const char* kDialogScaleProperty = "zolbaDialogScale";
@@ -32,8 +34,10 @@ QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
 // The card dialog: "Yes" (true) or "No".
 QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
                         const std::function<void(bool)>& answered);
-// "Change Player's Names": the six names and the card back, previewed on the pile.
-QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRequest& request,
+// "Change Player's Names": the six names and the card back, previewed on the pile; the deck,
+// chosen among the window's pictures and shown at once.
+QDialog* openNamesDialog(QWidget* owner, QWidget* table, CardImages& pictures,
+                         const platform::NamesRequest& request,
                          const std::function<void(platform::NamesReply)>& answered);
 QDialog* openAboutDialog(QWidget* owner, QWidget* table, std::function<void()> closed);
 QDialog* openWinnersDialog(QWidget* owner, QWidget* table, const QString& text,
