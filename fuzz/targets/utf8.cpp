@@ -1,12 +1,13 @@
 // Any bytes at all as UTF-8: the one decoder must agree with a second, plainly written reading of
 // the encoding (code points by their bits, then the range of each length), and what the game
 // builds on it (the validity check, the cut, the tail a truncated read drops) keeps its word.
+#include "text/utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "promise.h"
-#include "text/utf8.h"
 
 namespace {
 
