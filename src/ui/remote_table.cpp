@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "ui/balloon.h"
+#include "ui/card_images.h"
 #include "ui/dialogs.h"
 #include "ui/game_window.h"
 #include "ui/panels.h"
@@ -209,7 +210,8 @@ JoinWindow::JoinWindow(int connected, const net::Address& where, const std::stri
                        platform::Sound* sound)
     : code_(code),
       sound_(sound),
-      table_(new TableView(this)),
+      pictures_(std::make_unique<CardImages>()),
+      table_(new TableView(*pictures_, this)),
       panels_(std::make_unique<PanelsView>(table_)),
       balloon_(new BalloonView(table_)),
       status_(new QLabel(this)),
@@ -229,6 +231,8 @@ JoinWindow::JoinWindow(int connected, const net::Address& where, const std::stri
     setProperty(kDialogScaleProperty, table_->scale());
   };
   table_->onLeftPress = [this](int x, int y) { peek(x, y); };
+  pictures_->onChanged = [this] { table_->redrawAll(); };
+  pictures_->loadPreferences();
   resize(800, 600);
   status_->setText(QStringLiteral("Joining the table at %1:%2")
                        .arg(QString::fromStdString(where.host))
@@ -267,6 +271,7 @@ JoinWindow::~JoinWindow() {
 
 void JoinWindow::closeEvent(QCloseEvent* event) {
   notifiers_.stop();
+  pictures_->stopReading();
   if (asking_) delete asking_.data();
   if (link_) {
     link_->leave();
