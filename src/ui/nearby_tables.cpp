@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QSysInfo>
+#include <mutex>
 
 #ifdef ZOLBA_AVAHI
 #include <avahi-client/client.h>
@@ -72,6 +73,8 @@ struct TableAnnouncer::Avahi {
   AvahiEntryGroup* group = nullptr;
   char* name = nullptr;
   std::uint16_t port = 0;
+  mutable std::mutex said;  // guards the name as the window reads it
+  QString named;
 
   ~Avahi() {
     loop.stop();
@@ -96,6 +99,10 @@ struct TableAnnouncer::Avahi {
     char* next = avahi_alternative_service_name(name);
     avahi_free(name);
     name = next;
+    {
+      const std::lock_guard<std::mutex> lock(said);
+      named = QString::fromUtf8(name);
+    }
     if (group != nullptr) avahi_entry_group_reset(group);
     announce(c);
   }
@@ -117,6 +124,7 @@ struct TableAnnouncer::Avahi {
 TableAnnouncer::TableAnnouncer(const QString& name, std::uint16_t port)
     : avahi_(std::make_unique<Avahi>()) {
   avahi_->name = avahi_strdup(name.toUtf8().constData());
+  avahi_->named = name;
   avahi_->port = port;
   if (!avahi_->loop.start(&Avahi::clientTold, avahi_.get())) avahi_.reset();
 }
@@ -124,6 +132,12 @@ TableAnnouncer::TableAnnouncer(const QString& name, std::uint16_t port)
 TableAnnouncer::~TableAnnouncer() = default;
 
 bool TableAnnouncer::running() const { return avahi_ != nullptr; }
+
+QString TableAnnouncer::name() const {
+  if (!avahi_) return {};
+  const std::lock_guard<std::mutex> lock(avahi_->said);
+  return avahi_->named;
+}
 
 struct TableFinder::Avahi {
   TableFinder* finder = nullptr;
@@ -189,6 +203,7 @@ struct TableAnnouncer::Avahi {};
 TableAnnouncer::TableAnnouncer(const QString&, std::uint16_t) {}
 TableAnnouncer::~TableAnnouncer() = default;
 bool TableAnnouncer::running() const { return false; }
+QString TableAnnouncer::name() const { return {}; }
 
 struct TableFinder::Avahi {};
 TableFinder::TableFinder(QObject* parent) : QObject(parent) {}

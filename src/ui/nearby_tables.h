@@ -34,6 +34,9 @@ class TableAnnouncer {
   TableAnnouncer(const TableAnnouncer&) = delete;
   TableAnnouncer& operator=(const TableAnnouncer&) = delete;
   bool running() const;
+  // The name it is announced with now: another table of the same name on the network makes it
+  // take the next ("… #2").
+  QString name() const;
 
  private:
   struct Avahi;

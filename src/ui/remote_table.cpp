@@ -134,8 +134,7 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code,
   window_.records()->watchers().add(&view_);
   notifiers_.watch(link_->listenFd(), link_->joinerFd(), link_->wantsToWrite());
   say("Hosting a table on port " + std::to_string(link_->port()) + ": waiting for seat 4 to join");
-  announcedAs_ = tableNameHere();
-  announcer_ = std::make_unique<TableAnnouncer>(announcedAs_, link_->port());
+  announcer_ = std::make_unique<TableAnnouncer>(tableNameHere(), link_->port());
   if (!announcer_->running()) announcer_.reset();
 }
 

@@ -80,7 +80,7 @@ class HostedTable {
   bool joined() const { return link_->joined(); }
   // The name the table is announced with on the local network; empty when it is not (no
   // Avahi daemon at hand).
-  QString announcedAs() const { return announcer_ ? announcedAs_ : QString(); }
+  QString announcedAs() const { return announcer_ ? announcer_->name() : QString(); }
   // The joiner is told the table ends and nobody is listened to any more; the window's own
   // services and seat come back once the step under way has ended (finish()).
   void end(const std::string& why);
@@ -104,7 +104,6 @@ class HostedTable {
   std::unique_ptr<net::RemoteSeat> remote_;
   std::unique_ptr<HostedSeat> seat_;
   LinkNotifiers notifiers_;
-  QString announcedAs_;
   std::unique_ptr<TableAnnouncer> announcer_;
   bool ended_ = false;
 };

@@ -371,20 +371,30 @@ class TwoTablesTest : public QObject {
         if (nearby->item(i)->text().startsWith(name + QLatin1Char(' '))) return nearby->item(i);
       return nullptr;
     };
-    const QString ours = host_->hosted()->announcedAs();
-    if (!finder->running() || ours.isEmpty()) {
+    // The line of the table hosted here, known by its port (its name may be another table's
+    // on this network, and then changes).
+    auto ours = [&nearby, port]() -> QListWidgetItem* {
+      for (int i = 0; i < nearby->count(); ++i)
+        if (nearby->item(i)->text().endsWith(QStringLiteral(":%1)").arg(port)))
+          return nearby->item(i);
+      return nullptr;
+    };
+    const QString announced = host_->hosted()->announcedAs();
+    if (!finder->running() || announced.isEmpty()) {
       // No daemon: nothing is announced, nothing is heard of.
-      QVERIFY(ours.isEmpty());
+      QVERIFY(announced.isEmpty());
       QTest::qWait(50);
       QVERIFY(!nearby->isVisible());
     } else {
       // The table hosted here is heard of, and its address joins it.
-      QTRY_VERIFY_WITH_TIMEOUT(line(ours) != nullptr, 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(ours() != nullptr, 10000);
+      QVERIFY2(ours()->text().startsWith(QStringLiteral("Ostrel Zolba on ")),
+               qPrintable(ours()->text()));
       QTest::mouseClick(nearby->viewport(), Qt::LeftButton, {},
-                        nearby->visualItemRect(line(ours)).center());
+                        nearby->visualItemRect(ours()).center());
       QVERIFY2(address->text().endsWith(QStringLiteral(":%1").arg(port)),
                qPrintable(address->text()));
-      qInfo("heard of \"%s\" at %s through Avahi", qPrintable(ours), qPrintable(address->text()));
+      qInfo("heard of %s through Avahi", qPrintable(ours()->text()));
       d->findChild<QLineEdit*>(QStringLiteral("code"))->setText(code);
       STEP(click(d, "join"));
       QTRY_VERIFY((joined_ = joinWindow()) != nullptr);
@@ -395,10 +405,10 @@ class TwoTablesTest : public QObject {
       finder = d->findChild<ui::TableFinder*>(QStringLiteral("tableFinder"));
       nearby = d->findChild<QListWidget*>(QStringLiteral("nearby"));
       address = d->findChild<QLineEdit*>(QStringLiteral("address"));
-      QTRY_VERIFY_WITH_TIMEOUT(line(ours) != nullptr, 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(ours() != nullptr, 10000);
       // Hosting stopped: the table is heard of no more.
       host_->stopHosting();
-      QTRY_VERIFY_WITH_TIMEOUT(line(ours) == nullptr, 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(ours() == nullptr, 10000);
     }
     const int before = nearby->count();
     finder->found({QStringLiteral("Ostrel Zolba on north"), QStringLiteral("192.168.1.20"), 47119});
