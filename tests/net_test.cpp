@@ -51,6 +51,11 @@ TEST(Wire, EveryKindReadsBackAsWritten) {
   m.name = "Lucky Lou";
   all.push_back(m);
   m = {};
+  m.kind = Kind::View;
+  m.op = "relay.card";
+  m.numbers = {17, 824, -541};
+  all.push_back(m);
+  m = {};
   m.kind = Kind::Box;
   m.data = {0, 1, 2, 250, 251, 252, 253};
   all.push_back(m);
@@ -86,6 +91,8 @@ TEST(Wire, RefusesWhatBreaksTheProtocol) {
       R"({"v":1,"t":"view","op":"cards.erase","n":[99999999999]})",     // out of bounds
       R"({"v":1,"t":"view","op":"cards.erase","n":[[1]]})",             // nested
       R"({"v":1,"t":"view","op":"panels.caption"})",                    // text missing
+      R"({"v":1,"t":"view","op":"relay.seat","n":[4,1]})",              // a shift without y
+      R"({"v":1,"t":"view","op":"table.relay","n":[936,891,0]})",       // one number too many
       R"({"v":1,"t":"view","op":"format.disk","n":[]})",                // no such view
       R"({"v":1,"t":"hello","salt":"00","nonce":"00","stream":"00"})",  // short bytes
       R"({"v":1,"t":"box","data":"!!!!"})",                             // not base64

@@ -34,6 +34,17 @@ void TableFinder::gone(const QString& name) {
   if (onGone) onGone(name);
 }
 
+void TableFinder::seen(const QString& name, int where) { heardOn_[name].insert(where); }
+
+void TableFinder::unseen(const QString& name, int where) {
+  auto it = heardOn_.find(name);
+  if (it == heardOn_.end()) return;
+  it->second.erase(where);
+  if (!it->second.empty()) return;
+  heardOn_.erase(it);
+  gone(name);
+}
+
 #ifdef ZOLBA_AVAHI
 
 // Avahi runs its own thread (its threaded poll); everything it calls back runs there. The
@@ -166,16 +177,20 @@ struct TableFinder::Avahi {
                       AvahiBrowserEvent event, const char* name, const char* type,
                       const char* domain, AvahiLookupResultFlags, void* data) {
     auto* self = static_cast<Avahi*>(data);
+    TableFinder* finder = self->finder;
+    const int where = static_cast<int>(interface) * 4 + static_cast<int>(protocol) + 1;
     if (event == AVAHI_BROWSER_NEW) {
+      const QString heard = QString::fromUtf8(name);
+      QMetaObject::invokeMethod(
+          finder, [finder, heard, where] { finder->seen(heard, where); }, Qt::QueuedConnection);
       // IPv4 addresses only: a link-local IPv6 one is of no use without its interface.
       avahi_service_resolver_new(avahi_service_browser_get_client(b), interface, protocol, name,
                                  type, domain, AVAHI_PROTO_INET, AvahiLookupFlags(0), resolved,
                                  self);
     } else if (event == AVAHI_BROWSER_REMOVE) {
-      TableFinder* finder = self->finder;
       const QString gone = QString::fromUtf8(name);
       QMetaObject::invokeMethod(
-          finder, [finder, gone] { finder->gone(gone); }, Qt::QueuedConnection);
+          finder, [finder, gone, where] { finder->unseen(gone, where); }, Qt::QueuedConnection);
     }
   }
   static void clientTold(AvahiClient* c, AvahiClientState state, void* data) {

@@ -8,7 +8,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace zolba::ui {
 
@@ -57,6 +59,11 @@ class TableFinder final : public QObject {
   void gone(const QString& name);
 
  private:
+  // A table is heard of on each interface and protocol apart: it is gone when it has gone
+  // from every one.
+  void seen(const QString& name, int where);
+  void unseen(const QString& name, int where);
+  std::map<QString, std::set<int>> heardOn_;
   struct Avahi;
   std::unique_ptr<Avahi> avahi_;
 };
