@@ -197,7 +197,7 @@ TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
     const std::size_t from = sent.size();
     game.onMenuCommand(platform::kCmdDeal);
     std::array<CardId, kSeats + 1> hole{};
-    for (SeatNo s = 1; s <= kSeats; ++s) hole[at(s)] = game.holeCard(s);
+    for (SeatNo s = 1; s <= kSeats; ++s) hole[seatIndex(s)] = game.holeCard(s);
     while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
     ASSERT_EQ(showdowns.size(), static_cast<std::size_t>(hand + 1));
     const std::size_t showdown = showdowns.back();
@@ -215,7 +215,7 @@ TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
         EXPECT_EQ(face, hole[4]);
       }
       for (SeatNo s = 1; s <= kSeats; ++s) {
-        if (s == 4 || face != hole[at(s)]) continue;
+        if (s == 4 || face != hole[seatIndex(s)]) continue;
         EXPECT_GE(i, showdown) << "seat " << s << "'s hole card before the showdown";
         revealed.insert(face);
       }

@@ -5,7 +5,7 @@ namespace zolba {
 
 Task<> Game::dealFaceUpCard() {
   const SeatNo s = table.currentSeat;
-  const auto i = at(s);
+  const auto i = seatIndex(s);
   if (current().out) co_return;
   const int destX = layout.cardX[i];
   const int destY = layout.cardY[i];

@@ -20,8 +20,8 @@ void Game::drawInstructions() {
 
 void Game::drawNameLabel(SeatNo s) {
   // Seat 4 writes its name below its cards, every other seat above them.
-  const int x = layout.homeX[at(s)];
-  const int y = s == 4 ? layout.homeY[at(s)] + 101 : layout.homeY[at(s)] - layout.textHeight - 2;
+  const int x = layout.homeX[seatIndex(s)];
+  const int y = s == 4 ? layout.homeY[seatIndex(s)] + 101 : layout.homeY[seatIndex(s)] - layout.textHeight - 2;
   os.drawing->drawSeatName(s, x, y, seat(s).name, s == table.dealer);
 }
 

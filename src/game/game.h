@@ -59,8 +59,8 @@ class Game final : private Chance {
   GameEvents& events() { return *watcher_; }
   // nullptr gives the seat back to its default: a person at seats 1 and 4, else the computer.
   void setInput(SeatNo s, SeatInput* input);
-  SeatInput& input(SeatNo s) { return *inputs_[at(s)]; }
-  bool playedByPerson(SeatNo s) const { return inputs_[at(s)]->isPerson(); }
+  SeatInput& input(SeatNo s) { return *inputs_[seatIndex(s)]; }
+  bool playedByPerson(SeatNo s) const { return inputs_[seatIndex(s)]->isPerson(); }
   // Seats 1 and 4 may be given to the computer: it then plays them as it plays the others.
   void setPlayedByComputer(SeatNo s, bool byComputer) {
     setInput(s, byComputer ? &computerPlayer() : nullptr);
@@ -90,8 +90,8 @@ class Game final : private Chance {
   std::string betHint(SeatNo s);
   std::string cardHint(SeatNo s);
 
-  SeatState& seat(SeatNo s) { return table.seats[at(s)]; }
-  const SeatState& seat(SeatNo s) const { return table.seats[at(s)]; }
+  SeatState& seat(SeatNo s) { return table.seats[seatIndex(s)]; }
+  const SeatState& seat(SeatNo s) const { return table.seats[seatIndex(s)]; }
   SeatState& current() { return seat(table.currentSeat); }
   CardId holeCard(SeatNo s) const {
     return table.deck[static_cast<std::size_t>(holeCardPosition(s))];

@@ -80,7 +80,7 @@ Task<> Game::dealHand() {
   drawInstructions();
   bool anyPerson = false;
   for (const SeatNo s : kHoleOrder) {
-    const auto i = at(s);
+    const auto i = seatIndex(s);
     const CardId card = holeCard(s);
     // A person's hole card lies face down and answers a click; a computer player's never does.
     const bool person = playedByPerson(s);

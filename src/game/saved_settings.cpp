@@ -9,7 +9,7 @@ Settings settingsOf(const Game& g) {
   Settings s;
   s.soundOn = g.table.soundOn;
   s.cardBack = g.table.cardBack;
-  for (SeatNo n = 1; n <= kSeats; ++n) s.names[at(n) - 1] = g.seat(n).name;
+  for (SeatNo n = 1; n <= kSeats; ++n) s.names[seatIndex(n) - 1] = g.seat(n).name;
   return s;
 }
 }  // namespace
@@ -24,7 +24,7 @@ bool Game::readSettings() {
     os.window->postClose();
     return false;
   }
-  for (SeatNo n = 1; n <= kSeats; ++n) seat(n).name = s.names[at(n) - 1];
+  for (SeatNo n = 1; n <= kSeats; ++n) seat(n).name = s.names[seatIndex(n) - 1];
   return true;
 }
 

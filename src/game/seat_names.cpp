@@ -6,9 +6,9 @@ namespace zolba {
 
 Task<> Game::runNamesDialog() {
   platform::NamesRequest request;
-  for (SeatNo s = 1; s <= kSeats; ++s) request.names[at(s) - 1] = seat(s).name;
+  for (SeatNo s = 1; s <= kSeats; ++s) request.names[seatIndex(s) - 1] = seat(s).name;
   request.design = table.cardBack;
-  for (const SeatNo s : {1, 4}) request.byComputer[at(s)] = !playedByPerson(s);
+  for (const SeatNo s : {1, 4}) request.byComputer[seatIndex(s)] = !playedByPerson(s);
   request.strength = strength();
   request.changeCards = [this](int designOnShow) { return configureChangeCards(designOnShow); };
   request.previewBack = [this](int design) {
@@ -18,7 +18,7 @@ Task<> Game::runNamesDialog() {
   os.window->runNamesDialog(request, answered);
   const platform::NamesReply reply = co_await answered;
   if (!reply.accepted) co_return;
-  for (const SeatNo s : {1, 4}) setPlayedByComputer(s, reply.byComputer[at(s)]);
+  for (const SeatNo s : {1, 4}) setPlayedByComputer(s, reply.byComputer[seatIndex(s)]);
   setStrength(reply.strength);
   configureAccept(reply.names, reply.design);
 }
@@ -32,7 +32,7 @@ int Game::configureChangeCards(int designOnShow) {
 void Game::configureAccept(const std::array<std::string, kSeats>& names, int designOnShow) {
   for (SeatNo s = 1; s <= kSeats; ++s) {
     // A name is one line of the settings file: what follows a pasted line end is not kept.
-    const std::string& typed = names[at(s) - 1];
+    const std::string& typed = names[seatIndex(s) - 1];
     seat(s).name = cutUtf8(typed.substr(0, typed.find_first_of("\r\n")), kTypedNameMax);
   }
   os.window->focusMainWindow();

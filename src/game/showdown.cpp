@@ -64,14 +64,14 @@ Task<> Game::showdown() {
   result.oddChip = pay.oddChip;
   for (const SeatNo s : result.lowWinners) seat(s).bank += lowShare;
   for (const SeatNo s : result.highWinners) seat(s).bank += highShare;
-  for (SeatNo s = 1; s <= kSeats; ++s) result.totalPoints[at(s)] = seat(s).totalPoints;
+  for (SeatNo s = 1; s <= kSeats; ++s) result.totalPoints[seatIndex(s)] = seat(s).totalPoints;
   result.lowShare = lowShare;
   result.highShare = highShare;
   events().showdownPaid(result);
 
   for (const SeatNo s : kHoleOrder) {
     os.cards->setFaceUp(holeCard(s), true);
-    os.cards->repaint(holeCard(s), layout.homeX[at(s)], layout.homeY[at(s)]);
+    os.cards->repaint(holeCard(s), layout.homeX[seatIndex(s)], layout.homeY[seatIndex(s)]);
   }
   for (SeatNo s = 1; s <= kSeats; ++s) writeBank(s);
   for (SeatNo s = 1; s <= kSeats; ++s) writePoints(s, pointsText(seat(s).totalPoints));

@@ -47,7 +47,7 @@ void Game::setStrength(Strength strength) {
   // The seats the computer played go to the players of the new strength.
   SeatInput* const after = &computerPlayer();
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (inputs_[at(s)] == before) inputs_[at(s)] = after;
+    if (inputs_[seatIndex(s)] == before) inputs_[seatIndex(s)] = after;
   }
 }
 

@@ -52,8 +52,8 @@ Task<> Game::bettingTurn() {
   q.name = st.name;
   q.currentBet = table.currentBet;
   if (in.isPerson()) {
-    q.refusal = std::move(refusals_[at(s)]);
-    refusals_[at(s)].clear();
+    q.refusal = std::move(refusals_[seatIndex(s)]);
+    refusals_[seatIndex(s)].clear();
     q.hint = [this, s] { return betHint(s); };
     showStatus(st.name + " is betting");
     if (os.status != nullptr) os.status->showDeciding(s);
@@ -87,7 +87,7 @@ void Game::applyPersonBet(const BetAnswer& answer) {
                                        : BetRefusal::None;
   const bool accepted = refusal == BetRefusal::None;
   if (!accepted) {
-    refusals_[at(s)] = refusal == BetRefusal::NotABet
+    refusals_[seatIndex(s)] = refusal == BetRefusal::NotABet
                            ? std::to_string(n) + " is not a bet"
                            : std::to_string(n) + " is below your bet of " + std::to_string(old);
   }

@@ -31,8 +31,8 @@ void relayTable(TableView& view, Game& game, QSize size) {
     int dx = after.pileX - before.pileX;
     int dy = after.pileY - before.pileY;
     if (s != 0) {
-      dx = after.homeX[at(s)] - before.homeX[at(s)];
-      dy = after.homeY[at(s)] - before.homeY[at(s)];
+      dx = after.homeX[seatIndex(s)] - before.homeX[seatIndex(s)];
+      dy = after.homeY[seatIndex(s)] - before.homeY[seatIndex(s)];
     }
     return platform::CardTable::Point{item.rect.x + dx, item.rect.y + dy};
   };

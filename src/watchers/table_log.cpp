@@ -192,7 +192,7 @@ void TableLog::announce(const std::string& text) { add(text); }
 void TableLog::showdownPaid(const ShowdownResult& r) {
   std::string totals = "Showdown:";
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    const Points t = r.totalPoints[at(s)];
+    const Points t = r.totalPoints[seatIndex(s)];
     totals += std::string(s > 1 ? "," : "") + " " + name(s) + " " +
               (t > 0.0f ? logPoints(t) : std::string("out"));
   }

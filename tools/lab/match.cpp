@@ -34,25 +34,25 @@ class HandWatcher final : public GameEvents {
   explicit HandWatcher(const Game& game) : game_(game) {}
   void dealt(std::uint32_t) override {
     for (SeatNo s = 1; s <= kSeats; ++s) {
-      bankAtDeal[at(s)] = game_.seat(s).bank;
-      won[at(s)] = 0;
-      lowWin[at(s)] = highWin[at(s)] = split[at(s)] = bust[at(s)] = drop[at(s)] = false;
+      bankAtDeal[seatIndex(s)] = game_.seat(s).bank;
+      won[seatIndex(s)] = 0;
+      lowWin[seatIndex(s)] = highWin[seatIndex(s)] = split[seatIndex(s)] = bust[seatIndex(s)] = drop[seatIndex(s)] = false;
     }
   }
   void droppedOut(SeatNo s, DropCause cause) override {
-    if (cause == DropCause::Bust) bust[at(s)] = true;
-    if (cause == DropCause::Drop || cause == DropCause::Fold) drop[at(s)] = true;
+    if (cause == DropCause::Bust) bust[seatIndex(s)] = true;
+    if (cause == DropCause::Drop || cause == DropCause::Fold) drop[seatIndex(s)] = true;
   }
   void showdownPaid(const ShowdownResult& r) override {
     // The banks now hold the pay-out and are not yet reset for a new dealing round.
-    for (SeatNo s = 1; s <= kSeats; ++s) won[at(s)] = game_.seat(s).bank - bankAtDeal[at(s)];
+    for (SeatNo s = 1; s <= kSeats; ++s) won[seatIndex(s)] = game_.seat(s).bank - bankAtDeal[seatIndex(s)];
     for (const SeatNo s : r.lowWinners) {
-      lowWin[at(s)] = true;
-      split[at(s)] = r.lowWinners.size() > 1;
+      lowWin[seatIndex(s)] = true;
+      split[seatIndex(s)] = r.lowWinners.size() > 1;
     }
     for (const SeatNo s : r.highWinners) {
-      highWin[at(s)] = true;
-      split[at(s)] = split[at(s)] || r.highWinners.size() > 1;
+      highWin[seatIndex(s)] = true;
+      split[seatIndex(s)] = split[seatIndex(s)] || r.highWinners.size() > 1;
     }
   }
 
@@ -118,17 +118,17 @@ class LabTable {
         const SeatNo s = i + 1;
         const auto t = static_cast<std::size_t>(tableIn(i, r));
         TableSums& ts = sums[t];
-        const Chips won = watcher_.won[at(s)];
+        const Chips won = watcher_.won[seatIndex(s)];
         dealChips_[t] += won;
         ts.seatHands += 1;
-        ts.lowWins += watcher_.lowWin[at(s)];
-        ts.highWins += watcher_.highWin[at(s)];
-        ts.splitWins += watcher_.split[at(s)];
-        ts.busts += watcher_.bust[at(s)];
-        ts.drops += watcher_.drop[at(s)];
+        ts.lowWins += watcher_.lowWin[seatIndex(s)];
+        ts.highWins += watcher_.highWin[seatIndex(s)];
+        ts.splitWins += watcher_.split[seatIndex(s)];
+        ts.busts += watcher_.bust[seatIndex(s)];
+        ts.drops += watcher_.drop[seatIndex(s)];
         ts.handsBySeat[static_cast<std::size_t>(i)] += 1;
         ts.winsBySeat[static_cast<std::size_t>(i)] +=
-            watcher_.lowWin[at(s)] || watcher_.highWin[at(s)];
+            watcher_.lowWin[seatIndex(s)] || watcher_.highWin[seatIndex(s)];
         ts.chipsBySeat[static_cast<std::size_t>(i)] += won;
         ts.chipsSqBySeat[static_cast<std::size_t>(i)] += won * won;
       }

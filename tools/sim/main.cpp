@@ -116,7 +116,7 @@ Options parseOptions(int argc, char** argv) {
     } else if (name == "--computer-seats") {
       if (value == "1" || value == "4" || value == "1,4" || value == "4,1") {
         for (const char c : value) {
-          if (c != ',') o.byComputer[at(c - '0')] = true;
+          if (c != ',') o.byComputer[seatIndex(c - '0')] = true;
         }
       } else {
         usage("--computer-seats takes 1, 4 or 1,4: " + value);
@@ -133,7 +133,7 @@ Options parseOptions(int argc, char** argv) {
     }
   }
   if (o.remoteSeat != !o.remote.listen.empty()) usage("--remote-seat 4 and --listen go together");
-  if (o.remoteSeat && o.byComputer[at(4)]) usage("seat 4 is either remote or the computer's");
+  if (o.remoteSeat && o.byComputer[seatIndex(4)]) usage("seat 4 is either remote or the computer's");
   if (!o.remote.join.empty() && o.remoteSeat) usage("--join plays seat 4 of another host");
   return o;
 }
@@ -227,7 +227,7 @@ int run(const Options& o) {
   game.winners.syncEachRound = false;
   humans.lookAt(&game.table);
   for (const SeatNo s : {1, 4}) {
-    if (o.byComputer[at(s)]) {
+    if (o.byComputer[seatIndex(s)]) {
       game.setPlayedByComputer(s, true);
     } else {
       game.setInput(s, &humans);

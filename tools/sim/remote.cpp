@@ -143,8 +143,8 @@ int runJoiner(const RemoteOptions& o, Humans& humans) {
       reply.flag = a.kind == BetAnswer::Kind::Fold;
       reply.text = a.entry;
     } else if (m.kind == net::Kind::Card) {
-      mine.seats[at(m.seat)].totalPoints = static_cast<Points>(m.points);
-      mine.seats[at(m.seat)].target = m.target;
+      mine.seats[seatIndex(m.seat)].totalPoints = static_cast<Points>(m.points);
+      mine.seats[seatIndex(m.seat)].target = m.target;
       CardQuestion q;
       q.seat = m.seat;
       q.name = m.name;
