@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/game.h"
+#include "game/table_setup.h"
 #include "net/seal.h"
 #include "net/seat_view.h"
 #include "net/wire.h"
@@ -186,19 +187,19 @@ struct ViewFixture : ::testing::Test, GameEvents {
   }
   void playHand() {
     game.onMenuCommand(platform::kCmdDeal);
-    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    while (!game.table().gameOver) game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
   }
 };
 
 TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
   ASSERT_TRUE(game.startUp());
-  game.table.humansFaceUp = true;  // seat 1's hole card lies face up on the host's screen
+  TableSetUp(game).table().humansFaceUp = true;  // seat 1's hole card lies face up on the host's screen
   for (int hand = 0; hand < 6; ++hand) {
     const std::size_t from = sent.size();
     game.onMenuCommand(platform::kCmdDeal);
     std::array<CardId, kSeats + 1> hole{};
     for (SeatNo s = 1; s <= kSeats; ++s) hole[seatIndex(s)] = game.holeCard(s);
-    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    while (!game.table().gameOver) game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
     ASSERT_EQ(showdowns.size(), static_cast<std::size_t>(hand + 1));
     const std::size_t showdown = showdowns.back();
     bool own = false;
@@ -235,7 +236,7 @@ TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
     for (const Message& m : sent)
       if (m.op == "cards.place") placed.push_back(m.numbers[0]);
     handleOf.push_back(placed);
-    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    while (!game.table().gameOver) game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
   }
   ASSERT_FALSE(handleOf[0].empty());
   EXPECT_NE(handleOf[0], handleOf[1]);

@@ -36,7 +36,7 @@ TEST_F(TalkTest, EachListRunsThroughItsReach) {
     }
   }
   // The lists keep their own places.
-  game.talk.resetPositions();
+  setUp.talk().resetPositions();
   nextPhrase(takePhrases);
   nextPhrase(takePhrases);
   nextPhrase(passPhrases);

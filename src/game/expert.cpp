@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "game/table_setup.h"
 #include "platform/headless.h"
 
 namespace zolba {
@@ -148,14 +149,11 @@ struct ExpertPlayer::Table {
     os.recording = false;
     os.soundDeviceWorks = false;
     os.screen = platform::ScreenMetrics{1024, 728, 16};
-    game.layout.screenWidth = os.screen.width;
-    game.layout.screenHeight = os.screen.height;
-    game.layout.textHeight = os.screen.textHeight;
-    game.layout.computePileAnchor();
-    game.layout.computeSeatAnchors();
-    layout = game.layout;
-    game.winners.kept = false;
-    game.playOnWhenOut = false;
+    game.takeTableSize();
+    TableSetUp(game).layout().computeSeatAnchors();
+    layout = game.layout();
+    game.keepWinnersHistory(false);
+    game.setPlayOnWhenOut(false);
     game.watch(&payout);
   }
 
@@ -188,7 +186,7 @@ struct ExpertPlayer::Table {
     st.aceHigh = false;
     st.out = false;
     game.addToHand(s, hole);
-    game.table.currentSeat = s;
+    TableSetUp(game).table().currentSeat = s;
     const ShownCards& shown = sight.shown[seatIndex(s)];
     bool bust = false;
     for (std::size_t i = 0; i < shown.size() && shown[i] != 0; ++i) {
@@ -209,7 +207,7 @@ struct ExpertPlayer::Table {
   // Sets up what every sample of this decision shares. False when the seat's own hand does not
   // count up to what it holds (then the table's answer stands).
   bool prepare(const TableSight& sight) {
-    TableState& t = game.table;
+    TableState& t = TableSetUp(game).table();
     t = TableState{};
     t.dealer = sight.dealer;
     t.currentBet = sight.currentBet;
@@ -251,7 +249,7 @@ struct ExpertPlayer::Table {
   // One sample: the others' hole cards (agreeing with what they show, as far as a few tries
   // find) and the pile's order, laid out on the table with the seats counted up again.
   void deal(const TableSight& sight) {
-    TableState& t = game.table;
+    TableState& t = TableSetUp(game).table();
     t = start;
     std::array<CardId, kDeckSize> cards = unseen;
     const int n = unseenCount;
@@ -306,8 +304,8 @@ struct ExpertPlayer::Table {
   // The chips the seat holds at the showdown when it gives the answer first, on the deal sampled
   // last (each answer on the same deal and the same clock).
   Chips playOut(SeatNo s, std::optional<BetOutcome> bet, std::optional<bool> take) {
-    game.table = dealt;
-    game.layout = layout;
+    TableSetUp(game).table() = dealt;
+    TableSetUp(game).layout() = layout;
     os.now = clockMs;
     self.firstBet = bet;
     self.firstTake = take;

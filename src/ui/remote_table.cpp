@@ -78,7 +78,7 @@ platform::Later<CardAnswer> HostedSeat::card(platform::FrameArena& frames, const
 HostedTable::HostedTable(GameWindow& window, int port, const std::string& code)
     : window_(window),
       code_(code),
-      inner_(window.game().os),
+      inner_(window.game().services()),
       before_(&window.game().input(4)),
       view_(inner_,
             [this](const net::Message& m) {
@@ -92,7 +92,7 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code)
   where.port = static_cast<std::uint16_t>(port);
   link_ = std::make_unique<net::HostLink>(where, code_);
   Game& game = window_.game();
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, *before_, game.table);
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, *before_, game.table());
   remote_->onChange = [this](const std::string& text) { say(text); };
   // Joined: the size first, then the table as it stands at the next deal.
   link_->onJoined = [this] {
@@ -102,7 +102,7 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code)
   seat_ = std::make_unique<HostedSeat>(*remote_, *link_,
                                        [this](const std::string& text) { say(text); });
   game.setInput(4, seat_.get());
-  game.os = view_.services();
+  game.useServices(view_.services());
   view_.look(&game);
   window_.records()->watchers().add(&view_);
   notifiers_.watch(link_->listenFd(), link_->joinerFd(), link_->wantsToWrite());
@@ -117,9 +117,9 @@ HostedTable::~HostedTable() {
 void HostedTable::say(const std::string& text) {
   const Game& game = window_.game();
   platform::TableStatus st;
-  st.hand = game.table.dealer;
-  st.dealer = game.seat(game.table.dealer).name;
-  st.pot = game.table.pot;
+  st.hand = game.table().dealer;
+  st.dealer = game.seat(game.table().dealer).name;
+  st.pot = game.table().pot;
   st.next = text;
   window_.showStatus(st);
 }
@@ -192,7 +192,7 @@ void HostedTable::finish() {
   Game& game = window_.game();
   window_.records()->watchers().remove(&view_);
   if (&game.input(4) == seat_.get()) game.setInput(4, before_);
-  game.os = inner_;
+  game.useServices(inner_);
   remote_.reset();
   link_.reset();
 }

@@ -17,7 +17,7 @@ SeatNo holder(const Game& game, CardId card) {
 }  // namespace
 
 void relayTable(TableView& view, Game& game, QSize size) {
-  const TableLayout before = game.layout;
+  const TableLayout before = game.layout();
   TableLayout after = before;
   after.screenWidth = size.width();
   after.screenHeight = size.height();
@@ -37,8 +37,7 @@ void relayTable(TableView& view, Game& game, QSize size) {
     return platform::CardTable::Point{item.rect.x + dx, item.rect.y + dy};
   };
   view.relay(size, to);
-  game.takeTableSize();
-  game.layout.moveSeatsFrom(before);
+  game.takeTableSizeInHand();
 }
 
 }  // namespace zolba::ui

@@ -140,7 +140,7 @@ class TwoTablesTest : public QObject {
       } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
         click(card, "no");
       } else if (!host_->inTurn()) {
-        const auto& l = host_->game().layout;
+        const auto& l = host_->game().layout();
         QTest::mouseClick(
             host_->table(), Qt::LeftButton, {},
             host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
@@ -216,7 +216,7 @@ class TwoTablesTest : public QObject {
     QString code;
     STEP(hostTable(port, code));
     STEP(joinTable(port, code));
-    host_->game().table.pauseMs = 30;
+    host_->game().setPauseMs(30);
     host_->action(p::kCmdDeal)->trigger();
 
     QWidget* theirs = playUntilSeatFourBets();
@@ -335,7 +335,7 @@ class TwoTablesTest : public QObject {
     QVERIFY(!host_->inTurn());
     QVERIFY(host_->hosted() == nullptr);
     QVERIFY(game.playedByPerson(4));
-    QVERIFY(game.os.cards == host_->table());
+    QVERIFY(game.services().cards == host_->table());
     QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
     auto* ended = joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox"));
     QVERIFY2(ended->text().contains(QStringLiteral("ended")), qPrintable(ended->text()));

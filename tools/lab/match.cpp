@@ -83,14 +83,11 @@ class LabTable {
       game_.seat(s).name = std::string(1, static_cast<char>('0' + s));
       game_.seat(s).bank = kStartingBank;
     }
-    game_.layout.screenWidth = os_.screen.width;
-    game_.layout.screenHeight = os_.screen.height;
-    game_.layout.textHeight = os_.screen.textHeight;
-    game_.layout.computePileAnchor();
-    game_.table.soundOn = false;  // no sound device: the game would turn them off at once
-    game_.table.pauseMs = pauseMs;
-    game_.winners.kept = false;
-    game_.shuffleBook = book;
+    game_.takeTableSize();
+    game_.setSoundOn(false);  // no sound device: the game would turn them off at once
+    game_.setPauseMs(pauseMs);
+    game_.keepWinnersHistory(false);
+    game_.useShuffleBook(book);
     game_.watch(&watcher_);
   }
 
@@ -147,10 +144,10 @@ class LabTable {
   void playHand(const DealStart& start) {
     // Every rotation of a deal starts from the same clock and dealer, so the same shuffle.
     os_.now = start.clockMs;
-    game_.table.dealer = start.dealer;
+    game_.setDealer(start.dealer);
     for (SeatNo s = 1; s <= kSeats; ++s) game_.seat(s).bank = kStartingBank;
     platform::runNow(game_.startNewDeal());
-    while (!game_.table.gameOver) platform::runNow(game_.onPileClick());
+    while (!game_.table().gameOver) platform::runNow(game_.onPileClick());
   }
 
   platform::Headless os_;

@@ -224,8 +224,8 @@ int run(const Options& o) {
   }
   Game game(remote ? remote->services() : os.services());
   // Hundreds of rounds a second each replace winners.hst whole; it reaches the disk at the end.
-  game.winners.syncEachRound = false;
-  humans.lookAt(&game.table);
+  game.syncWinnersEachRound(false);
+  humans.lookAt(&game.table());
   for (const SeatNo s : {1, 4}) {
     if (o.byComputer[seatIndex(s)]) {
       game.setPlayedByComputer(s, true);
@@ -262,8 +262,8 @@ int run(const Options& o) {
         if (remote) remote->awaitJoiner(stopSignal);
         game.onMenuCommand(platform::kCmdDeal);
         if (remote) remote->drive(game);
-        while (!game.table.gameOver) {
-          game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+        while (!game.table().gameOver) {
+          game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
           if (remote) remote->drive(game);
         }
       }
@@ -286,7 +286,7 @@ int run(const Options& o) {
       traceError = errno != 0 ? errno : EIO;
     }
   }
-  const bool historySynced = syncWinners(game.winners);
+  const bool historySynced = game.flushWinners();
   const bool statisticsFailed =
       !statisticsPath.empty() && !saveStatistics(statistics, statisticsPath);
   if (statisticsFailed) {

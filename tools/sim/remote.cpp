@@ -90,7 +90,7 @@ RemoteHost::~RemoteHost() {
 }
 
 void RemoteHost::seat(Game& game, EventFanOut& watchers) {
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer(), game.table);
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer(), game.table());
   remote_->onChange = [&game](const std::string& text) {
     std::fprintf(stderr, "zolba-sim: %s\n", text.c_str());
     game.showStatus(text);
