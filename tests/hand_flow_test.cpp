@@ -127,7 +127,8 @@ TEST_F(HandFlowTest, TheDealInItsOrder) {
     for (const SeatNo s : {2, 3, 4, 5, 6, 1}) {
       const CardId hole = table.deck[i(s) - 1];
       expected.push_back("card setFaceUp " + str(hole) + " 0");
-      expected.push_back("card place " + str(hole) + seatIndex(layout.homeX[i(s)], layout.homeY[i(s)]));
+      expected.push_back("card place " + str(hole) +
+                         seatIndex(layout.homeX[i(s)], layout.homeY[i(s)]));
       expected.push_back("card setBlocked " + str(hole) + (isHuman(s) ? " 0" : " 1"));
       expected.push_back("text " + seat(s).name);
     }
@@ -603,7 +604,8 @@ TEST_F(HandFlowTest, CardDialogAndThreeNoes) {
       EXPECT_EQ(seat(1).hand[2], card);
       EXPECT_EQ(events.lines.front(), "humanCard 1 yes");
       EXPECT_EQ(events.lines[1].rfind("faceUp 1 " + str(card), 0), 0u);
-      EXPECT_GT(indexOf("card place " + str(card) + seatIndex(layout.pileX + 2, layout.pileY - 2)), 0);
+      EXPECT_GT(indexOf("card place " + str(card) + seatIndex(layout.pileX + 2, layout.pileY - 2)),
+                0);
     } else if (asked) {
       EXPECT_EQ(events.lines, std::vector<std::string>{"humanCard 1 no"});
     } else {
@@ -620,9 +622,9 @@ TEST_F(HandFlowTest, PeekShowsAHumanHoleCardForOneSecond) {
   const int x = layout.homeX[1], y = layout.homeY[1];
   const auto peekLines = [&] {
     return std::vector<std::string>{
-        "card setFaceUp " + str(hole) + " 1", "card erase " + str(hole),
+        "card setFaceUp " + str(hole) + " 1",        "card erase " + str(hole),
         "card place " + str(hole) + seatIndex(x, y), "card erase " + str(hole),
-        "card setFaceUp " + str(hole) + " 0", "card place " + str(hole) + seatIndex(x, y)};
+        "card setFaceUp " + str(hole) + " 0",        "card place " + str(hole) + seatIndex(x, y)};
   };
   os.clearLog();
   auto start = os.now;

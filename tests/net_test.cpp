@@ -193,7 +193,8 @@ struct ViewFixture : ::testing::Test, GameEvents {
 
 TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
   ASSERT_TRUE(game.startUp());
-  TableSetUp(game).table().humansFaceUp = true;  // seat 1's hole card lies face up on the host's screen
+  TableSetUp(game).table().humansFaceUp =
+      true;  // seat 1's hole card lies face up on the host's screen
   for (int hand = 0; hand < 6; ++hand) {
     const std::size_t from = sent.size();
     game.onMenuCommand(platform::kCmdDeal);

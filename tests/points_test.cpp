@@ -104,7 +104,8 @@ TEST_F(PointsTest, SixteenthCardCountsButIsNotRecorded) {
 
 TEST_F(PointsTest, TopCardIsTheLowestPositionStillInThePile) {
   TableSetUp(*game).table().inPile.fill(true);
-  for (int p = 0; p < 12; ++p) TableSetUp(*game).table().inPile[static_cast<std::size_t>(p)] = false;
+  for (int p = 0; p < 12; ++p)
+    TableSetUp(*game).table().inPile[static_cast<std::size_t>(p)] = false;
   TableSetUp(*game).table().deck[12] = 33;
   const Game::TopCard top = takeTopCard();
   EXPECT_EQ(top.position, 12);

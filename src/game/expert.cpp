@@ -264,7 +264,8 @@ struct ExpertPlayer::Table {
         const int j = k + static_cast<int>(stream.below(static_cast<std::uint32_t>(n - k)));
         std::swap(cards[static_cast<std::size_t>(k)], cards[static_cast<std::size_t>(j)]);
         pick[seatIndex(s)] = k;
-        if (!allowed[seatIndex(s)][static_cast<std::size_t>(cardRank(cards[static_cast<std::size_t>(k)]))])
+        if (!allowed[seatIndex(s)]
+                    [static_cast<std::size_t>(cardRank(cards[static_cast<std::size_t>(k)]))])
           fits = false;
         ++k;
       }

@@ -234,7 +234,8 @@ class Game final : private Chance {
   // --- pauses, boxes and sounds (sounds.cpp) ---
   // Awaited, each asks and the step goes on when the pause has passed, the box is closed.
   auto pauseFor(std::int32_t ms) {
-    return platform::asking<Done>([this, ms](Reply<Done>& over) { services_.clock->pause(ms, over); });
+    return platform::asking<Done>(
+        [this, ms](Reply<Done>& over) { services_.clock->pause(ms, over); });
   }
   // A box with a single OK button.
   auto messageBox(const std::string& text, const std::string& caption, platform::Icon icon) {
@@ -262,10 +263,9 @@ class Game final : private Chance {
   void afterCardCycle();  // the bets cleared once a card cycle is over
   ExpertPlayer& coach();
   auto playToEnd(const char* wave) {
-    return platform::asking<Done>(
-        [this, wave](Reply<Done>& ended) {
-          services_.sound->playToEnd(wave, true, *services_.clock, ended);
-        });
+    return platform::asking<Done>([this, wave](Reply<Done>& ended) {
+      services_.sound->playToEnd(wave, true, *services_.clock, ended);
+    });
   }
   // The game's state, shown by the presenter and watched through the events.
   TableState table_;

@@ -42,7 +42,8 @@ bool TableLayout::insidePile(int x, int y) const {
 }
 
 platform::TableRect TableLayout::seatBalloon(SeatNo s) const {
-  return platform::TableRect{homeX[seatIndex(s)], homeY[seatIndex(s)], kBalloonWidth, kBalloonHeight};
+  return platform::TableRect{homeX[seatIndex(s)], homeY[seatIndex(s)], kBalloonWidth,
+                             kBalloonHeight};
 }
 
 platform::TableRect TableLayout::pileBalloon() const {

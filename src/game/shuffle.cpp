@@ -12,7 +12,8 @@ bool Game::notInDeck(CardId card) const {
 
 void Game::shuffleDeck() {
   const std::uint16_t seconds = secondsCount();
-  if (const ShuffleBook::Entry* e = shuffleBook_ != nullptr ? shuffleBook_->find(seconds) : nullptr) {
+  if (const ShuffleBook::Entry* e =
+          shuffleBook_ != nullptr ? shuffleBook_->find(seconds) : nullptr) {
     for (std::size_t p = 0; p < table_.deck.size(); ++p) table_.deck[p] = e->deck[p];
     table_.inPile.fill(true);
     random_.state = e->stateAfterShuffle;
@@ -34,7 +35,8 @@ void Game::shuffleDeck() {
 
 bool Game::oneInFive() {
   const std::uint16_t seconds = secondsCount();
-  if (const ShuffleBook::Entry* e = shuffleBook_ != nullptr ? shuffleBook_->find(seconds) : nullptr) {
+  if (const ShuffleBook::Entry* e =
+          shuffleBook_ != nullptr ? shuffleBook_->find(seconds) : nullptr) {
     random_.state = e->stateAfterChance;
     return e->oneInFive;
   }

@@ -39,8 +39,8 @@ void Game::setStrength(Strength strength) {
   const bool sameTable = (was == Strength::Standard) == (strength == Strength::Standard);
   if (started_ && !sameTable && !readPointsFile(pointsFile(), points_)) {
     services_.boxes->messageBox(strength == Strength::Standard ? "Error Opening POINTS.TXT"
-                                                        : "Error Opening POINTS-STRONG.TXT",
-                         "File Error", platform::Icon::Stop);
+                                                               : "Error Opening POINTS-STRONG.TXT",
+                                "File Error", platform::Icon::Stop);
     strength_ = was;
     return;
   }

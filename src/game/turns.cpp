@@ -39,7 +39,7 @@ bool Game::cardAsked() const {
   const SeatState& st = seat(table_.currentSeat);
   if (st.out) return false;
   return playedByPerson(table_.currentSeat) ? st.passCount < kPassesWhenStood
-                                           : st.passCount <= kMaxPassesAsked;
+                                            : st.passCount <= kMaxPassesAsked;
 }
 
 Task<> Game::bettingTurn() {
@@ -87,9 +87,10 @@ void Game::applyPersonBet(const BetAnswer& answer) {
                                        : BetRefusal::None;
   const bool accepted = refusal == BetRefusal::None;
   if (!accepted) {
-    refusals_[seatIndex(s)] = refusal == BetRefusal::NotABet
-                           ? std::to_string(n) + " is not a bet"
-                           : std::to_string(n) + " is below your bet of " + std::to_string(old);
+    refusals_[seatIndex(s)] =
+        refusal == BetRefusal::NotABet
+            ? std::to_string(n) + " is not a bet"
+            : std::to_string(n) + " is below your bet of " + std::to_string(old);
   }
   if (accepted) {
     st.bet = n;

@@ -47,8 +47,8 @@ TableRecords::TableRecords(QMainWindow* window, Game& game)
   };
   record_.onFailed = [this](const std::string& dayFile) {
     game_.services().boxes->messageBox("The hand history could not be written to " + dayFile +
-                                   "; the hands that cannot be written are not kept.",
-                               "File Error", platform::Icon::Stop);
+                                           "; the hands that cannot be written are not kept.",
+                                       "File Error", platform::Icon::Stop);
   };
   keeper_.onCounted = [this] {
     saveStatistics();
@@ -111,8 +111,9 @@ void TableRecords::saveStatistics() {
   // Said once a run: the next hands try again without another box.
   if (!zolba::saveStatistics(stats_, statisticsPath_) && !statisticsFailureTold_) {
     statisticsFailureTold_ = true;
-    game_.services().boxes->messageBox("The statistics could not be written to " + statisticsPath_ + ".",
-                               "File Error", platform::Icon::Stop);
+    game_.services().boxes->messageBox(
+        "The statistics could not be written to " + statisticsPath_ + ".", "File Error",
+        platform::Icon::Stop);
   }
 }
 

@@ -192,7 +192,10 @@ void TraceWriter::start() {
   if (!out_) return;
   Json j(buffer_);
   j.raw("{\"ev\":\"start\",\"clockMs\":").num(game_.services().clock->tickCount());
-  j.raw(",\"pauseMs\":").num(game_.table().pauseMs).raw(",\"cardBack\":").num(game_.table().cardBack);
+  j.raw(",\"pauseMs\":")
+      .num(game_.table().pauseMs)
+      .raw(",\"cardBack\":")
+      .num(game_.table().cardBack);
   j.raw(",\"names\":").array6([this](Json& k, SeatNo s) { k.text(seat(s).name); }).raw("}");
   line();
 }

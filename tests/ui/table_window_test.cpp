@@ -1453,8 +1453,9 @@ class TableWindowTest : public QObject {
             const int lo = std::min({c.red(), c.green(), c.blue()});
             button = button || (hi < 90 && hi - lo < 30);
           }
-        QVERIFY2(button == (s == game().table().dealer),
-                 qPrintable(QStringLiteral("seat %1, dealer %2").arg(s).arg(game().table().dealer)));
+        QVERIFY2(
+            button == (s == game().table().dealer),
+            qPrintable(QStringLiteral("seat %1, dealer %2").arg(s).arg(game().table().dealer)));
       }
       // Played to its end, and the next seat deals.
       const zolba::SeatNo dealer = game().table().dealer;

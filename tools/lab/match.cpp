@@ -36,7 +36,8 @@ class HandWatcher final : public GameEvents {
     for (SeatNo s = 1; s <= kSeats; ++s) {
       bankAtDeal[seatIndex(s)] = game_.seat(s).bank;
       won[seatIndex(s)] = 0;
-      lowWin[seatIndex(s)] = highWin[seatIndex(s)] = split[seatIndex(s)] = bust[seatIndex(s)] = drop[seatIndex(s)] = false;
+      lowWin[seatIndex(s)] = highWin[seatIndex(s)] = split[seatIndex(s)] = bust[seatIndex(s)] =
+          drop[seatIndex(s)] = false;
     }
   }
   void droppedOut(SeatNo s, DropCause cause) override {
@@ -45,7 +46,8 @@ class HandWatcher final : public GameEvents {
   }
   void showdownPaid(const ShowdownResult& r) override {
     // The banks now hold the pay-out and are not yet reset for a new dealing round.
-    for (SeatNo s = 1; s <= kSeats; ++s) won[seatIndex(s)] = game_.seat(s).bank - bankAtDeal[seatIndex(s)];
+    for (SeatNo s = 1; s <= kSeats; ++s)
+      won[seatIndex(s)] = game_.seat(s).bank - bankAtDeal[seatIndex(s)];
     for (const SeatNo s : r.lowWinners) {
       lowWin[seatIndex(s)] = true;
       split[seatIndex(s)] = r.lowWinners.size() > 1;

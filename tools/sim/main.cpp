@@ -133,7 +133,8 @@ Options parseOptions(int argc, char** argv) {
     }
   }
   if (o.remoteSeat != !o.remote.listen.empty()) usage("--remote-seat 4 and --listen go together");
-  if (o.remoteSeat && o.byComputer[seatIndex(4)]) usage("seat 4 is either remote or the computer's");
+  if (o.remoteSeat && o.byComputer[seatIndex(4)])
+    usage("seat 4 is either remote or the computer's");
   if (!o.remote.join.empty() && o.remoteSeat) usage("--join plays seat 4 of another host");
   return o;
 }
