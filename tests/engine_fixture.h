@@ -17,6 +17,7 @@
 #include "files/settings.h"
 #include "files/strategy.h"
 #include "game/game.h"
+#include "game/strategy_files.h"
 #include "game/table_setup.h"
 #include "platform/headless.h"
 #include "players/assessment.h"
@@ -161,7 +162,7 @@ class EngineTest : public ::testing::Test {
   void recordChampion(SeatNo leader) {
     zolba::recordChampion(setUp.winners(), seat(leader).name, seat(leader).bank);
   }
-  void loadStrategyFiles() { zolba::loadStrategyFiles(phraseBook, pointsTable, os); }
+  void loadStrategyFiles() { loadStrategyFilesOrSay(phraseBook, pointsTable, os); }
   void showTalk(int, int, bool beep = false) {
     platform::runNow(awaitThis(game.frames(),
                                [&] { return game.showWords(talkText, table.currentSeat, beep); }));

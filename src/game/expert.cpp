@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "game/table_setup.h"
+#include "game/points.h"
 #include "platform/headless.h"
 
 namespace zolba {
@@ -152,7 +153,7 @@ struct ExpertPlayer::Table {
     game.takeTableSize();
     TableSetUp(game).layout().computeSeatAnchors();
     layout = game.layout();
-    game.keepWinnersHistory(false);
+    game.recordRounds(false);
     game.setPlayOnWhenOut(false);
     game.watch(&payout);
   }

@@ -66,9 +66,9 @@ class Game final : private Chance {
   void setSoundOn(bool on) { table_.soundOn = on; }
   // The seat that deals the next hand.
   void setDealer(SeatNo s) { table_.dealer = s; }
-  // A game that keeps no winners history (many games side by side on one folder) records no
-  // round's leader and reads and writes no file.
-  void keepWinnersHistory(bool kept) { winners_.kept = kept; }
+  // A game that records no rounds (many games side by side on one folder) writes no round's
+  // leader to the winners history, and reads and writes no file.
+  void recordRounds(bool records) { winners_.recordsRounds = records; }
   // A program that plays many rounds a second writes "winners.hst" whole at each round but
   // brings it to the disk only at flushWinners.
   void syncWinnersEachRound(bool sync) { winners_.syncEachRound = sync; }
@@ -299,12 +299,5 @@ class Game final : private Chance {
   ShowdownResult paid_;
   std::string lowNames_, highNames_, message_;
 };
-
-// The leading whole number of at most the first three characters of an entry; 0 without digits.
-int betEntryValue(const std::string& entry);
-
-// Card values and the one text form of points.
-Points cardValue(CardId card);
-std::string pointsText(Points value);
 
 }  // namespace zolba

@@ -1,5 +1,5 @@
-#include "files/strategy.h"
 #include "game/game.h"
+#include "game/strategy_files.h"
 
 namespace zolba {
 
@@ -15,7 +15,7 @@ bool Game::startUp() {
   seedGenerator(random_, secondsCount());
 
   const bool settingsRead = readSettings();
-  loadStrategyFiles(phrases_, points_, *services_.boxes, pointsFile());
+  loadStrategyFilesOrSay(phrases_, points_, *services_.boxes, pointsFile());
   started_ = true;
 
   takeTableSize();
@@ -38,9 +38,8 @@ void Game::setStrength(Strength strength) {
   strength_ = strength;
   const bool sameTable = (was == Strength::Standard) == (strength == Strength::Standard);
   if (started_ && !sameTable && !readPointsFile(pointsFile(), points_)) {
-    services_.boxes->messageBox(strength == Strength::Standard ? "Error Opening POINTS.TXT"
-                                                               : "Error Opening POINTS-STRONG.TXT",
-                                "File Error", platform::Icon::Stop);
+    sayStrategyFileMissing(*services_.boxes,
+                           strength == Strength::Standard ? "POINTS.TXT" : "POINTS-STRONG.TXT");
     strength_ = was;
     return;
   }

@@ -88,7 +88,7 @@ class LabTable {
     game_.takeTableSize();
     game_.setSoundOn(false);  // no sound device: the game would turn them off at once
     game_.setPauseMs(pauseMs);
-    game_.keepWinnersHistory(false);
+    game_.recordRounds(false);
     game_.useShuffleBook(book);
     game_.watch(&watcher_);
   }
