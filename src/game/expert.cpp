@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "game/game.h"
-#include "game/table_setup.h"
 #include "game/points.h"
+#include "game/table_setup.h"
 #include "platform/headless.h"
 
 namespace zolba {
