@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/game.h"
+#include "game/table_setup.h"
 #include "net/seal.h"
 #include "net/seat_view.h"
 #include "net/wire.h"
@@ -194,19 +195,20 @@ struct ViewFixture : ::testing::Test, GameEvents {
   }
   void playHand() {
     game.onMenuCommand(platform::kCmdDeal);
-    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    while (!game.table().gameOver) game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
   }
 };
 
 TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
   ASSERT_TRUE(game.startUp());
-  game.table.humansFaceUp = true;  // seat 1's hole card lies face up on the host's screen
+  TableSetUp(game).table().humansFaceUp =
+      true;  // seat 1's hole card lies face up on the host's screen
   for (int hand = 0; hand < 6; ++hand) {
     const std::size_t from = sent.size();
     game.onMenuCommand(platform::kCmdDeal);
     std::array<CardId, kSeats + 1> hole{};
-    for (SeatNo s = 1; s <= kSeats; ++s) hole[at(s)] = game.holeCard(s);
-    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    for (SeatNo s = 1; s <= kSeats; ++s) hole[seatIndex(s)] = game.holeCard(s);
+    while (!game.table().gameOver) game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
     ASSERT_EQ(showdowns.size(), static_cast<std::size_t>(hand + 1));
     const std::size_t showdown = showdowns.back();
     bool own = false;
@@ -223,7 +225,7 @@ TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
         EXPECT_EQ(face, hole[4]);
       }
       for (SeatNo s = 1; s <= kSeats; ++s) {
-        if (s == 4 || face != hole[at(s)]) continue;
+        if (s == 4 || face != hole[seatIndex(s)]) continue;
         EXPECT_GE(i, showdown) << "seat " << s << "'s hole card before the showdown";
         revealed.insert(face);
       }
@@ -243,7 +245,7 @@ TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
     for (const Message& m : sent)
       if (m.op == "cards.place") placed.push_back(m.numbers[0]);
     handleOf.push_back(placed);
-    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    while (!game.table().gameOver) game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
   }
   ASSERT_FALSE(handleOf[0].empty());
   EXPECT_NE(handleOf[0], handleOf[1]);
@@ -260,9 +262,9 @@ TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
     for (const platform::TableItem& item : os.items()) n += item.kind == platform::TableItem::Card;
     return n;
   };
-  while (!game.table.gameOver && cardsOnTable() < 15)
-    game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
-  ASSERT_FALSE(game.table.gameOver);
+  while (!game.table().gameOver && cardsOnTable() < 15)
+    game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
+  ASSERT_FALSE(game.table().gameOver);
   // The handle each face was sent with during the deal.
   std::map<std::int64_t, std::int64_t> handleOfFace;
   for (const Message& m : sent)
@@ -321,7 +323,7 @@ TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
   }
   EXPECT_EQ(panels["panels.bank"], banks);
   EXPECT_EQ(panels["panels.bet"], bets);
-  EXPECT_EQ(panels["panels.pot"], (std::vector<std::int64_t>{game.table.pot}));
+  EXPECT_EQ(panels["panels.pot"], (std::vector<std::int64_t>{game.table().pot}));
   ASSERT_NE(status, nullptr);
 }
 

@@ -87,7 +87,7 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code,
                          const net::TableSecret& secret)
     : window_(window),
       code_(code),
-      inner_(window.game().os),
+      inner_(window.game().services()),
       before_(&window.game().input(4)),
       view_(inner_,
             [this](const net::Message& m) {
@@ -101,7 +101,7 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code,
   where.port = static_cast<std::uint16_t>(port);
   link_ = std::make_unique<net::HostLink>(where, secret);
   Game& game = window_.game();
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, *before_, game.table);
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, *before_, game.table());
   remote_->onChange = [this](const std::string& text) { say(text); };
   // Joined (or back) at any time: the table as it stands now, the hand under way with it.
   link_->onJoined = [this] {
@@ -129,7 +129,7 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code,
     view_.panelsShown(shown);
   }
   game.setInput(4, seat_.get());
-  game.os = view_.services();
+  game.useServices(view_.services());
   view_.look(&game);
   window_.records()->watchers().add(&view_);
   notifiers_.watch(link_->listenFd(), link_->joinerFd(), link_->wantsToWrite());
@@ -146,9 +146,9 @@ HostedTable::~HostedTable() {
 void HostedTable::say(const std::string& text) {
   const Game& game = window_.game();
   platform::TableStatus st;
-  st.hand = game.table.dealer;
-  st.dealer = game.seat(game.table.dealer).name;
-  st.pot = game.table.pot;
+  st.hand = game.table().dealer;
+  st.dealer = game.seat(game.table().dealer).name;
+  st.pot = game.table().pot;
   st.next = text;
   window_.showStatus(st);
 }
@@ -198,7 +198,7 @@ void HostedTable::finish() {
   Game& game = window_.game();
   window_.records()->watchers().remove(&view_);
   if (&game.input(4) == seat_.get()) game.setInput(4, before_);
-  game.os = inner_;
+  game.useServices(inner_);
   remote_.reset();
   link_.reset();
 }

@@ -155,7 +155,7 @@ class TwoTablesTest : public QObject {
       } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
         click(card, "no");
       } else if (!host_->inTurn()) {
-        const auto& l = host_->game().layout;
+        const auto& l = host_->game().layout();
         QTest::mouseClick(
             host_->table(), Qt::LeftButton, {},
             host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
@@ -179,8 +179,8 @@ class TwoTablesTest : public QObject {
         click(card, "no");
       } else if (!host_->inTurn()) {
         if (cardPlaces(host_->table()->items()).size() >= cards) return true;
-        if (host_->game().table.gameOver) return false;
-        const auto& l = host_->game().layout;
+        if (host_->game().table().gameOver) return false;
+        const auto& l = host_->game().layout();
         QTest::mouseClick(
             host_->table(), Qt::LeftButton, {},
             host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
@@ -443,7 +443,7 @@ class TwoTablesTest : public QObject {
     quint16 port = 0;
     QString code;
     STEP(hostTable(port, code));
-    host_->game().table.pauseMs = 30;
+    host_->game().setPauseMs(30);
     host_->action(p::kCmdDeal)->trigger();
     QVERIFY(playAtHostUntilCards(12));
     STEP(joinTable(port, code));
@@ -459,7 +459,7 @@ class TwoTablesTest : public QObject {
     waited.start();
     while (!(glided = joined_->table()->inMotion()) && waited.elapsed() < 5000) QTest::qWait(1);
     QVERIFY2(glided, "the joining window's cards jumped to their new places");
-    QVERIFY(!host_->game().table.gameOver);
+    QVERIFY(!host_->game().table().gameOver);
     STEP(showsTheHostsTable());
 
     // Gone and back, in the same hand.
@@ -477,7 +477,7 @@ class TwoTablesTest : public QObject {
     QString code;
     STEP(hostTable(port, code));
     STEP(joinTable(port, code));
-    host_->game().table.pauseMs = 30;
+    host_->game().setPauseMs(30);
     host_->action(p::kCmdDeal)->trigger();
 
     QWidget* theirs = playUntilSeatFourBets();
@@ -588,7 +588,7 @@ class TwoTablesTest : public QObject {
     QVERIFY(!host_->inTurn());
     QVERIFY(host_->hosted() == nullptr);
     QVERIFY(game.playedByPerson(4));
-    QVERIFY(game.os.cards == host_->table());
+    QVERIFY(game.services().cards == host_->table());
     QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
     auto* ended = joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox"));
     QVERIFY2(ended->text().contains(QStringLiteral("ended")), qPrintable(ended->text()));

@@ -90,7 +90,7 @@ RemoteHost::~RemoteHost() {
 }
 
 void RemoteHost::seat(Game& game, EventFanOut& watchers) {
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer(), game.table);
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer(), game.table());
   remote_->onChange = [&game](const std::string& text) {
     std::fprintf(stderr, "zolba-sim: %s\n", text.c_str());
     game.showStatus(text);
@@ -99,7 +99,7 @@ void RemoteHost::seat(Game& game, EventFanOut& watchers) {
   link_->onJoined = [this, &game] {
     remote_->joined();
     if (const auto* table = dynamic_cast<const platform::CardTable*>(inner_.cards))
-      view_.sendWhole(*table, game.layout.screenWidth, game.layout.screenHeight);
+      view_.sendWhole(*table, game.layout().screenWidth, game.layout().screenHeight);
   };
   game.setInput(4, remote_.get());
   view_.look(&game);
@@ -149,8 +149,8 @@ int runJoiner(const RemoteOptions& o, Humans& humans) {
       reply.flag = a.kind == BetAnswer::Kind::Fold;
       reply.text = a.entry;
     } else if (m.kind == net::Kind::Card) {
-      mine.seats[at(m.seat)].totalPoints = static_cast<Points>(m.points);
-      mine.seats[at(m.seat)].target = m.target;
+      mine.seats[seatIndex(m.seat)].totalPoints = static_cast<Points>(m.points);
+      mine.seats[seatIndex(m.seat)].target = m.target;
       CardQuestion q;
       q.seat = m.seat;
       q.name = m.name;

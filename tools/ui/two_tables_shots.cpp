@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   joined->show();
   if (!waitFor([&] { return host.hosted()->joined(); }, 10000)) return 1;
 
-  host.game().table.pauseMs = 150;
+  host.game().setPauseMs(150);
   host.raise();
   host.activateWindow();
   host.action(zolba::platform::kCmdDeal)->trigger();
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
       if (edit->text() == QStringLiteral("0")) edit->setText(QStringLiteral("2"));
       bet->findChild<QPushButton*>(QStringLiteral("makeBet"))->click();
     } else if (!host.inTurn()) {
-      const auto& l = host.game().layout;
+      const auto& l = host.game().layout();
       host.table()->onLeftPress(l.pileX + 30, l.pileY + 40);
     }
     wait(100);
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     } else if (QWidget* card = openDialog(&host, "cardDialog")) {
       card->findChild<QPushButton*>(QStringLiteral("no"))->click();
     } else if (!host.inTurn()) {
-      const auto& l = host.game().layout;
+      const auto& l = host.game().layout();
       host.table()->onLeftPress(l.pileX + 30, l.pileY + 40);
       ++steps;
     }
