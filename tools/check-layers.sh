@@ -8,8 +8,7 @@
 #    than the source that defines it: what foo.cpp defines is declared in foo.h, or only in
 #    foo.cpp. Member functions may be defined in several sources (Game's rules are spread over
 #    files named for them). Definitions and declarations are read with universal-ctags.
-# Prints every finding and fails, except those listed in tools/layers-allowlist.txt (knots
-# being untied at the moment, each with its reason).
+# Prints every finding and fails on any.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 order=(ui net watchers game players files platform system text)
@@ -81,17 +80,11 @@ strays() {
       }'
 }
 
-allowed="$root/tools/layers-allowlist.txt"
 found=$({ knots; strays; } | LC_ALL=C sort) || exit 2
-while IFS= read -r finding; do
-  [ -n "$finding" ] || continue
-  if [ -f "$allowed" ] && grep -qxF -- "$finding" <(grep -v '^#' "$allowed"); then
-    echo "allowed for now: $finding"
-    continue
-  fi
-  echo "$finding"
+if [ -n "$found" ]; then
+  echo "$found"
   bad=1
-done <<<"$found"
+fi
 
 [ "$bad" -eq 0 ] && echo "layers: every include goes one way, no module knots, every declaration at home"
 exit "$bad"

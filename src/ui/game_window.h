@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "net/seal.h"
 #include "platform/platform.h"
+#include "ui/remote_table.h"
 
 namespace zolba::ui {
 
@@ -26,7 +27,6 @@ class PanelsView;
 class BalloonView;
 class UiClock;
 class TableRecords;
-class HostedTable;
 class LastHandWindow;
 
 class GameWindow final : public QMainWindow,
@@ -34,7 +34,8 @@ class GameWindow final : public QMainWindow,
                          public platform::MessageBoxes,
                          public platform::HumanDialogs,
                          public platform::WindowControl,
-                         public platform::StatusLine {
+                         public platform::StatusLine,
+                         public TableHost {
  public:
   // The sound is the caller's and must outlive the window.
   explicit GameWindow(platform::Sound* sound);
@@ -44,11 +45,12 @@ class GameWindow final : public QMainWindow,
   // installs the services and runs the game's start-up. False when the start-up failed.
   bool start();
 
-  Game& game() { return game_; }
-  TableView* table() const { return table_; }
+  QWidget* asWidget() override { return this; }
+  Game& game() override { return game_; }
+  TableView* table() const override { return table_; }
   // The pictures of the cards, in the deck chosen, for every table and dialog of the window.
   CardImages& pictures() const { return *pictures_; }
-  PanelsView* panels() const { return panels_.get(); }
+  PanelsView* panels() const override { return panels_.get(); }
   BalloonView* balloon() const { return balloon_; }
   QAction* action(int command) const;
   QTextBrowser* helpWindow() const { return help_; }
@@ -76,17 +78,15 @@ class GameWindow final : public QMainWindow,
   UiClock& clock() const { return *clock_; }
   // Something the window tells by itself (a box): at once, or when the step under way has ended.
   void whenFree(std::function<void()> what);
-  TableRecords* records() const { return records_.get(); }
+  TableRecords* records() const override { return records_.get(); }
 
-  // Deal -> "Host a Table…": seat 4 is played from another computer while a table is hosted.
-  // hostTable gives a one-line reason when it cannot listen (nothing when it does); a step under
-  // way is let end first. stopHosting tells the joiner and gives seat 4 back.
-  std::string hostTable(int port, const std::string& code, const net::TableSecret& secret);
-  void stopHosting();
-  HostedTable* hosted() const { return hosted_.get(); }
-  // An answer a step waited for came from outside the window (the other computer): the step
-  // goes on, and what waited for its end runs.
-  void replyCame();
+  // TableHost. Seat 4 is played from another computer while a table is hosted; a table is hosted
+  // between steps only. stopHosting tells the joiner and gives seat 4 back.
+  std::string hostTable(int port, const std::string& code, const net::TableSecret& secret) override;
+  void stopHosting() override;
+  HostedTable* hosted() const override { return hosted_.get(); }
+  // The step goes on, and what waited for its end runs.
+  void replyCame() override;
 
   // Menu
   void enableMenuItem(int command, bool enabled) override;
@@ -100,7 +100,7 @@ class GameWindow final : public QMainWindow,
   void askBet(const platform::BetRequest& request,
               platform::Reply<platform::BetReply>& reply) override;
   void askCard(const platform::CardRequest& request, platform::Reply<bool>& yes) override;
-  // StatusLine
+  // StatusLine (and TableHost)
   void showStatus(const platform::TableStatus& status) override;
   void showDeciding(SeatNo s) override;
   // WindowControl

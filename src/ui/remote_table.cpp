@@ -26,7 +26,6 @@
 #include "ui/balloon.h"
 #include "ui/card_images.h"
 #include "ui/dialogs.h"
-#include "ui/game_window.h"
 #include "ui/panels.h"
 #include "ui/records.h"
 #include "ui/table_view.h"
@@ -83,7 +82,7 @@ platform::Later<CardAnswer> HostedSeat::card(platform::FrameArena& frames, const
   return remote_.card(frames, q);
 }
 
-HostedTable::HostedTable(GameWindow& window, int port, const std::string& code,
+HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
                          const net::TableSecret& secret)
     : window_(window),
       code_(code),
@@ -95,7 +94,7 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code,
               if (m.op == "cards.reset" || m.op == "table.wipe") sendSize();
               if (link_) link_->send(m);
             }),
-      notifiers_(&window, [this] { pump(); }) {
+      notifiers_(window.asWidget(), [this] { pump(); }) {
   net::Address where;
   where.host = "0.0.0.0";
   where.port = static_cast<std::uint16_t>(port);
@@ -594,8 +593,8 @@ QString addresses() {
 }
 }  // namespace
 
-QDialog* openHostDialog(GameWindow& window) {
-  auto* d = new QDialog(&window);
+QDialog* openHostDialog(TableHost& window) {
+  auto* d = new QDialog(window.asWidget());
   d->setObjectName(QStringLiteral("hostDialog"));
   d->setWindowTitle(QStringLiteral("Host a Table"));
   d->setAttribute(Qt::WA_DeleteOnClose);
@@ -714,8 +713,8 @@ QDialog* openHostDialog(GameWindow& window) {
   return d;
 }
 
-QDialog* openJoinDialog(GameWindow& window, platform::Sound* sound) {
-  auto* d = new QDialog(&window);
+QDialog* openJoinDialog(TableHost& window, platform::Sound* sound) {
+  auto* d = new QDialog(window.asWidget());
   d->setObjectName(QStringLiteral("joinDialog"));
   d->setWindowTitle(QStringLiteral("Join a Table"));
   d->setAttribute(Qt::WA_DeleteOnClose);

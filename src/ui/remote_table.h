@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "game/game.h"
 #include "net/link.h"
 #include "net/remote_seat.h"
 #include "net/seat_view.h"
@@ -22,14 +23,37 @@
 
 namespace zolba::ui {
 
-class GameWindow;
 class CardImages;
 class TableView;
 class PanelsView;
 class BalloonView;
+class TableRecords;
+class HostedTable;
 
 // The port a table is hosted on unless the player picks another (the simulator's as well).
 inline constexpr int kDefaultTablePort = 47119;
+
+// The window a hosted table lives in: the game it plays, what it shows, and its hosting. The host's
+// side reads and drives the window through this alone.
+class TableHost {
+ public:
+  virtual ~TableHost() = default;
+  // The window itself: the owner of the link's notifiers, the parent of the two dialogs.
+  virtual QWidget* asWidget() = 0;
+  virtual Game& game() = 0;
+  virtual TableView* table() const = 0;
+  virtual PanelsView* panels() const = 0;
+  virtual TableRecords* records() const = 0;
+  virtual void showStatus(const platform::TableStatus& status) = 0;
+  // The question a step waited for was answered on the other computer: the step goes on.
+  virtual void replyCame() = 0;
+  // Deal -> "Host a Table…": a one-line reason when it cannot listen (nothing when it does).
+  virtual std::string hostTable(int port, const std::string& code,
+                                const net::TableSecret& secret) = 0;
+  virtual void stopHosting() = 0;
+  // The table hosted now (none: nullptr).
+  virtual HostedTable* hosted() const = 0;
+};
 
 // Read and write notifiers on one descriptor, made again when the descriptor changes; what they
 // tell, and a slow tick for the link's own timeouts and pings, go to one callback.
@@ -69,8 +93,7 @@ class HostedSeat final : public SeatInput {
 class HostedTable {
  public:
   // Throws std::runtime_error (one line) when it cannot listen on the port.
-  HostedTable(GameWindow& window, int port, const std::string& code,
-              const net::TableSecret& secret);
+  HostedTable(TableHost& window, int port, const std::string& code, const net::TableSecret& secret);
   ~HostedTable();
   HostedTable(const HostedTable&) = delete;
   HostedTable& operator=(const HostedTable&) = delete;
@@ -95,7 +118,7 @@ class HostedTable {
   void pump();
   void say(const std::string& text);
   void sendSize();
-  GameWindow& window_;
+  TableHost& window_;
   std::string code_;
   platform::Services inner_;
   SeatInput* before_;  // who played seat 4 before the table was hosted
@@ -160,7 +183,7 @@ class JoinWindow final : public QMainWindow {
 };
 
 // Deal -> "Host a Table…" and "Join a Table…": both open window-modal and return at once.
-QDialog* openHostDialog(GameWindow& window);
-QDialog* openJoinDialog(GameWindow& window, platform::Sound* sound);
+QDialog* openHostDialog(TableHost& window);
+QDialog* openJoinDialog(TableHost& window, platform::Sound* sound);
 
 }  // namespace zolba::ui
