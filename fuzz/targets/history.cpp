@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "files/history.h"
 #include "files/history_format.h"
 #include "promise.h"
 #include "text/utf8.h"

@@ -16,7 +16,7 @@ void require(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  namespace p = zolba::platform;
+  namespace p = zolba::sys;
   const auto shape = p::checkWave(std::span<const std::uint8_t>(data, size));
   if (!shape) return 0;
   require(size <= p::kWaveMaxFileBytes);
