@@ -1,10 +1,11 @@
 // "winners.hst" and the "Past Champions" text: at most 20 slots of one chunk each and 755 bytes
 // of text, valid UTF-8 throughout; a round recorded on top of any file reads back as its newest
 // line, and the file it writes reads back slot for slot.
+#include "files/history.h"
+
 #include <string>
 #include <vector>
 
-#include "files/history.h"
 #include "files/history_format.h"
 #include "promise.h"
 #include "text/utf8.h"
