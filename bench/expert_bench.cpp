@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   Timed timed(expert);
   game.layout.computePileAnchor();
   game.table.soundOn = false;
-  game.winners.kept = false;
+  game.winners.recordsRounds = false;
   const auto began = Clock::now();
   for (long d = 0; d < deals; ++d) {
     const lab::DealStart start = lab::dealStart(4242, static_cast<std::uint64_t>(d));

@@ -44,7 +44,7 @@ void allocationsPerHand(const Contender& table, const ShuffleBook* book) {
   for (SeatNo s = 1; s <= kSeats; ++s) game.setInput(s, &computer);
   game.layout.computePileAnchor();
   game.table.soundOn = false;
-  game.winners.kept = false;
+  game.winners.recordsRounds = false;
   game.shuffleBook = book;
   const auto playHand = [&](std::uint64_t d) {
     const DealStart start = dealStart(1, d);

@@ -9,6 +9,7 @@
 
 #include "files/textio.h"
 #include "system/file_access.h"
+#include "text/utf8.h"
 
 #define PROMISE(condition)                                                                  \
   do {                                                                                      \

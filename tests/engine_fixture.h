@@ -17,6 +17,7 @@
 #include "files/settings.h"
 #include "files/strategy.h"
 #include "game/game.h"
+#include "game/strategy_files.h"
 #include "platform/headless.h"
 #include "players/assessment.h"
 #include "players/decisions.h"
@@ -159,7 +160,7 @@ class EngineTest : public ::testing::Test {
   void recordChampion(SeatNo leader) {
     zolba::recordChampion(game.winners, seat(leader).name, seat(leader).bank);
   }
-  void loadStrategyFiles() { zolba::loadStrategyFiles(phraseBook, pointsTable, os); }
+  void loadStrategyFiles() { loadStrategyFilesOrSay(phraseBook, pointsTable, os); }
   void showTalk(int, int, bool beep = false) {
     platform::runNow(awaitThis(game.frames(),
                                [&] { return game.showWords(talkText, table.currentSeat, beep); }));

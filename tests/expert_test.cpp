@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine_fixture.h"
+#include "game/points.h"
 #include "game/shuffle_book.h"
 
 namespace zolba::testing {
@@ -93,7 +94,7 @@ class ExpertTest : public EngineTest {
     layout.computePileAnchor();
     table.soundOn = false;
     table.pauseMs = 500;
-    game.winners.kept = false;
+    game.winners.recordsRounds = false;
   }
 
   // A hand dealt from this deck as a new deal deals it, played out by the clicks on the pile.
@@ -237,7 +238,7 @@ TEST_F(ExpertTest, PlayingOutFromATurnPlaysTheHandTheClicksPlay) {
     for (SeatNo t = 1; t <= kSeats; ++t) again.setInput(t, &computer);
     again.table = *snapshot.taken;
     again.layout = snapshot.layout;
-    again.winners.kept = false;
+    again.winners.recordsRounds = false;
     os2.now = snapshot.now;
     platform::runNow(again.playOutFrom(s));
     SCOPED_TRACE("hand " + std::to_string(hand));

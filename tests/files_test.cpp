@@ -16,9 +16,11 @@
 #include "files/strategy.h"
 #include "files/textio.h"
 #include "game/game.h"
+#include "game/strategy_files.h"
 #include "platform/headless.h"
 #include "players/assessment.h"
 #include "players/talk.h"
+#include "text/utf8.h"
 
 namespace zolba {
 namespace {
@@ -44,7 +46,7 @@ class FilesTest : public ::testing::Test {
   SeatState& seat(SeatNo s) { return game.seat(s); }
   bool loadSettings() { return game.readSettings(); }
   bool saveSettings() { return game.writeSettings(); }
-  void loadStrategyFiles() { zolba::loadStrategyFiles(phraseBook, pointsTable, os); }
+  void loadStrategyFiles() { loadStrategyFilesOrSay(phraseBook, pointsTable, os); }
   void recordChampion(SeatNo leader) {
     zolba::recordChampion(game.winners, seat(leader).name, seat(leader).bank);
   }
@@ -612,14 +614,16 @@ TEST_F(FilesTest, LongLinesAreCutNeverSplit) {
 TEST_F(FilesTest, AMissingStrategyFileStopsTheLoading) {
   struct Case {
     const char* missing;
-    const char* message;
+    MissingStrategyFile answer;  // the reader's
+    const char* message;         // the game's
     bool betsLoaded, cardsLoaded, pointsLoaded;
   };
   const Case cases[] = {
-      {"bets.txt", "Error Opening BETS.TXT", false, false, false},
-      {"cards.txt", "Error Opening CARDS.TXT", true, false, false},
-      {"points.txt", "Error Opening POINTS.TXT", true, true, false},
-      {nullptr, nullptr, true, true, true},
+      {"bets.txt", MissingStrategyFile::BetsFile, "Error Opening BETS.TXT", false, false, false},
+      {"cards.txt", MissingStrategyFile::CardsFile, "Error Opening CARDS.TXT", true, false, false},
+      {"points.txt", MissingStrategyFile::PointsFile, "Error Opening POINTS.TXT", true, true,
+       false},
+      {nullptr, MissingStrategyFile::None, nullptr, true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.missing ? c.missing : "none");
@@ -630,6 +634,11 @@ TEST_F(FilesTest, AMissingStrategyFileStopsTheLoading) {
     write("cards.txt", "TAKE yes\nPASS no\n");
     write("points.txt", "heading\n" + pointsRow(" 6.5", " 5.0"));
     if (c.missing) fs::remove(c.missing);
+    // The reader only answers which file it missed; the game says it.
+    PhraseBook quiet;
+    PointsTable quietPoints;
+    EXPECT_EQ(zolba::loadStrategyFiles(quiet, quietPoints), c.answer);
+    EXPECT_TRUE(os.log.empty());
     loadStrategyFiles();
     if (c.message) {
       EXPECT_EQ(os.log,
@@ -811,7 +820,7 @@ TEST_F(FilesTest, APointsFileOfAnotherNameFillsTheTableInstead) {
     phraseBook = PhraseBook{};
     pointsTable = PointsTable{};
     os.clearLog();
-    zolba::loadStrategyFiles(phraseBook, pointsTable, os, c.file);
+    loadStrategyFilesOrSay(phraseBook, pointsTable, os, c.file);
     EXPECT_EQ(pointsTable.low[0].key, c.key);
     EXPECT_EQ(pointsTable.low[0].limit, c.limit);
     EXPECT_EQ(phraseBook[takePhrases][0], "yes");

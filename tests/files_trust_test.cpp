@@ -29,10 +29,12 @@
 #include "files/strategy.h"
 #include "files/textio.h"
 #include "game/game.h"
+#include "game/strategy_files.h"
 #include "platform/headless.h"
 #include "players/assessment.h"
 #include "players/talk.h"
 #include "system/file_access.h"
+#include "text/utf8.h"
 
 extern char** environ;
 
@@ -154,7 +156,7 @@ class TrustTest : public ::testing::Test {
   SeatState& seat(SeatNo s) { return game.seat(s); }
   bool loadSettings() { return game.readSettings(); }
   bool saveSettings() { return game.writeSettings(); }
-  void loadStrategyFiles() { zolba::loadStrategyFiles(phraseBook, pointsTable, os); }
+  void loadStrategyFiles() { loadStrategyFilesOrSay(phraseBook, pointsTable, os); }
   void recordChampion(SeatNo leader) {
     game.events().historyWritten(
         zolba::recordChampion(game.winners, seat(leader).name, seat(leader).bank));
@@ -511,9 +513,9 @@ TEST_F(TrustTest, AHistorySyncedLaterIsWrittenAlikeAndFlushedOnce) {
   EXPECT_EQ(entries(folder_), (std::set<std::string>{"winners.hst"}));
   EXPECT_TRUE(syncWinners(later));
   EXPECT_TRUE(syncWinners(now));
-  WinnersStore notKept = later;
-  notKept.kept = false;
-  EXPECT_TRUE(syncWinners(notKept));
+  WinnersStore recordsNone = later;
+  recordsNone.recordsRounds = false;
+  EXPECT_TRUE(syncWinners(recordsNone));
 
   // Through a link the target is flushed; anything but a regular file is not.
   fs::create_directory("keep");

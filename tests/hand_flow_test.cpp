@@ -9,6 +9,7 @@
 
 #include "engine_fixture.h"
 #include "game/game.h"
+#include "game/points.h"
 #include "platform/pause.h"
 
 namespace zolba {

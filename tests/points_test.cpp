@@ -1,5 +1,7 @@
 // Card values, the ace rule, the target side and the text form of points.
 
+#include "game/points.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/turns.h"
 #include "promise.h"
+#include "text/utf8.h"
 
 using namespace zolba;
 

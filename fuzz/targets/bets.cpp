@@ -3,6 +3,7 @@
 
 #include "files/strategy_format.h"
 #include "promise.h"
+#include "text/utf8.h"
 
 using namespace zolba;
 

@@ -6,6 +6,7 @@
 
 #include "files/history_format.h"
 #include "promise.h"
+#include "text/utf8.h"
 
 using namespace zolba;
 

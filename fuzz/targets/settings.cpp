@@ -4,6 +4,7 @@
 
 #include "files/settings_format.h"
 #include "promise.h"
+#include "text/utf8.h"
 
 using namespace zolba;
 

@@ -1,8 +1,8 @@
 #include "files/history.h"
 
 #include "files/history_format.h"
-#include "files/textio.h"
 #include "system/file_access.h"
+#include "text/utf8.h"
 
 namespace zolba {
 
@@ -24,7 +24,7 @@ std::string championLine(const std::string& name, Chips bank) {
 }
 
 bool recordChampion(WinnersStore& winners, const std::string& name, Chips bank) {
-  if (!winners.kept) return true;
+  if (!winners.recordsRounds) return true;
   HistoryStore& store = winners.lines;
   const FileBytes file = readDataFile(kHistoryFile);
   std::size_t position = 0;

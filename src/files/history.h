@@ -4,12 +4,10 @@
 #include <array>
 #include <string>
 
+#include "files/history_format.h"
 #include "platform/basics.h"
 
 namespace zolba {
-
-inline constexpr int kHistorySlots = 20;
-inline constexpr std::size_t kHistoryTextMax = 755;
 
 // One history line: the name in 15 columns, " -> ", the bank and " chips" with its line end.
 std::string championLine(const std::string& name, Chips bank);
@@ -17,10 +15,10 @@ std::string championLine(const std::string& name, Chips bank);
 // The lines of the last rounds, oldest first. It lives as long as its game and is never cleared:
 // each round refills it from the file and writes it back.
 struct WinnersStore {
-  std::array<std::string, kHistorySlots> lines;
+  HistoryStore lines;
   // False for a game that keeps no history (many games played side by side on one folder):
   // round leaders are then not recorded, and no file is read or written.
-  bool kept = true;
+  bool recordsRounds = true;
   // False for a program that plays many rounds a second (the simulator): each round still
   // replaces the file whole, but it reaches the disk only at syncWinners, not at every round.
   bool syncEachRound = true;
@@ -29,7 +27,7 @@ struct WinnersStore {
 
 // Adds the leader of the round just ended and rewrites the file, all or nothing. False when the
 // file was not written whole (or was left alone: one that is there but cannot be read is never
-// replaced by a shorter one). A store that is not kept records nothing and answers true.
+// replaced by a shorter one). A store that records no rounds writes nothing and answers true.
 bool recordChampion(WinnersStore& store, const std::string& name, Chips bank);
 
 // Flushes "winners.hst" to the disk when the store has written it since the last flush without

@@ -7,16 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "files/history.h"
-
 namespace zolba {
+
+inline constexpr int kHistorySlots = 20;
+inline constexpr std::size_t kHistoryTextMax = 755;
 
 // One read of the history: up to and including the line end, at most 31 characters, so a chunk
 // is normally one whole line. The name field of a line is 15 bytes wide.
 inline constexpr std::size_t kHistoryChunk = 31;
 inline constexpr std::size_t kHistoryNameColumns = 15;
 
-using HistoryStore = decltype(WinnersStore::lines);
+using HistoryStore = std::array<std::string, kHistorySlots>;  // WinnersStore::lines
 
 // The chunks recordChampion keeps from a file, oldest first: at most kHistorySlots, every one
 // valid UTF-8 of at most kHistoryChunk bytes, ending in a line end unless it is the first 31

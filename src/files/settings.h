@@ -4,17 +4,10 @@
 #include <array>
 #include <string>
 
+#include "files/settings_format.h"
 #include "platform/basics.h"
 
 namespace zolba {
-
-inline constexpr std::size_t kNameMax = 18;  // bytes kept of a seat's name
-
-struct Settings {
-  bool soundOn = true;  // written, never read: the sounds start on at every run
-  int cardBack = 2;
-  std::array<std::string, kSeats> names{};  // seats 1..6
-};
 
 // Reads "zolba.cfg" into the card back and the names the file sets; the rest stays as given.
 // False when the file could not be opened.

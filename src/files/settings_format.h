@@ -6,10 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "files/settings.h"
 #include "platform/basics.h"
 
 namespace zolba {
+
+inline constexpr std::size_t kNameMax = 18;  // bytes kept of a seat's name
+
+struct Settings {
+  bool soundOn = true;  // written, never read: the sounds start on at every run
+  int cardBack = 2;
+  std::array<std::string, kSeats> names{};  // seats 1..6
+};
 
 // What a settings file sets. What it leaves unset keeps the game's values: cardBack 2 (loading
 // sets it first) and the names as they were.

@@ -12,29 +12,21 @@ bool readPointsFile(const char* path, PointsTable& points) {
   return true;
 }
 
-void loadStrategyFiles(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes,
-                       const char* pointsFile) {
-  const auto reportMissing = [&boxes](const char* text) {
-    boxes.messageBox(text, "File Error", platform::Icon::Stop);
-  };
+MissingStrategyFile loadStrategyFiles(PhraseBook& phrases, PointsTable& points,
+                                      const char* pointsFile) {
   const FileBytes bets = readDataFile("bets.txt");
-  if (!bets.opened()) {
-    reportMissing("Error Opening BETS.TXT");
-    return;
-  }
+  if (!bets.opened()) return MissingStrategyFile::BetsFile;
   const PhraseBook betLists = parseBets(bets.bytes);
   for (const PhraseList list :
        {callPhrases, openPhrases, raise2Phrases, raise3Phrases, dropPhrases, bustPhrases}) {
     phrases[list] = betLists[list];
   }
   const FileBytes cards = readDataFile("cards.txt");
-  if (!cards.opened()) {
-    reportMissing("Error Opening CARDS.TXT");
-    return;
-  }
+  if (!cards.opened()) return MissingStrategyFile::CardsFile;
   const PhraseBook cardLists = parseCards(cards.bytes);
   for (const PhraseList list : {takePhrases, passPhrases}) phrases[list] = cardLists[list];
-  if (!readPointsFile(pointsFile, points)) reportMissing("Error Opening POINTS.TXT");
+  if (!readPointsFile(pointsFile, points)) return MissingStrategyFile::PointsFile;
+  return MissingStrategyFile::None;
 }
 
 }  // namespace zolba

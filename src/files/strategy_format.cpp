@@ -8,6 +8,7 @@
 
 #include "files/textio.h"
 #include "system/file_access.h"
+#include "text/utf8.h"
 
 namespace zolba {
 

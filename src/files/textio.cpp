@@ -2,47 +2,6 @@
 
 namespace zolba {
 
-namespace {
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// How many bytes the character led by this byte takes; 1 for ASCII and for a byte that cannot
-// lead a character (such a stray byte is kept as it is, it is not part of any character).
-std::size_t sequenceLength(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 1;
-}
-
-}  // namespace
-
-std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
-  const std::size_t limit = text.size() < maxBytes ? text.size() : maxBytes;
-  std::size_t kept = 0;
-  while (kept < limit) {
-    const std::size_t length = sequenceLength(static_cast<unsigned char>(text[kept]));
-    if (length == 1) {
-      ++kept;
-      continue;
-    }
-    // The bytes of the character that are there at all must be continuation bytes; otherwise the
-    // lead byte stands alone and is kept like any stray byte.
-    const std::size_t present = text.size() - kept < length ? text.size() - kept : length;
-    bool wellFormed = true;
-    for (std::size_t i = 1; i < present; ++i) {
-      if (!isContinuation(static_cast<unsigned char>(text[kept + i]))) wellFormed = false;
-    }
-    if (!wellFormed) {
-      ++kept;
-      continue;
-    }
-    if (kept + length > limit) break;  // the character does not fit whole, or is incomplete
-    kept += length;
-  }
-  return std::string(text.substr(0, kept));
-}
-
 int ChunkReader::next() {
   if (pos_ >= bytes_.size()) return -1;
   const auto c = static_cast<unsigned char>(bytes_[pos_++]);

@@ -8,9 +8,6 @@
 
 namespace zolba {
 
-// The longest prefix of text that fits in maxBytes and does not end inside a UTF-8 character.
-std::string cutUtf8(std::string_view text, std::size_t maxBytes);
-
 // Chunks of text out of bytes in memory. CR LF reads as one line end ('\n').
 class ChunkReader {
  public:

@@ -5,6 +5,7 @@
 #include "files/strategy.h"
 #include "game/expert.h"
 #include "game/game.h"
+#include "game/points.h"
 
 namespace zolba {
 

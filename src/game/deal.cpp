@@ -1,5 +1,6 @@
 // Dealing a face-up card to a seat, and a seat leaving the hand.
 #include "game/game.h"
+#include "game/points.h"
 
 namespace zolba {
 

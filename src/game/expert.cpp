@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/game.h"
+#include "game/points.h"
 #include "platform/headless.h"
 
 namespace zolba {
@@ -154,7 +155,7 @@ struct ExpertPlayer::Table {
     game.layout.computePileAnchor();
     game.layout.computeSeatAnchors();
     layout = game.layout;
-    game.winners.kept = false;
+    game.winners.recordsRounds = false;
     game.playOnWhenOut = false;
     game.watch(&payout);
   }

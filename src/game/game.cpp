@@ -1,20 +1,6 @@
 #include "game/game.h"
 
-#include "game/expert.h"
-
 namespace zolba {
-
-Game::Game(const platform::Services& services) : os(services) {
-  for (SeatNo s = 1; s <= kSeats; ++s) setInput(s, nullptr);
-}
-
-Game::~Game() = default;
-
-SeatInput& Game::computerPlayer() {
-  if (strength_ != Strength::Expert) return computer_;
-  if (!expert_) expert_ = std::make_unique<ExpertPlayer>(&points, &points);
-  return *expert_;
-}
 
 void Game::setInput(SeatNo s, SeatInput* input) {
   if (input == nullptr) {

@@ -273,11 +273,4 @@ class Game final : private Chance {
   platform::TableStatus status_;
 };
 
-// The leading whole number of at most the first three characters of an entry; 0 without digits.
-int betEntryValue(const std::string& entry);
-
-// Card values and the one text form of points.
-Points cardValue(CardId card);
-std::string pointsText(Points value);
-
 }  // namespace zolba

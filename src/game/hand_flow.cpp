@@ -1,5 +1,6 @@
 // The flow of a hand: the deal, the clicks on the pile, the two kinds of cycle and the end test.
 #include "game/game.h"
+#include "game/points.h"
 
 namespace zolba {
 

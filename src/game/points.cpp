@@ -1,4 +1,6 @@
 // Card values and the points of a seat's hand.
+#include "game/points.h"
+
 #include <cmath>
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // "Change Player's Names": the six names and the card back.
-#include "files/textio.h"
 #include "game/game.h"
+#include "text/utf8.h"
 
 namespace zolba {
 

@@ -4,6 +4,7 @@
 #include "files/history.h"
 #include "game/game.h"
 #include "game/payout.h"
+#include "game/points.h"
 
 namespace zolba {
 

@@ -1,5 +1,5 @@
-#include "files/strategy.h"
 #include "game/game.h"
+#include "game/strategy_files.h"
 
 namespace zolba {
 
@@ -15,7 +15,7 @@ bool Game::startUp() {
   seedGenerator(random, secondsCount());
 
   const bool settingsRead = readSettings();
-  loadStrategyFiles(phrases, points, *os.boxes, pointsFile());
+  loadStrategyFilesOrSay(phrases, points, *os.boxes, pointsFile());
   started_ = true;
 
   takeTableSize();
@@ -38,9 +38,8 @@ void Game::setStrength(Strength strength) {
   strength_ = strength;
   const bool sameTable = (was == Strength::Standard) == (strength == Strength::Standard);
   if (started_ && !sameTable && !readPointsFile(pointsFile(), points)) {
-    os.boxes->messageBox(strength == Strength::Standard ? "Error Opening POINTS.TXT"
-                                                        : "Error Opening POINTS-STRONG.TXT",
-                         "File Error", platform::Icon::Stop);
+    sayStrategyFileMissing(*os.boxes,
+                           strength == Strength::Standard ? "POINTS.TXT" : "POINTS-STRONG.TXT");
     strength_ = was;
     return;
   }

@@ -1,6 +1,8 @@
 // A seat's turn: its input is asked, and the answer is applied here, the same way whoever gave it.
-#include "files/textio.h"
+#include "game/turns.h"
+
 #include "game/game.h"
+#include "text/utf8.h"
 
 namespace zolba {
 

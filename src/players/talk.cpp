@@ -1,6 +1,6 @@
 #include "players/talk.h"
 
-#include "files/textio.h"
+#include "text/utf8.h"
 
 namespace zolba {
 

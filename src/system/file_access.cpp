@@ -9,65 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "text/utf8.h"
+
 namespace zolba {
 
 namespace {
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The length of the valid UTF-8 character that starts at i, or 0 when none starts there.
-std::size_t validSequenceAt(std::string_view s, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(s[i]);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;   // no overlong forms
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (s.size() - i < length) return 0;
-  const auto second = static_cast<unsigned char>(s[i + 1]);
-  if (second < low || second > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (!isContinuation(static_cast<unsigned char>(s[i + k]))) return 0;
-  }
-  return length;
-}
-
-// How many bytes at the end of s are the start of a character that the end cuts off.
-std::size_t incompleteTail(std::string_view s) {
-  std::size_t back = 0;
-  while (back < 3 && back < s.size() &&
-         isContinuation(static_cast<unsigned char>(s[s.size() - 1 - back]))) {
-    ++back;
-  }
-  if (back == s.size()) return 0;
-  const auto lead = static_cast<unsigned char>(s[s.size() - 1 - back]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  return length > back + 1 ? back + 1 : 0;
-}
-
-void appendUtf8(std::string& out, unsigned code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 // Bytes 0x80 to 0x9F of Windows-1252; 0xA0 to 0xFF are the Latin-1 characters of the same number.
 constexpr unsigned short kWindows1252High[32] = {
@@ -131,7 +77,7 @@ void closeFile(int fd) {
 FileBytes readDataFile(const char* path, std::size_t maxBytes) {
   FileBytes file;
   file.state = readFileInto(path, maxBytes, file.bytes, file.truncated, file.readError);
-  if (file.truncated) file.bytes.resize(file.bytes.size() - incompleteTail(file.bytes));
+  if (file.truncated) file.bytes.resize(file.bytes.size() - cutOffTail(file.bytes));
   return file;
 }
 
@@ -366,15 +312,6 @@ bool replaceFileFromOffset(const char* path, std::size_t offset) {
   return ok;
 }
 
-bool isValidUtf8(std::string_view bytes) {
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t n = validSequenceAt(bytes, i);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
-
 Encoding detectEncoding(std::string_view bytes) {
   return isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252;
 }
@@ -400,13 +337,13 @@ std::string decodePiece(std::string_view piece, Encoding encoding) {
   std::string out;
   out.reserve(piece.size());
   for (std::size_t i = 0; i < piece.size();) {
-    const std::size_t n = validSequenceAt(piece, i);
-    if (n == 0) {
+    const Utf8Char c = decodeUtf8(piece, i);
+    if (!c.whole()) {
       ++i;  // part of a character cut off at an end of the piece
       continue;
     }
-    out.append(piece.substr(i, n));
-    i += n;
+    out.append(piece.substr(i, c.length));
+    i += c.length;
   }
   return out;
 }

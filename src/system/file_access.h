@@ -136,12 +136,10 @@ FileBytes::State readFileInto(const char* path, std::size_t maxBytes, Buffer& ou
 
 enum class Encoding { Utf8, Windows1252 };
 
-// Strict UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(std::string_view bytes);
-
-// A file's text is UTF-8 when all of it is valid UTF-8, and Windows-1252 otherwise (the code
-// page the game's files were written in before). In both, columns count bytes: in UTF-8 files as
-// they always have, in Windows-1252 files because there one byte is one character.
+// A file's text is UTF-8 when all of it is valid UTF-8 (isValidUtf8), and Windows-1252
+// otherwise (the code page the game's files were written in before). In both, columns count bytes:
+// in UTF-8 files as they always have, in Windows-1252 files because there one byte is one
+// character.
 Encoding detectEncoding(std::string_view bytes);
 
 // Each Windows-1252 byte as its character in UTF-8 (the five bytes the code page leaves

@@ -16,17 +16,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // What a file holds, as far as telling copies apart goes: its size and a 64-bit FNV-1a hash.
-struct Print {
+struct Fingerprint {
   std::uint64_t hash = 0;
   std::uintmax_t size = 0;
-  bool operator==(const Print&) const = default;
+  bool operator==(const Fingerprint&) const = default;
 };
 
 // Nothing for what is no plain file, cannot be read whole or is larger than any shipped file.
-std::optional<Print> printOf(const fs::path& file) {
+std::optional<Fingerprint> fingerprintOf(const fs::path& file) {
   const FileBytes read = readDataFile(file.c_str(), kShippedFileMax);
   if (!read.whole()) return std::nullopt;
-  Print p{0xcbf29ce484222325ull, read.bytes.size()};
+  Fingerprint p{0xcbf29ce484222325ull, read.bytes.size()};
   for (const char c : read.bytes) {
     p.hash ^= static_cast<unsigned char>(c);
     p.hash *= 0x100000001b3ull;
@@ -34,7 +34,7 @@ std::optional<Print> printOf(const fs::path& file) {
   return p;
 }
 
-using Manifest = std::map<std::string, Print>;
+using Manifest = std::map<std::string, Fingerprint>;
 
 Manifest readManifest(const fs::path& file) {
   Manifest m;
@@ -42,7 +42,7 @@ Manifest readManifest(const fs::path& file) {
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream fields(line);
-    Print p;
+    Fingerprint p;
     std::string name;
     fields >> std::hex >> p.hash >> std::dec >> p.size;
     if (!fields || fields.get() != ' ' || !std::getline(fields, name) || name.empty()) continue;
@@ -123,7 +123,8 @@ FolderReport prepareGameFolder(const fs::path& shipped, const fs::path& game) {
     const std::string key = name.generic_string();
     const fs::path target = game / name;
     const bool follows = followsTheGame(name);
-    const std::optional<Print> shippedPrint = follows ? printOf(it->path()) : std::nullopt;
+    const std::optional<Fingerprint> shippedFingerprint =
+        follows ? fingerprintOf(it->path()) : std::nullopt;
     std::error_code fileError;
     if (!fs::exists(target, fileError)) {
       if (!install(it->path(), target, fileError)) {
@@ -131,13 +132,13 @@ FolderReport prepareGameFolder(const fs::path& shipped, const fs::path& game) {
         break;
       }
       report.copied.push_back(key);
-      if (shippedPrint) now[key] = *shippedPrint;
+      if (shippedFingerprint) now[key] = *shippedFingerprint;
       continue;
     }
-    if (!follows || !shippedPrint) continue;
-    const std::optional<Print> present = printOf(target);
-    if (present && *present == *shippedPrint) {
-      now[key] = *shippedPrint;  // already the shipped copy
+    if (!follows || !shippedFingerprint) continue;
+    const std::optional<Fingerprint> present = fingerprintOf(target);
+    if (present && *present == *shippedFingerprint) {
+      now[key] = *shippedFingerprint;  // already the shipped copy
       continue;
     }
     const auto installed = last.find(key);
@@ -150,7 +151,7 @@ FolderReport prepareGameFolder(const fs::path& shipped, const fs::path& game) {
       break;
     }
     report.refreshed.push_back(key);
-    now[key] = *shippedPrint;
+    now[key] = *shippedFingerprint;
   }
   if (error && report.error.empty())
     report.error = "cannot read the shipped files in " + shipped.string() + ": " + error.message();

@@ -13,8 +13,8 @@ namespace zolba::ui {
 namespace {
 
 // Every picture is drawn in card units: the card is 71 x 96 of them whatever its size.
-constexpr qreal W = kCardW;
-constexpr qreal H = kCardH;
+constexpr qreal W = platform::kCardWidth;
+constexpr qreal H = platform::kCardHeight;
 // Corner indices are never drawn smaller than this many logical pixels high.
 constexpr qreal kMinIndexPx = 9.0;
 
@@ -100,9 +100,8 @@ void pip(QPainter& p, Suit s, QPointF c, qreal w, qreal h, bool flipped,
 }
 
 QString rankText(int rank) {
-  static const char* const texts[] = {"",  "A", "2", "3",  "4", "5", "6",
-                                      "7", "8", "9", "10", "J", "Q", "K"};
-  return QString::fromLatin1(texts[rank]);
+  const std::string_view letter = rankLetter(rank);
+  return QString::fromLatin1(letter.data(), static_cast<qsizetype>(letter.size()));
 }
 
 void cardOutline(QPainter& p, const QColor& fill) {
@@ -481,9 +480,10 @@ void backPattern(QPainter& p, int design, const QRectF& r) {
   switch (design) {
     case 0:
     case 1:
-      for (qreal d = -kCardH; d < kCardW + kCardH; d += 6) {
-        p.drawLine(QPointF(d, 0), QPointF(d + kCardH, kCardH));
-        p.drawLine(QPointF(d, kCardH), QPointF(d + kCardH, 0));
+      for (qreal d = -platform::kCardHeight; d < platform::kCardWidth + platform::kCardHeight;
+           d += 6) {
+        p.drawLine(QPointF(d, 0), QPointF(d + platform::kCardHeight, platform::kCardHeight));
+        p.drawLine(QPointF(d, platform::kCardHeight), QPointF(d + platform::kCardHeight, 0));
       }
       break;
     case 2:
@@ -588,13 +588,10 @@ qreal unitPixels(const QPainter& p, const QRectF& r) {
 
 }  // namespace
 
-Suit suitOf(int card) { return static_cast<Suit>(((card - 1) / 13) % 4); }
-int rankOf(int card) { return ((card - 1) % 13) + 1; }
-
 void paintOwnFace(QPainter& p, const QRectF& r, int card) {
   if (card < 1 || card > 52) card = 1;
-  const Suit s = suitOf(card);
-  const int rank = rankOf(card);
+  const Suit s = cardSuit(card);
+  const int rank = cardRank(card);
   const qreal unitPx = unitPixels(p, r);
   inCard(p, r, [&] {
     cardOutline(p, Qt::white);

@@ -110,17 +110,6 @@ DeckInfo findDeck(const QString& id) {
   return {};
 }
 
-QString svgElement(int card) {
-  if (card < 1 || card > 52) return QStringLiteral("back");
-  static const char* const suits[] = {"club", "diamond", "heart", "spade"};
-  static const char* const courts[] = {"jack", "queen", "king"};
-  const int rank = (card - 1) % 13 + 1;
-  const char* suit = suits[(card - 1) / 13];
-  if (rank > 10)
-    return QStringLiteral("%1_%2").arg(QLatin1String(courts[rank - 11]), QLatin1String(suit));
-  return QStringLiteral("%1_%2").arg(rank).arg(QLatin1String(suit));
-}
-
 namespace {
 
 QImage renderCard(QSvgRenderer& r, int card, QSize size, qreal dpr) {
@@ -133,10 +122,16 @@ QImage renderCard(QSvgRenderer& r, int card, QSize size, qreal dpr) {
 
 }  // namespace
 
-DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr) {
+DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr,
+                      const std::function<bool()>& stop) {
   DeckImages out;
+  const auto stopped = [&out, &stop] {
+    out.stopped = stop && stop();
+    return out.stopped;
+  };
+  if (stopped()) return out;
   QByteArray text = readDeckText(svgFile);
-  if (text.isEmpty()) return out;
+  if (text.isEmpty() || stopped()) return out;
   // One card at a time where the document can be cut: only one card's drawing is in memory.
   {
     DeckSplit split;
@@ -146,6 +141,7 @@ DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr) {
         if (split.drawingCostFor(card) > kDeckDrawingBudget) return out;
       out.cards.reserve(53);
       for (int card = 0; card <= 52; ++card) {
+        if (stopped()) return out;
         QSvgRenderer r(split.documentFor(card));
         if (!r.isValid() || !r.elementExists(svgElement(card))) {
           out.cards.clear();
@@ -160,8 +156,10 @@ DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr) {
     }
   }
   // Else the whole document at once, when its drawing fits the budget.
+  if (stopped()) return out;
   text = readDeckText(svgFile);
   if (text.isEmpty() || drawingCost(text, kDeckDrawingBudget) > kDeckDrawingBudget) return out;
+  if (stopped()) return out;
   QSvgRenderer whole;
   if (!whole.load(text) || !whole.isValid()) return out;
   text.clear();
@@ -169,6 +167,7 @@ DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr) {
     if (!whole.elementExists(svgElement(card))) return out;
   out.cards.reserve(53);
   for (int card = 0; card <= 52; ++card) {
+    if (stopped()) return out;
     out.cards.push_back(renderCard(whole, card, size, dpr));
   }
   out.ok = true;

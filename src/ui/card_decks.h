@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "ui/card_painter.h"
@@ -34,14 +35,15 @@ std::vector<DeckInfo> installedDecks();
 // none is installed.
 DeckInfo findDeck(const QString& id);
 
-// The element of the deck's SVG that holds a card (1..52) or, for 0, the back.
-QString svgElement(int card);
-
 // The 52 faces (1..52) and the back (0), rendered at a size in logical pixels and a pixel ratio.
+// `stop` is asked before the file is read and between cards: once it says yes, the read ends
+// there, `stopped` and not ok, with the cards rendered so far.
 struct DeckImages {
   bool ok = false;
+  bool stopped = false;
   std::vector<QImage> cards;
 };
-DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr);
+DeckImages renderDeck(const QString& svgFile, QSize size, qreal dpr,
+                      const std::function<bool()>& stop = {});
 
 }  // namespace zolba::ui

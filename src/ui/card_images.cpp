@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 
-#include <QSettings>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
@@ -15,15 +14,13 @@ namespace zolba::ui {
 namespace {
 const char* const kDeckKey = "cards/deck";
 const char* const kDeckBackKey = "cards/deckBack";
-
-const QString kOrgAndApp = QStringLiteral("ostrel-zolba");
+// The reads whose end is kept for whoever wants to know.
+constexpr std::size_t kReadsKept = 8;
 }  // namespace
 
-CardImages& CardImages::instance() {
-  // Kept to the end of the process: pictures may still be on their way when the window closes.
-  static CardImages* images = new CardImages;
-  return *images;
-}
+CardImages::CardImages() : generation_(std::make_shared<std::atomic<int>>(0)) {}
+
+CardImages::~CardImages() { stopReading(); }
 
 CardImages::SizeKey CardImages::keyOf(QSize size, qreal dpr) {
   return {size.width(), size.height(), static_cast<int>(std::lround(dpr * 100))};
@@ -32,14 +29,15 @@ CardImages::SizeKey CardImages::keyOf(QSize size, qreal dpr) {
 void CardImages::selectDeck(const QString& id) {
   const DeckInfo found = findDeck(id);
   if (found.id == deck_.id) return;
-  ++generation_;  // pictures of the deck before are no longer wanted
-  jobs_.clear();
+  // The pictures of the deck before are no longer wanted: its read ends before another begins.
+  stopJob();
   waiting_.clear();
   deckImages_.clear();
   deck_ = found;
   // Read at once at the size the table shows its cards at, so that a damaged deck is told at
   // once too; other sizes are made when they are first asked for.
-  if (!deck_.id.isEmpty()) startJob(QSize(kCardW, kCardH), shownRatio_);
+  if (!deck_.id.isEmpty())
+    startJob(QSize(platform::kCardWidth, platform::kCardHeight), shownRatio_);
   if (onChanged) onChanged();
 }
 
@@ -49,33 +47,77 @@ void CardImages::setDeckBack(bool on) {
   if (!deck_.id.isEmpty() && onChanged) onChanged();
 }
 
+void CardImages::setShownRatio(qreal ratio) {
+  ratio = ratio > 0 ? ratio : 1.0;
+  const int hundredths = static_cast<int>(std::lround(ratio * 100));
+  if (hundredths == static_cast<int>(std::lround(shownRatio_ * 100))) return;
+  shownRatio_ = ratio;
+  // What was asked for at the scale before is likely shown no more: a table that still shows it
+  // asks again when it is drawn.
+  bool dropped = job_ && std::get<2>(job_->key) != hundredths && stopJob();
+  if (!waiting_.empty()) {
+    waiting_.clear();
+    dropped = true;
+  }
+  if (dropped && onChanged) onChanged();
+}
+
 void CardImages::startJob(QSize size, qreal dpr) {
   const SizeKey key = keyOf(size, dpr);
-  if (jobs_.count(key)) return;
   // One size at a time: a deck being read takes memory, two at once would take it twice. The
   // sizes asked for meanwhile wait their turn.
-  if (!jobs_.empty()) {
-    if (std::find(waiting_.begin(), waiting_.end(), std::make_pair(size, dpr)) == waiting_.end())
+  if (job_) {
+    if (job_->key != key &&
+        std::find(waiting_.begin(), waiting_.end(), std::make_pair(size, dpr)) == waiting_.end())
       waiting_.emplace_back(size, dpr);
     return;
   }
-  Job job;
-  job.generation = generation_;
-  job.watcher = std::make_unique<QFutureWatcher<DeckImages>>();
-  const int generation = generation_;
-  QObject::connect(job.watcher.get(), &QFutureWatcher<DeckImages>::finished, job.watcher.get(),
-                   [this, key, generation] { finish(key, generation); });
-  job.watcher->setFuture(QtConcurrent::run(renderDeck, deck_.svgFile, size, dpr));
-  jobs_.emplace(key, std::move(job));
+  auto job = std::make_unique<Job>();
+  job->key = key;
+  job->generation = generation_->load();
+  job->deckId = deck_.id;
+  job->watcher = std::make_unique<QFutureWatcher<DeckImages>>();
+  const int generation = job->generation;
+  QObject::connect(job->watcher.get(), &QFutureWatcher<DeckImages>::finished, job->watcher.get(),
+                   [this, generation] { finish(generation); });
+  // The worker looks at the generation between cards: once it has moved on, the read ends.
+  auto stop = [live = generation_, generation] {
+    return live->load(std::memory_order_relaxed) != generation;
+  };
+  job->watcher->setFuture(QtConcurrent::run(renderDeck, deck_.svgFile, size, dpr, stop));
+  job_ = std::move(job);
 }
 
-void CardImages::finish(SizeKey key, int generation) {
-  auto it = jobs_.find(key);
-  if (it == jobs_.end() || it->second.generation != generation || generation != generation_) return;
-  DeckImages result = it->second.watcher->result();
+bool CardImages::stopJob() {
+  if (!job_) return false;
+  generation_->fetch_add(1);
+  // The worker ends after the card it renders; whatever it gives is thrown away.
+  job_->watcher->waitForFinished();
+  ended(job_->deckId, job_->watcher->result());
+  job_.reset();
+  ::malloc_trim(0);
+  return true;
+}
+
+void CardImages::stopReading() {
+  stopJob();
+  waiting_.clear();
+}
+
+void CardImages::ended(const QString& deckId, const DeckImages& result) {
+  if (ended_.size() >= kReadsKept) ended_.erase(ended_.begin());
+  ended_.push_back(ReadEnd{deckId, static_cast<int>(result.cards.size()), result.stopped});
+}
+
+void CardImages::finish(int generation) {
+  // A read of a deck or a size given up on since is no longer ours.
+  if (!job_ || job_->generation != generation || generation != generation_->load()) return;
+  DeckImages result = job_->watcher->result();
+  const SizeKey key = job_->key;
+  ended(job_->deckId, result);
   // The watcher is in its own signal: it goes once the signal is done.
-  it->second.watcher.release()->deleteLater();
-  jobs_.erase(it);
+  job_->watcher.release()->deleteLater();
+  job_.reset();
   // What the reading took and gave back goes back to the system, not kept for later.
   ::malloc_trim(0);
   if (result.ok) {
@@ -85,8 +127,6 @@ void CardImages::finish(SizeKey key, int generation) {
     return;
   }
   const QString name = deck_.name;
-  ++generation_;
-  jobs_.clear();
   waiting_.clear();
   deckImages_.clear();
   deck_ = DeckInfo{};
@@ -97,7 +137,7 @@ void CardImages::finish(SizeKey key, int generation) {
 }
 
 void CardImages::startWaiting() {
-  while (jobs_.empty() && !waiting_.empty()) {
+  while (!job_ && !waiting_.empty()) {
     const auto [size, dpr] = waiting_.front();
     waiting_.erase(waiting_.begin());
     if (!deckImages_.count(keyOf(size, dpr))) startJob(size, dpr);
@@ -105,10 +145,9 @@ void CardImages::startWaiting() {
 }
 
 void CardImages::waitUntilReady() {
-  while (!jobs_.empty()) {
-    auto it = jobs_.begin();
-    it->second.watcher->waitForFinished();
-    finish(it->first, it->second.generation);
+  while (job_) {
+    job_->watcher->waitForFinished();
+    finish(job_->generation);
   }
 }
 
@@ -150,23 +189,15 @@ const QImage& CardImages::back(int design, QSize size, qreal dpr) {
 }
 
 void CardImages::loadPreferences() {
-  const QSettings s(kOrgAndApp, kOrgAndApp);
+  const Preferences s;
   deckBack_ = s.value(QLatin1String(kDeckBackKey), false).toBool();
   selectDeck(deckIdInRange(s.value(QLatin1String(kDeckKey))));
 }
 
 void CardImages::savePreferences() const {
-  QSettings s(kOrgAndApp, kOrgAndApp);
+  Preferences s;
   s.setValue(QLatin1String(kDeckKey), deck_.id);
   s.setValue(QLatin1String(kDeckBackKey), deckBack_);
-}
-
-const QImage& faceImage(int card, qreal dpr) {
-  return CardImages::instance().face(card, QSize(kCardW, kCardH), dpr);
-}
-
-const QImage& backImage(int design, qreal dpr) {
-  return CardImages::instance().back(design, QSize(kCardW, kCardH), dpr);
 }
 
 }  // namespace zolba::ui

@@ -7,8 +7,9 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "game/card_names.h"
 #include "system/file_access.h"
-#include "ui/card_decks.h"
+#include "text/utf8.h"
 
 namespace zolba::ui {
 
@@ -66,19 +67,12 @@ class ByteOffsets {
  public:
   explicit ByteOffsets(const QByteArray& text) : text_(text) {}
   qsizetype at(qint64 chars) {
+    const std::string_view bytes(text_.constData(), static_cast<std::size_t>(text_.size()));
     while (chars_ < chars && byte_ < text_.size() && !broken_) {
-      const auto lead = static_cast<unsigned char>(text_[byte_]);
-      const int length = lead < 0x80   ? 1
-                         : lead < 0xC2 ? 0
-                         : lead < 0xE0 ? 2
-                         : lead < 0xF0 ? 3
-                         : lead < 0xF5 ? 4
-                                       : 0;
-      broken_ = length == 0 || byte_ + length > text_.size();
-      for (int i = 1; i < length && !broken_; ++i)
-        broken_ = (static_cast<unsigned char>(text_[byte_ + i]) & 0xC0) != 0x80;
-      byte_ += length;
-      chars_ += length == 4 ? 2 : 1;
+      const Utf8Char c = decodeUtf8(bytes, static_cast<std::size_t>(byte_));
+      broken_ = !c.whole();
+      byte_ += static_cast<qsizetype>(c.length);
+      chars_ += c.length == 4 ? 2 : 1;  // a character beyond U+FFFF takes two UTF-16 units
     }
     return chars_ == chars && !broken_ ? byte_ : -1;
   }
@@ -91,6 +85,19 @@ class ByteOffsets {
 };
 
 }  // namespace
+
+QString svgElement(int card) {
+  if (card < 1 || card > kDeckSize) return QStringLiteral("back");
+  const int rank = cardRank(card);
+  const std::string_view suit = suitWord(cardSuit(card));
+  // The pips by their number, the ace too; the courts by their word.
+  const QString rankPart = rank > 10
+                               ? QString::fromLatin1(rankWord(rank).data(),
+                                                     static_cast<qsizetype>(rankWord(rank).size()))
+                               : QString::number(rank);
+  return rankPart + QLatin1Char('_') +
+         QString::fromLatin1(suit.data(), static_cast<qsizetype>(suit.size()));
+}
 
 QByteArray unpackDeckText(const QByteArray& raw, qsizetype maxBytes) {
   if (raw.startsWith("\x1f\x8b")) return gunzip(raw, maxBytes);

@@ -13,6 +13,10 @@
 
 namespace zolba::ui {
 
+// The element of the deck's SVG that holds a card (1..52) or, for 0, the back: "1_club",
+// "10_diamond", "queen_heart", "back".
+QString svgElement(int card);
+
 // What a deck's drawing may cost while it is rendered: the document's bytes and, for every element
 // of it, what the SVG library keeps of one (some 400 bytes for a small shape, measured).
 inline constexpr qsizetype kDeckDrawingBudget = 64 * 1024 * 1024;

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 #include "ui/command_line.h"
-#include "ui/game_window.h"
+#include "ui/dialogs.h"
 
 namespace zolba::ui {
 

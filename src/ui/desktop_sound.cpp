@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "ui/sdl_sound.h"
+#include "ui/sound_module.h"
 
 namespace zolba::ui {
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -371,6 +373,16 @@ void giveTurnCaption(QDialog& box) {
   new CaptionFollower(&box, bar, frame);
 }
 
+void widenForCaption(QMessageBox& box) {
+  // No buttons of the window manager's on a box, as on the turn dialogs.
+  giveTurnCaption(box);
+  const int wanted = captionRoom(box.windowTitle());
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
+
 QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
                        const std::function<void(platform::BetReply)>& answered) {
   const QString caption = QString::fromStdString(request.seatName);
@@ -438,7 +450,8 @@ QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
   return dialog;
 }
 
-QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRequest& request,
+QDialog* openNamesDialog(QWidget* owner, QWidget* table, CardImages& pictures,
+                         const platform::NamesRequest& request,
                          const std::function<void(platform::NamesReply)>& answered) {
   auto* dialog = new UnitDialog(owner, true);
   UnitDialog& d = *dialog;
@@ -479,7 +492,6 @@ QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRe
   QPushButton* change = d.button("changeCards", "Change Cards", d.du(26, 90, 50, 14), false);
   // The deck: our own or one of the desktop's. The table shows a deck as soon as it is chosen;
   // Cancel goes back to the one before.
-  CardImages& pictures = CardImages::instance();
   state->deckBefore = pictures.deckId();
   state->deckBackBefore = pictures.deckBack();
   d.label("deckLabel", QStringLiteral("Card deck:"), d.du(0, 110, 34, 12),

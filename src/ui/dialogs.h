@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -10,6 +11,8 @@
 #include "platform/platform.h"
 
 namespace zolba::ui {
+
+class CardImages;
 
 // The scale the owner's table is shown at, kept on the owner: a dialog's font, and so its size
 // in dialog units, grows with it (never below the desktop's own size).
@@ -31,8 +34,10 @@ QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
 // The card dialog: "Yes" (true) or "No".
 QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
                         const std::function<void(bool)>& answered);
-// "Change Player's Names": the six names and the card back, previewed on the pile.
-QDialog* openNamesDialog(QWidget* owner, QWidget* table, const platform::NamesRequest& request,
+// "Change Player's Names": the six names and the card back, previewed on the pile; the deck,
+// chosen among the window's pictures and shown at once.
+QDialog* openNamesDialog(QWidget* owner, QWidget* table, CardImages& pictures,
+                         const platform::NamesRequest& request,
                          const std::function<void(platform::NamesReply)>& answered);
 QDialog* openAboutDialog(QWidget* owner, QWidget* table, std::function<void()> closed);
 QDialog* openWinnersDialog(QWidget* owner, QWidget* table, const QString& text,
@@ -40,5 +45,9 @@ QDialog* openWinnersDialog(QWidget* owner, QWidget* table, const QString& text,
 // A box of the game dressed as the turn dialogs are: no buttons of the window manager's (to
 // close, minimise or maximise it), its caption in a bar of its own that moves it when dragged.
 void giveTurnCaption(QDialog& box);
+
+// Gives a message box the turn dialogs' caption bar and room for its whole caption (see
+// captionRoom).
+void widenForCaption(QMessageBox& box);
 
 }  // namespace zolba::ui

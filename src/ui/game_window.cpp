@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -21,8 +20,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/points.h"
 #include "ui/balloon.h"
-#include "ui/card_art.h"
 #include "ui/card_images.h"
 #include "ui/desktop_items.h"
 #include "ui/dialog_units.h"
@@ -62,19 +61,6 @@ platform::Strength strengthFromPreference(const QString& kept, bool strongBefore
   return strongBefore ? platform::Strength::Strong : platform::Strength::Standard;
 }
 
-}  // namespace
-
-void widenForCaption(QMessageBox& box) {
-  // No buttons of the window manager's on a box, as on the turn dialogs.
-  giveTurnCaption(box);
-  const int wanted = captionRoom(box.windowTitle());
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  }
-}
-
-namespace {
 // How long a window manager has to maximise the window before the window does it itself.
 constexpr int kWindowManagerMs = 400;
 
@@ -91,7 +77,8 @@ const char* const kBuiltInHelp =
 }  // namespace
 
 GameWindow::GameWindow(platform::Sound* sound)
-    : table_(new TableView(this)),
+    : pictures_(std::make_unique<CardImages>()),
+      table_(new TableView(*pictures_, this)),
       panels_(std::make_unique<PanelsView>(table_)),
       balloon_(new BalloonView(table_)),
       clock_(std::make_unique<UiClock>()),
@@ -123,7 +110,7 @@ GameWindow::GameWindow(platform::Sound* sound)
   table_->playedByComputer = [this](SeatNo s) { return isHuman(s) && !game_.playedByPerson(s); };
   // The showdown's wipe leaves the table it wipes to the Last Hand window, each seat's name
   // with its total.
-  lastHand_ = new LastHandWindow(this);
+  lastHand_ = new LastHandWindow(this, *pictures_);
   table_->beforeWipe = [this] {
     const auto& items = table_->items();
     const bool cards = std::any_of(items.begin(), items.end(), [](const platform::TableItem& i) {
@@ -383,12 +370,12 @@ bool GameWindow::start() {
   });
   // The icon, a card back, is drawn once the table is up.
   QTimer::singleShot(0, this,
-                     [this] { setWindowIcon(QIcon(QPixmap::fromImage(backImage(9, 1.0)))); });
+                     [this] { setWindowIcon(QIcon(QPixmap::fromImage(pictures_->back(9, 1.0)))); });
   return ok;
 }
 
 void GameWindow::watchCardPictures() {
-  CardImages& pictures = CardImages::instance();
+  CardImages& pictures = *pictures_;
   pictures.onChanged = [this] {
     table_->redrawAll();
     lastHand_->view()->redrawAll();
@@ -720,7 +707,7 @@ void GameWindow::runAboutDialog(platform::Reply<platform::Done>& closed) {
 
 void GameWindow::runNamesDialog(const platform::NamesRequest& request,
                                 platform::Reply<platform::NamesReply>& reply) {
-  asking(openNamesDialog(this, table_, request, [this, &reply](platform::NamesReply r) {
+  asking(openNamesDialog(this, table_, *pictures_, request, [this, &reply](platform::NamesReply r) {
     if (auto* owner = window()) owner->activateWindow();
     answer(reply, std::move(r));
   }));
@@ -743,6 +730,8 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   queued_ = 0;
   commandUnderWay_ = 0;
   records_->flush();
+  // A deck being read ends with the card under way: the game does not wait for the whole deck.
+  pictures_->stopReading();
   closeHelp();
   balloon_->hide();
   event->accept();

@@ -19,6 +19,7 @@
 
 namespace zolba::ui {
 
+class CardImages;
 class TableView;
 class PanelsView;
 class BalloonView;
@@ -26,10 +27,6 @@ class UiClock;
 class TableRecords;
 class HostedTable;
 class LastHandWindow;
-
-// Gives a message box the turn dialogs' caption bar and room for its whole caption (see
-// captionRoom).
-void widenForCaption(QMessageBox& box);
 
 class GameWindow final : public QMainWindow,
                          public platform::Menu,
@@ -48,6 +45,8 @@ class GameWindow final : public QMainWindow,
 
   Game& game() { return game_; }
   TableView* table() const { return table_; }
+  // The pictures of the cards, in the deck chosen, for every table and dialog of the window.
+  CardImages& pictures() const { return *pictures_; }
   PanelsView* panels() const { return panels_.get(); }
   BalloonView* balloon() const { return balloon_; }
   QAction* action(int command) const;
@@ -145,6 +144,7 @@ class GameWindow final : public QMainWindow,
   bool tableIsFree() const;  // no hand in play and nothing on the table
   QAction* addCommand(QWidget* menu, int command, const char* text, bool checkable = false);
 
+  std::unique_ptr<CardImages> pictures_;  // made first: the table draws with them
   TableView* table_;
   std::unique_ptr<PanelsView> panels_;
   BalloonView* balloon_;

@@ -6,12 +6,12 @@
 
 namespace zolba::ui {
 
-LastHandWindow::LastHandWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+LastHandWindow::LastHandWindow(QWidget* owner, CardImages& pictures) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("lastHand"));
   setWindowTitle(QStringLiteral("Last Hand"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  view_ = new TableView(this);
+  view_ = new TableView(pictures, this);
   view_->setObjectName(QStringLiteral("lastHandTable"));
   // A picture to look at: clicks and keys do nothing here.
   view_->setFocusPolicy(Qt::NoFocus);

@@ -10,11 +10,13 @@
 
 namespace zolba::ui {
 
+class CardImages;
 class TableView;
 
 class LastHandWindow final : public QWidget {
  public:
-  explicit LastHandWindow(QWidget* owner);
+  // The pictures are the owner's.
+  LastHandWindow(QWidget* owner, CardImages& pictures);
   // Takes what the table shows now, a seat's name followed by its note (its total).
   void take(const TableView& table, const std::function<std::string(SeatNo s)>& note);
   bool hasHand() const { return taken_; }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
 
 #include "game/game.h"
 #include "ui/log_view.h"
@@ -14,10 +13,6 @@
 namespace zolba::ui {
 
 namespace {
-
-QSettings preferences() {
-  return QSettings(QStringLiteral("ostrel-zolba"), QStringLiteral("ostrel-zolba"));
-}
 
 constexpr int kDefaultLimitMB =
     static_cast<int>(kHandHistoryDefaultBytes / (std::size_t{1024} * 1024));
@@ -58,7 +53,7 @@ TableRecords::TableRecords(QMainWindow* window, Game& game)
   logView_->hide();
   connect(logView_->historyLimit(), &QSpinBox::valueChanged, this, [this](int mb) {
     history_.setLimit(megabytes(mb));
-    preferences().setValue(QString::fromLatin1(kHistoryLimitKey), mb);
+    Preferences().setValue(QString::fromLatin1(kHistoryLimitKey), mb);
   });
 }
 
@@ -96,7 +91,7 @@ void TableRecords::start() {
       folder.absoluteFilePath(QString::fromLatin1(kHandHistoryFolder)).toStdString(),
       history_.limit());
   logView_->historyLimit()->setValue(historyLimitInRange(
-      preferences().value(QString::fromLatin1(kHistoryLimitKey), kDefaultLimitMB),
+      Preferences().value(QString::fromLatin1(kHistoryLimitKey), kDefaultLimitMB),
       kDefaultLimitMB));
   history_.setLimit(megabytes(logView_->historyLimit()->value()));
   record_.start();

@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "ui/balloon.h"
+#include "ui/card_images.h"
 #include "ui/dialogs.h"
 #include "ui/game_window.h"
 #include "ui/panels.h"
@@ -201,7 +202,8 @@ void HostedTable::finish() {
 
 JoinWindow::JoinWindow(const net::Address& where, const std::string& code, platform::Sound* sound)
     : sound_(sound),
-      table_(new TableView(this)),
+      pictures_(std::make_unique<CardImages>()),
+      table_(new TableView(*pictures_, this)),
       panels_(std::make_unique<PanelsView>(table_)),
       balloon_(new BalloonView(table_)),
       status_(new QLabel(this)),
@@ -221,6 +223,8 @@ JoinWindow::JoinWindow(const net::Address& where, const std::string& code, platf
     setProperty(kDialogScaleProperty, table_->scale());
   };
   table_->onLeftPress = [this](int x, int y) { peek(x, y); };
+  pictures_->onChanged = [this] { table_->redrawAll(); };
+  pictures_->loadPreferences();
   resize(800, 600);
   status_->setText(QStringLiteral("Joining the table at %1:%2")
                        .arg(QString::fromStdString(where.host))
@@ -241,6 +245,7 @@ JoinWindow::~JoinWindow() {
 
 void JoinWindow::closeEvent(QCloseEvent* event) {
   notifiers_.stop();
+  pictures_->stopReading();
   if (asking_) delete asking_.data();
   if (link_) {
     link_->leave();

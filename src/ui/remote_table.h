@@ -22,6 +22,7 @@
 namespace zolba::ui {
 
 class GameWindow;
+class CardImages;
 class TableView;
 class PanelsView;
 class BalloonView;
@@ -128,6 +129,7 @@ class JoinWindow final : public QMainWindow {
   std::unique_ptr<net::JoinLink> link_;
   net::JoinLink::State ended_ = net::JoinLink::State::Connecting;
   platform::Sound* sound_;
+  std::unique_ptr<CardImages> pictures_;  // the window's own, in the deck the player chose
   TableView* table_;
   std::unique_ptr<PanelsView> panels_;
   BalloonView* balloon_;

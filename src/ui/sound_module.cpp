@@ -1,5 +1,7 @@
 // The sound module's entry points. The module owns SDL in the program: it is started with the
 // first sound and shut down in full when the sound ends or no device is found.
+#include "ui/sound_module.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 

@@ -44,7 +44,7 @@ const QSize kSmallestTable(640, 480);
 
 QSize TableView::smallestShown() { return kSmallestTable * 5 / 8; }
 
-TableView::TableView(QWidget* parent) : QWidget(parent) {
+TableView::TableView(CardImages& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(false);
@@ -120,7 +120,7 @@ QSize TableView::tableSizeFor(QSize area) const {
 }
 
 void TableView::rescaled() {
-  CardImages::instance().setShownRatio(devicePixelRatioF() * scale());
+  pictures_.setShownRatio(devicePixelRatioF() * scale());
   for (QObject* child : children()) {
     auto* w = qobject_cast<QWidget*>(child);
     if (w && w->property(kTableX).isValid())
@@ -188,7 +188,7 @@ void TableView::drawPicture(QPainter& p, QRect rect, const QImage& picture) cons
 
 void TableView::drawItem(QPainter& p, const platform::TableItem& item, qreal ratio) const {
   const QRect rect = toQRect(item.rect);
-  CardImages& pictures = CardImages::instance();
+  CardImages& pictures = pictures_;
   switch (item.kind) {
     case platform::TableItem::Back:
       drawPicture(p, rect, pictures.back(item.design, rect.size(), ratio));

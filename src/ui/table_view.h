@@ -23,9 +23,13 @@ namespace zolba::ui {
 inline const QColor kTableGreen(0, 128, 0);
 inline const QColor kLitName(255, 214, 64);  // a deciding seat's name
 
+class CardImages;
+
 class TableView final : public QWidget, public platform::CardTable, public platform::TableDrawing {
  public:
-  explicit TableView(QWidget* parent = nullptr);
+  // The pictures are the window's, and outlive the view.
+  explicit TableView(CardImages& pictures, QWidget* parent = nullptr);
+  CardImages& pictures() const { return pictures_; }
 
   // Fixes the size of the table in logical pixels and clears it.
   void setTableSize(QSize size);
@@ -139,6 +143,7 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   QElapsedTimer motionClock_;
   QTimer* motionTimer_ = nullptr;
 
+  CardImages& pictures_;
   QSize tableSize_;
   qreal zoom_ = 0;
   QFont font_;

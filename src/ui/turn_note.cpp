@@ -1,5 +1,7 @@
 #include "ui/turn_note.h"
 
+#include "game/points.h"
+
 namespace zolba::ui {
 
 QString ownTotalNote(const Game& game, SeatNo seat) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/card_names.h"
 #include "game/game.h"
 
 namespace zolba {
@@ -52,11 +53,9 @@ std::string helpText(const Assessment& why) {
 }  // namespace
 
 std::string cardName(CardId card) {
-  static const char* const ranks[] = {"ace", "2", "3",  "4",    "5",     "6",   "7",
-                                      "8",   "9", "10", "jack", "queen", "king"};
-  static const char* const suits[] = {"clubs", "diamonds", "hearts", "spades"};
   if (card < 1 || card > kDeckSize) return "no card";
-  return std::string("the ") + ranks[cardRank(card) - 1] + " of " + suits[(card - 1) / 13];
+  return "the " + std::string(rankWord(cardRank(card))) + " of " +
+         std::string(suitWord(cardSuit(card))) + "s";
 }
 
 std::string logPoints(Points value) {

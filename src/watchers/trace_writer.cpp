@@ -4,35 +4,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "text/utf8.h"
+
 namespace zolba {
 
 namespace {
-
-// The length of the valid UTF-8 sequence starting at i, or 0 when it is not one.
-std::size_t utf8Length(const std::string& s, std::size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  std::size_t n = 0;
-  unsigned minimum = 0;
-  unsigned code = 0;
-  if (c < 0x80) return 1;
-  if ((c & 0xE0) == 0xC0) {
-    n = 2, minimum = 0x80, code = c & 0x1Fu;
-  } else if ((c & 0xF0) == 0xE0) {
-    n = 3, minimum = 0x800, code = c & 0x0Fu;
-  } else if ((c & 0xF8) == 0xF0) {
-    n = 4, minimum = 0x10000, code = c & 0x07u;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto d = static_cast<unsigned char>(s[i + k]);
-    if ((d & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (d & 0x3Fu);
-  }
-  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return n;
-}
 
 // A line of JSON built in place: numbers written with std::to_chars, no allocation once the
 // buffer has grown to the longest line.
@@ -108,8 +84,9 @@ class Json {
         continue;
       }
       const auto c = static_cast<unsigned char>(text[i]);
-      const std::size_t n = utf8Length(text, i);
-      if (n == 0) {
+      const Utf8Char decoded = decodeUtf8(text, i);
+      const std::size_t n = decoded.length;
+      if (!decoded.whole()) {
         out += "\\ufffd";
         ++i;
         continue;

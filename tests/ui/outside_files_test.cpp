@@ -85,16 +85,17 @@ class OutsideFilesTest : public QObject {
   // Chooses the deck, waits for its pictures and gives the name the game said it could not read,
   // empty when it said nothing.
   QString chooseAndWait(const QString& id) {
-    CardImages& pictures = CardImages::instance();
     QString failed;
-    pictures.onDeckFailed = [&failed](const QString& name) { failed = name; };
-    pictures.selectDeck(id);
-    pictures.waitUntilReady();
-    pictures.onDeckFailed = nullptr;
+    pictures_.onDeckFailed = [&failed](const QString& name) { failed = name; };
+    pictures_.selectDeck(id);
+    pictures_.waitUntilReady();
+    pictures_.onDeckFailed = nullptr;
     return failed;
   }
 
   QTemporaryDir data_;
+  // The pictures a window would own, here without a window.
+  CardImages pictures_;
 
  private Q_SLOTS:
   void initTestCase() {
@@ -169,11 +170,11 @@ class OutsideFilesTest : public QObject {
       timer.restart();
       QCOMPARE(chooseAndWait(id), id);
       QVERIFY2(timer.elapsed() < 1000, qPrintable(id));
-      QCOMPARE(CardImages::instance().deckId(), QString());
+      QCOMPARE(pictures_.deckId(), QString());
     }
     QCOMPARE(chooseAndWait(QStringLiteral("svg-fine")), QString());
-    QCOMPARE(CardImages::instance().deckId(), QStringLiteral("svg-fine"));
-    CardImages::instance().selectDeck(QString());
+    QCOMPARE(pictures_.deckId(), QStringLiteral("svg-fine"));
+    pictures_.selectDeck(QString());
     // Nothing that is no plain file was touched.
     QFileInfo fifo(deckFolder(QStringLiteral("svg-fifo-svg")) + QStringLiteral("/cards.svg"));
     QVERIFY(fifo.exists() && !fifo.isFile());
@@ -188,7 +189,7 @@ class OutsideFilesTest : public QObject {
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(chooseAndWait(id), QStringLiteral("Costly"));
-    QCOMPARE(CardImages::instance().deckId(), QString());
+    QCOMPARE(pictures_.deckId(), QString());
     qInfo("refused in %lld ms, peak memory up by %ld KiB", timer.elapsed(),
           peakKilobytes() - before);
 #if !defined(__SANITIZE_ADDRESS__)
@@ -201,7 +202,8 @@ class OutsideFilesTest : public QObject {
     whole.replace("<svg ", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<svg ");
     QVERIFY(drawingCost(whole, kDeckDrawingBudget) > kDeckDrawingBudget);
     const DeckImages images =
-        renderDeck(deckFolder(id) + QStringLiteral("/costly.svg"), QSize(kCardW, kCardH), 1.0);
+        renderDeck(deckFolder(id) + QStringLiteral("/costly.svg"),
+                   QSize(zolba::platform::kCardWidth, zolba::platform::kCardHeight), 1.0);
     QVERIFY(!images.ok);
     // A small deck costs what its bytes and few elements do.
     QVERIFY(drawingCost(deckWithShapes(10), kDeckDrawingBudget) < 1024 * 1024);

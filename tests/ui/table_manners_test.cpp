@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/points.h"
 #include "platform/card_table.h"
 #include "test_files.h"
 #include "ui/balloon.h"

@@ -23,7 +23,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -35,12 +34,14 @@
 #include "files/history.h"
 #include "files/statistics.h"
 #include "game/game.h"
+#include "game/points.h"
 #include "platform/platform.h"
 #include "players/talk.h"
 #include "test_files.h"
 #include "ui/balloon.h"
 #include "ui/card_art.h"
 #include "ui/card_images.h"
+#include "ui/deck_split.h"
 #include "ui/desktop_sound.h"
 #include "ui/dialog_units.h"
 #include "ui/game_window.h"
@@ -68,6 +69,7 @@ namespace {
 // The game of the window under test.
 ui::GameWindow* windowUnderTest = nullptr;
 zolba::Game& game() { return windowUnderTest->game(); }
+ui::CardImages& pictures() { return windowUnderTest->pictures(); }
 
 using zolba::test::copyTree;
 
@@ -94,7 +96,7 @@ QPoint home(zolba::SeatNo s) {
 
 // True when the image shows the card picture at `at`, in columns [from, to) of the card.
 bool shows(const QImage& surface, QPoint at, const QImage& card, int from = 0, int to = 71) {
-  for (int y = 0; y < ui::kCardH; ++y)
+  for (int y = 0; y < p::kCardHeight; ++y)
     for (int x = from; x < to; ++x) {
       const QColor c = card.pixelColor(x, y);
       if (c.alpha() < 255) continue;
@@ -127,10 +129,7 @@ int cardsHeld(zolba::SeatNo s) {
 // The test deck paints every card (and, as 0, the back) in a plain colour of its own.
 QColor deckColour(int card) { return QColor(40 + card * 4, 250 - card * 4, (card * 53) % 256); }
 
-QVariant preference(const char* key) {
-  return QSettings(QStringLiteral("ostrel-zolba"), QStringLiteral("ostrel-zolba"))
-      .value(QLatin1String(key));
-}
+QVariant preference(const char* key) { return ui::Preferences().value(QLatin1String(key)); }
 
 // Picks a deck by its name in the names dialog.
 void chooseDeck(QWidget* dialog, const QString& name) {
@@ -202,8 +201,8 @@ class TableWindowTest : public QObject {
 
   // A click on the bottom seat's hole card shows its face for a second, then its back again.
   void peekSeatOne() {
-    const QImage& face = ui::faceImage(game().holeCard(1), 1.0);
-    const QImage& back = ui::backImage(game().table.cardBack, 1.0);
+    const QImage& face = pictures().face(game().holeCard(1), 1.0);
+    const QImage& back = pictures().back(game().table.cardBack, 1.0);
     bool faceShown = false;
     PaintSpy spy(table(),
                  [&] { faceShown = faceShown || shows(table()->surface(), home(1), face); });
@@ -293,6 +292,70 @@ class TableWindowTest : public QObject {
     }
     QVERIFY2(said.contains("zolba first paint"), said.constData());
   }
+
+  // A deck that takes its time: every card is three hundred thousand small squares in one red,
+  // drawn through six levels of <use> (some seconds for the whole deck), so that a read of it is
+  // still under way when the test goes on. It lies in the test's own data folder, next to the decks
+  // of the test folder.
+  void writeSlowDeck() {
+    const QString folder = dir_->path() + QStringLiteral("/share/carddecks/svg-test-slow");
+    QVERIFY(QDir().mkpath(folder));
+    QFile index(folder + QStringLiteral("/index.desktop"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[KDE Backdeck]\nName=Slow Squares\nSVG=slow.svg\n");
+    index.close();
+    QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"7600\" height=\"100\">\n<defs>\n"
+        "<rect id=\"level0\" width=\"0.6\" height=\"0.6\" fill=\"#ff0000\"/>\n";
+    for (int level = 1; level <= 6; ++level) {
+      svg += "<g id=\"level" + QByteArray::number(level) + "\">";
+      for (int i = 0; i < (level < 6 ? 10 : 3); ++i)
+        svg += "<use xlink:href=\"#level" + QByteArray::number(level - 1) + "\" x=\"" +
+               QByteArray::number((i % 5) * (level < 3 ? 0.7 : 7.0)) + "\" y=\"" +
+               QByteArray::number((i / 5) * (level < 3 ? 0.7 : 7.0)) + "\"/>";
+      svg += "</g>\n";
+    }
+    svg += "</defs>\n";
+    for (int card = 0; card <= 52; ++card)
+      svg += "<g id=\"" + ui::svgElement(card).toUtf8() + "\"><rect x=\"" +
+             QByteArray::number(card * 100) +
+             "\" width=\"71\" height=\"96\" fill=\"#ff0000\"/><use xlink:href=\"#level6\" x=\"" +
+             QByteArray::number(card * 100) + "\"/></g>\n";
+    svg += "</svg>\n";
+    QFile file(folder + QStringLiteral("/slow.svg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(svg);
+  }
+
+  // Every card laid out on a table of its own, as the pictures draw it now.
+  struct EveryCard {
+    explicit EveryCard(ui::CardImages& pictures) : view(pictures) {
+      view.resize(size);
+      view.setTableSize(size);
+      view.show();
+      for (int c = 1; c <= 52; ++c) view.place(c, at(c).x(), at(c).y());
+    }
+    static QPoint at(int i) { return QPoint(5 + (i % 14) * 80, 2 + (i / 14) * 100); }
+    // How many of the 52 faces show the colour of the test deck.
+    int inDeckColours() {
+      view.redrawAll();
+      const QImage seen = view.surface();
+      int n = 0;
+      for (int c = 1; c <= 52; ++c)
+        n += QColor(seen.pixel(at(c) + QPoint(35, 48))) == deckColour(c);
+      return n;
+    }
+    int inRed() {
+      const QImage seen = view.surface();
+      int n = 0;
+      for (int c = 1; c <= 52; ++c)
+        n += QColor(seen.pixel(at(c) + QPoint(35, 48))) == QColor(Qt::red);
+      return n;
+    }
+    const QSize size{14 * 80, 5 * 100};
+    ui::TableView view;
+  };
 
   static QByteArray readAll(const QString& name) {
     QFile f(name);
@@ -443,14 +506,14 @@ class TableWindowTest : public QObject {
 
     // While the box is up the deal is on the table: the pile, each hole card face down with
     // the first face-up card beside it, and the names.
-    const QImage& back = ui::backImage(game().table.cardBack, 1.0);
+    const QImage& back = pictures().back(game().table.cardBack, 1.0);
     QVERIFY(shows(seen, QPoint(game().layout.pileX + 2, game().layout.pileY - 2), back));
     for (zolba::SeatNo s = 1; s <= 6; ++s) {
       const int step = zolba::holeStep(s);
       // What of the hole card is not covered by the card dealt after it.
       const int from = step < 0 ? -step : 0, to = step < 0 ? 71 : std::min(71, step);
       QVERIFY2(shows(seen, home(s), back, from, to), qPrintable(QString::number(s)));
-      const QImage& up = ui::faceImage(game().seat(s).hand[1], 1.0);
+      const QImage& up = pictures().face(game().seat(s).hand[1], 1.0);
       QVERIFY2(shows(seen, home(s) + QPoint(step, 0), up), qPrintable(QString::number(s)));
     }
     const int th = table()->metrics().textHeight;
@@ -715,7 +778,7 @@ class TableWindowTest : public QObject {
             const int to = seat == 2 || seat == 3 ? 36 : 71;
             s.holeCardsShown =
                 s.holeCardsShown &&
-                shows(now, home(seat), ui::faceImage(game().holeCard(seat), 1.0), from, to);
+                shows(now, home(seat), pictures().face(game().holeCard(seat), 1.0), from, to);
           }
           at = s;
         }
@@ -799,7 +862,7 @@ class TableWindowTest : public QObject {
     for (zolba::SeatNo seat = 1; seat <= 6; ++seat) {
       const QPoint at = table()->toWidgetF(QPointF(home(seat) + QPoint(20, 40))).toPoint();
       const QImage& face =
-          ui::CardImages::instance().face(game().holeCard(seat), QSize(ui::kCardW, ui::kCardH), s);
+          pictures().face(game().holeCard(seat), QSize(p::kCardWidth, p::kCardHeight), s);
       const QPoint corner = table()->toWidgetF(QPointF(home(seat))).toPoint();
       bool faceShown = false;
       PaintSpy spy(table(), [&] {
@@ -1165,7 +1228,7 @@ class TableWindowTest : public QObject {
       click(m, "changeCards");
       click(m, "changeCards");
       previewShown = shows(table()->surface(), QPoint(game().layout.pileX, game().layout.pileY),
-                           ui::backImage(4, 1.0));
+                           pictures().back(4, 1.0));
       auto* first = m->findChild<QLineEdit*>(QStringLiteral("name1"));
       first->selectAll();
       QTest::keyClicks(first, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
@@ -1196,7 +1259,7 @@ class TableWindowTest : public QObject {
     trigger(p::kCmdConfigure);
     QCOMPARE(game().table.cardBack, 4);
     QVERIFY(shows(table()->surface(), QPoint(game().layout.pileX, game().layout.pileY),
-                  ui::backImage(5, 1.0)));
+                  pictures().back(5, 1.0)));
     QVERIFY(cfg.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(cfg.readAll()), written);
   }
@@ -1323,12 +1386,12 @@ class TableWindowTest : public QObject {
   }
 
   void cardLibraryShowsWhatLiesBeneath() {
-    ui::TableView view;
+    ui::TableView view(pictures());
     view.resize(300, 240);
     view.setTableSize(QSize(300, 240));
     view.show();
-    const QImage& back3 = ui::backImage(3, 1.0);
-    auto face = [](int c) -> const QImage& { return ui::faceImage(c, 1.0); };
+    const QImage& back3 = pictures().back(3, 1.0);
+    auto face = [](int c) -> const QImage& { return pictures().face(c, 1.0); };
     view.paintBack(3, 10, 10);
     view.place(5, 40, 10);
     view.place(6, 54, 10);
@@ -1375,7 +1438,7 @@ class TableWindowTest : public QObject {
     view.setFaceUp(8, false);
     view.place(8, 20, 130);
     view.place(9, 34, 130);
-    QVERIFY(shows(view.surface(), QPoint(20, 130), ui::backImage(1, 1.0), 0, 14));
+    QVERIFY(shows(view.surface(), QPoint(20, 130), pictures().back(1, 1.0), 0, 14));
     view.setFaceUp(8, true);
     view.repaint(8, 20, 130);
     view.finishMotion();
@@ -1527,7 +1590,7 @@ class TableWindowTest : public QObject {
       auto* decks = m->findChild<QComboBox*>(QStringLiteral("deck"));
       for (int i = 0; i < decks->count(); ++i) listed << decks->itemText(i);
       chooseDeck(m, QStringLiteral("Test Colours"));
-      ui::CardImages::instance().waitUntilReady();
+      pictures().waitUntilReady();
       // From design 2: 3, 4 and 5, and then the deck's own back.
       for (int i = 0; i < 4; ++i) click(m, "changeCards");
       const QPoint pile(game().layout.pileX + 35, game().layout.pileY + 48);
@@ -1542,7 +1605,7 @@ class TableWindowTest : public QObject {
     QCOMPARE(preference("cards/deckBack").toBool(), true);
 
     // Every card laid out on a table, and one face down: each shows its own colour all over.
-    ui::TableView view;
+    ui::TableView view(pictures());
     const QSize size(14 * 80, 5 * 100);
     view.resize(size);
     view.setTableSize(size);
@@ -1566,18 +1629,83 @@ class TableWindowTest : public QObject {
       QTest::keyClick(m, Qt::Key_Escape);
     };
     trigger(p::kCmdConfigure);
-    QCOMPARE(ui::CardImages::instance().deckId(), QStringLiteral("svg-test-colours"));
-    QVERIFY(ui::CardImages::instance().deckBack());
+    QCOMPARE(pictures().deckId(), QStringLiteral("svg-test-colours"));
+    QVERIFY(pictures().deckBack());
     QCOMPARE(preference("cards/deck").toString(), QStringLiteral("svg-test-colours"));
-    ui::CardImages::instance().waitUntilReady();
+    pictures().waitUntilReady();
     view.redrawAll();
     QCOMPARE(QColor(view.surface().pixel(at(7) + QPoint(35, 48))), deckColour(7));
 
     // Without the deck's back the numbered designs come back.
-    ui::CardImages::instance().setDeckBack(false);
+    pictures().setDeckBack(false);
     view.redrawAll();
     QCOMPARE(QColor(view.surface().pixel(at(0) + QPoint(35, 48))),
-             QColor(ui::backImage(3, 1.0).pixelColor(35, 48)));
+             QColor(pictures().back(3, 1.0).pixelColor(35, 48)));
+  }
+
+  void anotherDeckChosenStopsTheReadUnderWay() {
+    STEP(writeSlowDeck());
+    ui::CardImages& pictures = ::pictures();
+    bool slowRead = false, stopped = false;
+    answer_->policy = [&](QWidget* m) {
+      chooseDeck(m, QStringLiteral("Slow Squares"));
+      slowRead = pictures.reading() && pictures.deckId() == QStringLiteral("svg-test-slow");
+      // The second deck is chosen while the first is read: the first read ends where it is.
+      chooseDeck(m, QStringLiteral("Test Colours"));
+      const auto& ended = pictures.readsEnded();
+      stopped = !ended.empty() && ended.back().deckId == QStringLiteral("svg-test-slow") &&
+                ended.back().stopped && ended.back().cards < 53;
+      QVERIFY(pictures.reading());
+      click(m, "ok");
+    };
+    trigger(p::kCmdConfigure);
+    QVERIFY(slowRead);
+    QVERIFY(stopped);
+    QCOMPARE(pictures.deckId(), QStringLiteral("svg-test-colours"));
+    EveryCard table(pictures);
+    QTRY_COMPARE(table.inDeckColours(), 52);
+    QVERIFY(pictures.ready());
+    // Nothing of the first deck ever arrives: one read of it, stopped; every other read is of the
+    // second deck and went to its end.
+    int slowReads = 0;
+    for (const ui::CardImages::ReadEnd& r : pictures.readsEnded()) {
+      if (r.deckId == QStringLiteral("svg-test-slow")) {
+        ++slowReads;
+        QVERIFY(r.stopped);
+      } else {
+        QCOMPARE(r.deckId, QStringLiteral("svg-test-colours"));
+        QVERIFY(!r.stopped);
+        QCOMPARE(r.cards, 53);
+      }
+    }
+    QCOMPARE(slowReads, 1);
+    QCOMPARE(table.inRed(), 0);
+    QCOMPARE(table.inDeckColours(), 52);
+    QCOMPARE(preference("cards/deck").toString(), QStringLiteral("svg-test-colours"));
+  }
+
+  void closingTheWindowStopsTheReadUnderWay() {
+    STEP(writeSlowDeck());
+    ui::CardImages& pictures = ::pictures();
+    answer_->policy = [&](QWidget* m) {
+      chooseDeck(m, QStringLiteral("Slow Squares"));
+      click(m, "ok");
+    };
+    trigger(p::kCmdConfigure);
+    QCOMPARE(pictures.deckId(), QStringLiteral("svg-test-slow"));
+    QVERIFY(pictures.reading());
+    // Closed in the middle of the read: once the close is done, nothing is read any more, and the
+    // read ended before the deck's last card.
+    QVERIFY(window_->close());
+    QVERIFY(!pictures.reading());
+    QVERIFY(pictures.ready());
+    QVERIFY(!pictures.readsEnded().empty());
+    const ui::CardImages::ReadEnd last = pictures.readsEnded().back();
+    QCOMPARE(last.deckId, QStringLiteral("svg-test-slow"));
+    QVERIFY(last.stopped);
+    QVERIFY2(last.cards < 53, qPrintable(QString::number(last.cards)));
+    // The deck stays the player's choice for the next start.
+    QCOMPARE(preference("cards/deck").toString(), QStringLiteral("svg-test-slow"));
   }
 
   void damagedDeckFallsBackToOurOwn() {
@@ -1593,18 +1721,19 @@ class TableWindowTest : public QObject {
     };
     trigger(p::kCmdConfigure);
     QTRY_VERIFY(boxText.contains(QStringLiteral("\"Damaged Deck\" could not be read")));
-    ui::CardImages& pictures = ui::CardImages::instance();
+    ui::CardImages& pictures = ::pictures();
     QVERIFY(pictures.ready());
     QCOMPARE(pictures.deckId(), QString());
     QCOMPARE(preference("cards/deck").toString(), QString());
     // Our own faces are drawn.
-    QImage own(ui::kCardW, ui::kCardH, QImage::Format_ARGB32_Premultiplied);
+    QImage own(p::kCardWidth, p::kCardHeight, QImage::Format_ARGB32_Premultiplied);
     own.fill(Qt::transparent);
     {
       QPainter p(&own);
-      ui::paintOwnFace(p, QRectF(0, 0, ui::kCardW, ui::kCardH), 27);
+      ui::paintOwnFace(p, QRectF(0, 0, zolba::platform::kCardWidth, zolba::platform::kCardHeight),
+                       27);
     }
-    QCOMPARE(ui::faceImage(27, 1.0), own);
+    QCOMPARE(pictures.face(27, 1.0), own);
   }
 
   void ownDeckAtAnySize() {
@@ -1616,18 +1745,18 @@ class TableWindowTest : public QObject {
     };
     const Case cases[] = {{1, 0}, {10, 0}, {24, 0}, {38, 0}, {52, 0}, {0, 3}, {0, 8}};
     for (const Case& c : cases) {
-      ui::CardImages& pictures = ui::CardImages::instance();
+      ui::CardImages& pictures = ::pictures();
       auto make = [&](QSize size, qreal dpr) -> QImage {
         return c.card ? pictures.face(c.card, size, dpr) : pictures.back(c.design, size, dpr);
       };
-      const QImage small = make(QSize(ui::kCardW, ui::kCardH), 1.0);
-      const QImage big = make(QSize(2 * ui::kCardW, 2 * ui::kCardH), 1.0);
-      const QImage sharp = make(QSize(ui::kCardW, ui::kCardH), 2.0);
+      const QImage small = make(QSize(p::kCardWidth, p::kCardHeight), 1.0);
+      const QImage big = make(QSize(2 * p::kCardWidth, 2 * p::kCardHeight), 1.0);
+      const QImage sharp = make(QSize(p::kCardWidth, p::kCardHeight), 2.0);
       QCOMPARE(big.size(), QSize(142, 192));
       QCOMPARE(sharp.size(), QSize(142, 192));
       QCOMPARE(sharp.devicePixelRatio(), 2.0);
       // Made once: asked again, the very same image comes back.
-      QCOMPARE(make(QSize(ui::kCardW, ui::kCardH), 2.0).constBits(), sharp.constBits());
+      QCOMPARE(make(QSize(p::kCardWidth, p::kCardHeight), 2.0).constBits(), sharp.constBits());
       // The big picture matches the small one on the whole (the same drawing)...
       const QImage down = big.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       qint64 diff = 0;
@@ -1640,7 +1769,7 @@ class TableWindowTest : public QObject {
       QVERIFY(blown != big.convertToFormat(blown.format()));
       // A table shown smaller than it was laid out (a small window): the whole card, smaller,
       // never its top left part at the full size.
-      const QImage tiny = make(QSize(ui::kCardW, ui::kCardH), 0.6);
+      const QImage tiny = make(QSize(p::kCardWidth, p::kCardHeight), 0.6);
       QCOMPARE(tiny.size(), QSize(43, 58));
       const auto meanDiff = [&tiny](const QImage& other) {
         qint64 sum = 0;
@@ -1937,10 +2066,7 @@ class TableWindowTest : public QObject {
     QCOMPARE(r->history().limit(), std::uintmax_t{20} * 1024 * 1024);
     limit->setValue(3);
     QCOMPARE(r->history().limit(), std::uintmax_t{3} * 1024 * 1024);
-    QCOMPARE(QSettings(QStringLiteral("ostrel-zolba"), QStringLiteral("ostrel-zolba"))
-                 .value(QString::fromLatin1(ui::kHistoryLimitKey))
-                 .toInt(),
-             3);
+    QCOMPARE(ui::Preferences().value(QString::fromLatin1(ui::kHistoryLimitKey)).toInt(), 3);
     STEP(restartWindow());
     QCOMPARE(window_->records()->logView()->historyLimit()->value(), 3);
     QCOMPARE(window_->records()->history().limit(), std::uintmax_t{3} * 1024 * 1024);

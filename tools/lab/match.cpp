@@ -89,7 +89,7 @@ class LabTable {
     game_.layout.computePileAnchor();
     game_.table.soundOn = false;  // no sound device: the game would turn them off at once
     game_.table.pauseMs = pauseMs;
-    game_.winners.kept = false;
+    game_.winners.recordsRounds = false;
     game_.shuffleBook = book;
     game_.watch(&watcher_);
   }

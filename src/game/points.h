@@ -1,0 +1,13 @@
+// Card values and the one text form of points.
+#pragma once
+
+#include <string>
+
+#include "platform/basics.h"
+
+namespace zolba {
+
+Points cardValue(CardId card);
+std::string pointsText(Points value);
+
+}  // namespace zolba

@@ -1,0 +1,29 @@
+#include "game/strategy_files.h"
+
+#include <string>
+
+namespace zolba {
+
+void sayStrategyFileMissing(platform::MessageBoxes& boxes, const char* shownName) {
+  boxes.messageBox(std::string("Error Opening ") + shownName, "File Error", platform::Icon::Stop);
+}
+
+bool loadStrategyFilesOrSay(PhraseBook& phrases, PointsTable& points, platform::MessageBoxes& boxes,
+                            const char* pointsFile) {
+  switch (loadStrategyFiles(phrases, points, pointsFile)) {
+    case MissingStrategyFile::None:
+      return true;
+    case MissingStrategyFile::BetsFile:
+      sayStrategyFileMissing(boxes, "BETS.TXT");
+      break;
+    case MissingStrategyFile::CardsFile:
+      sayStrategyFileMissing(boxes, "CARDS.TXT");
+      break;
+    case MissingStrategyFile::PointsFile:
+      sayStrategyFileMissing(boxes, "POINTS.TXT");
+      break;
+  }
+  return false;
+}
+
+}  // namespace zolba
