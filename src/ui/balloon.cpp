@@ -1,6 +1,5 @@
 #include "ui/balloon.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -59,7 +58,6 @@ platform::TableRect BalloonView::beside(SeatNo speaker, const platform::TableRec
 void BalloonView::hideBalloon() {
   const QRect was = geometry();
   hide();
-  shape_ = QImage();
   // The table under it is shown again at once: the game may pause right after this.
   if (table_->isVisible()) table_->QWidget::update(was);
 }
@@ -72,38 +70,12 @@ void BalloonView::rescale() {
                                 std::max(1, static_cast<int>(std::lround(at_.height * s))))));
 }
 
-void BalloonView::paintEvent(QPaintEvent* event) {
-  // The table shows round the balloon: the window paints the table beneath it first, each time
-  // a card passes near. The shape is drawn once for its size, with its shadow and soft edges
-  // kept in a picture that goes back onto the table as a plain copy; the words go on it each
-  // time, as the window's own text.
-  const qreal dpr = devicePixelRatioF();
-  const QSize pixels(static_cast<int>(std::ceil(width() * dpr)),
-                     static_cast<int>(std::ceil(height() * dpr)));
-  const QTransform toTable =
-      QTransform::fromScale(width() / qreal(at_.width), height() / qreal(at_.height));
-  const QRectF r(0, 0, at_.width, at_.height);
-  if (shape_.size() != pixels || shape_.devicePixelRatio() != dpr || shapeTail_ != tail_ ||
-      shapeFor_ != QSize(at_.width, at_.height)) {
-    shape_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    shape_.setDevicePixelRatio(dpr);
-    shape_.fill(Qt::transparent);
-    QPainter sp(&shape_);
-    // Drawn at its size on the table and scaled with it: the words keep their place in it.
-    sp.setTransform(toTable);
-    paintBalloonShape(sp, r, tail_);
-    shapeTail_ = tail_;
-    shapeFor_ = QSize(at_.width, at_.height);
-  }
+void BalloonView::paintEvent(QPaintEvent*) {
+  // The table shows round the balloon: the window paints the table beneath it first.
   QPainter p(this);
-  // A rectangle at a time: under a plain rectangle the picture is a straight copy.
-  for (const QRect& part : event->region()) {
-    p.setClipRect(part);
-    p.drawImage(QPointF(0, 0), shape_);
-  }
-  p.setClipping(false);
-  p.setTransform(toTable);
-  paintBalloonWords(p, r, tail_, text_);
+  // Drawn at its size on the table and scaled with it: the words keep their place in the shape.
+  p.scale(width() / qreal(at_.width), height() / qreal(at_.height));
+  ui::paintBalloon(p, QRectF(0, 0, at_.width, at_.height), tail_, text_);
 }
 
 }  // namespace zolba::ui

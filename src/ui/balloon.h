@@ -2,7 +2,6 @@
 // text centred and wrapped. Where the shape leaves room the table beneath shows.
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -42,9 +41,6 @@ class BalloonView final : public QWidget, public platform::Balloon {
   SeatNo speaker_ = 0;
   BalloonTail tail_ = BalloonTail::None;
   platform::TableRect at_{0, 0, 70, 93};  // where it lies on the table
-  QImage shape_;                          // the shape as last painted, while the balloon shows
-  BalloonTail shapeTail_ = BalloonTail::None;
-  QSize shapeFor_;  // at_'s size it was drawn for
 };
 
 }  // namespace zolba::ui

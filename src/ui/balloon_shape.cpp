@@ -51,9 +51,10 @@ QRectF balloonTextArea(const QRectF& r, BalloonTail tail) {
   return body(r, tail).adjusted(4, 3, -4, -3);
 }
 
-void paintBalloonShape(QPainter& p, const QRectF& r, BalloonTail tail) {
+void paintBalloon(QPainter& p, const QRectF& r, BalloonTail tail, const QString& text) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
   const QPainterPath outline = balloonOutline(r, tail);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 60));
@@ -61,21 +62,9 @@ void paintBalloonShape(QPainter& p, const QRectF& r, BalloonTail tail) {
   p.setBrush(QColor(255, 253, 231));
   p.setPen(QPen(QColor(40, 40, 40), 1.2));
   p.drawPath(outline);
-  p.restore();
-}
-
-void paintBalloonWords(QPainter& p, const QRectF& r, BalloonTail tail, const QString& text) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
   p.setPen(Qt::black);
   p.drawText(balloonTextArea(r, tail), Qt::AlignCenter | Qt::TextWordWrap, text);
   p.restore();
-}
-
-void paintBalloon(QPainter& p, const QRectF& r, BalloonTail tail, const QString& text) {
-  paintBalloonShape(p, r, tail);
-  paintBalloonWords(p, r, tail, text);
 }
 
 }  // namespace zolba::ui

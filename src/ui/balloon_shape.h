@@ -17,8 +17,5 @@ QRectF balloonTextArea(const QRectF& r, BalloonTail tail);
 
 // The balloon with its text centred and wrapped; what lies outside the outline is left alone.
 void paintBalloon(QPainter& p, const QRectF& r, BalloonTail tail, const QString& text);
-// The same in two parts: the shape (its shadow, the box and its edge), then the words on it.
-void paintBalloonShape(QPainter& p, const QRectF& r, BalloonTail tail);
-void paintBalloonWords(QPainter& p, const QRectF& r, BalloonTail tail, const QString& text);
 
 }  // namespace zolba::ui
