@@ -20,7 +20,7 @@ void BM_ShuffleDeck(benchmark::State& state) {
   for (auto _ : state) {
     os.now += 1000;  // a new second, a new deck
     game.shuffleDeck();
-    benchmark::DoNotOptimize(game.table.deck.data());
+    benchmark::DoNotOptimize(game.table().deck.data());
   }
 }
 BENCHMARK(BM_ShuffleDeck)->Unit(benchmark::kMicrosecond);
@@ -36,7 +36,7 @@ void playHands(benchmark::State& state, std::FILE* trace) {
   os.now = 5000000;
   Game game(os.services());
   sim::Humans humans;
-  humans.lookAt(&game.table);
+  humans.lookAt(&game.table());
   game.setInput(1, &humans);
   game.setInput(4, &humans);
   sim::Watcher watcher(game, trace);
@@ -51,7 +51,7 @@ void playHands(benchmark::State& state, std::FILE* trace) {
   }
   for (auto _ : state) {
     game.onMenuCommand(platform::kCmdDeal);
-    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    while (!game.table().gameOver) game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["hands/s"] =

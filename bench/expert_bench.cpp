@@ -80,9 +80,9 @@ int main(int argc, char** argv) {
   ComputerInput computer(&strong);
   ExpertPlayer expert(&strong, &strong);
   Timed timed(expert);
-  game.layout.computePileAnchor();
-  game.table.soundOn = false;
-  game.winners.recordsRounds = false;
+  game.takeTableSize();
+  game.setSoundOn(false);
+  game.recordRounds(false);
   const auto began = Clock::now();
   for (long d = 0; d < deals; ++d) {
     const lab::DealStart start = lab::dealStart(4242, static_cast<std::uint64_t>(d));
@@ -90,9 +90,9 @@ int main(int argc, char** argv) {
     for (SeatNo s = 1; s <= kSeats; ++s)
       game.setInput(s, s == expertSeat ? static_cast<SeatInput*>(&timed) : &computer);
     os.now = start.clockMs;
-    game.table.dealer = start.dealer;
+    game.setDealer(start.dealer);
     platform::runNow(game.startNewDeal());
-    while (!game.table.gameOver) platform::runNow(game.onPileClick());
+    while (!game.table().gameOver) platform::runNow(game.onPileClick());
   }
   const double wall = std::chrono::duration<double>(Clock::now() - began).count();
   std::printf("expert on points-strong.txt among five strong players, %ld hands, one core\n",

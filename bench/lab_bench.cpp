@@ -42,16 +42,16 @@ void allocationsPerHand(const Contender& table, const ShuffleBook* book) {
   Game game(os.services());
   ComputerInput computer(&table.points);
   for (SeatNo s = 1; s <= kSeats; ++s) game.setInput(s, &computer);
-  game.layout.computePileAnchor();
-  game.table.soundOn = false;
-  game.winners.recordsRounds = false;
-  game.shuffleBook = book;
+  game.takeTableSize();
+  game.setSoundOn(false);
+  game.recordRounds(false);
+  game.useShuffleBook(book);
   const auto playHand = [&](std::uint64_t d) {
     const DealStart start = dealStart(1, d);
     os.now = start.clockMs;
-    game.table.dealer = start.dealer;
+    game.setDealer(start.dealer);
     platform::runNow(game.startNewDeal());
-    while (!game.table.gameOver) platform::runNow(game.onPileClick());
+    while (!game.table().gameOver) platform::runNow(game.onPileClick());
   };
   for (std::uint64_t d = 0; d < 100; ++d) playHand(d);
   constexpr std::uint64_t kHands = 10000;

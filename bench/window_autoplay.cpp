@@ -18,7 +18,7 @@ namespace {
 void startAutoplay(GameWindow& window, int hands) {
   Game& game = window.game();
   game.onMenuCommand(platform::kCmdFast);
-  game.table.pauseMs = 20;  // the figures are about memory, not about waiting
+  game.setPauseMs(20);  // the figures are about memory, not about waiting
   auto* timer = new QTimer(&window);
   auto played = std::make_shared<int>(0);
   auto busy = std::make_shared<bool>(false);
@@ -46,10 +46,10 @@ void startAutoplay(GameWindow& window, int hands) {
     // this one must go on answering the dialogs the game opens meanwhile.
     *busy = true;
     QTimer::singleShot(0, &window, [&game, busy] {
-      if (game.table.gameOver) {
+      if (game.table().gameOver) {
         game.onMenuCommand(platform::kCmdDeal);
       } else {
-        game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+        game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
       }
       *busy = false;
     });

@@ -18,6 +18,7 @@
 #include "files/strategy.h"
 #include "game/game.h"
 #include "game/strategy_files.h"
+#include "game/table_setup.h"
 #include "platform/headless.h"
 #include "players/assessment.h"
 #include "players/decisions.h"
@@ -65,18 +66,19 @@ class EventRecorder final : public GameEvents {
 };
 
 // A fresh game on the recording headless platform for every test. The game's parts go by the
-// names the tests have always used for them.
+// names the tests have always used for them, set up by hand behind the game's face.
 class EngineTest : public ::testing::Test {
  protected:
   platform::Headless os;
   EventRecorder events;
   Game game{os.services()};
-  TableState& table = game.table;
-  TableLayout& layout = game.layout;
-  PhraseBook& phraseBook = game.phrases;
-  PointsTable& pointsTable = game.points;
-  std::string& talkText = game.talk.text;
-  std::array<int, kPhraseLists>& phrasePos = game.talk.positions;
+  TableSetUp setUp{game};
+  TableState& table = setUp.table();
+  TableLayout& layout = setUp.layout();
+  PhraseBook& phraseBook = setUp.phrases();
+  PointsTable& pointsTable = setUp.points();
+  std::string& talkText = setUp.talk().text;
+  std::array<int, kPhraseLists>& phrasePos = setUp.talk().positions;
   // The computer players' working values, as the latest rating left them or a test sets them.
   Assessment working;
 
@@ -123,7 +125,7 @@ class EngineTest : public ::testing::Test {
     a.take = a.choice.outcome == CardOutcome::Take;
     platform::runNow(game.applyComputerCard(a));
   }
-  void nextPhrase(PhraseList list) { game.talk.nextPhrase(phraseBook, list); }
+  void nextPhrase(PhraseList list) { setUp.talk().nextPhrase(phraseBook, list); }
   bool noRivalOnSide() { return zolba::noRivalOnSide(game.sightOf(table.currentSeat)); }
   bool soleLowSeat() { return zolba::soleLowSeat(game.sightOf(table.currentSeat)); }
 
@@ -158,7 +160,7 @@ class EngineTest : public ::testing::Test {
     game.configureAccept(names, design);
   }
   void recordChampion(SeatNo leader) {
-    zolba::recordChampion(game.winners, seat(leader).name, seat(leader).bank);
+    zolba::recordChampion(setUp.winners(), seat(leader).name, seat(leader).bank);
   }
   void loadStrategyFiles() { loadStrategyFilesOrSay(phraseBook, pointsTable, os); }
   void showTalk(int, int, bool beep = false) {
@@ -176,10 +178,10 @@ class EngineTest : public ::testing::Test {
   static Task<> awaitThis(platform::FrameArena&, Awaited awaited) {
     co_await awaited();
   }
-  void seedGenerator(std::uint16_t seed) { zolba::seedGenerator(game.random, seed); }
-  int nextRandom() { return zolba::nextRandom(game.random); }
-  int randomUpTo(std::int32_t n) { return zolba::randomUpTo(game.random, n); }
-  int randomUpToOneByOne(std::int32_t n) { return zolba::randomUpToOneByOne(game.random, n); }
+  void seedGenerator(std::uint16_t seed) { zolba::seedGenerator(setUp.random(), seed); }
+  int nextRandom() { return zolba::nextRandom(setUp.random()); }
+  int randomUpTo(std::int32_t n) { return zolba::randomUpTo(setUp.random(), n); }
+  int randomUpToOneByOne(std::int32_t n) { return zolba::randomUpToOneByOne(setUp.random(), n); }
 
   // A folder of the test's own becomes the current folder; with data, it holds a copy of the
   // shipped data files.

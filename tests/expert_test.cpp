@@ -60,7 +60,7 @@ class WrittenExpert final : public SeatInput {
 
  private:
   void write(std::string line, const ExpertLook& look) {
-    if (!game_.table.inPile[watchedPosition]) return;
+    if (!game_.table().inPile[watchedPosition]) return;
     for (int k = 0; k < look.count; ++k) {
       char figures[64];
       const TriedAnswer& t = look.tried[static_cast<std::size_t>(k)];
@@ -94,7 +94,7 @@ class ExpertTest : public EngineTest {
     layout.computePileAnchor();
     table.soundOn = false;
     table.pauseMs = 500;
-    game.winners.recordsRounds = false;
+    game.recordRounds(false);
   }
 
   // A hand dealt from this deck as a new deal deals it, played out by the clicks on the pile.
@@ -199,8 +199,8 @@ class Snapshot final : public SeatInput {
  private:
   void note() {
     if (turn-- != 0) return;
-    taken = game_.table;
-    layout = game_.layout;
+    taken = game_.table();
+    layout = game_.layout();
     now = os_.now;
     told = events_.lines.size();
   }
@@ -236,9 +236,9 @@ TEST_F(ExpertTest, PlayingOutFromATurnPlaysTheHandTheClicksPlay) {
     EventRecorder told;
     again.watch(&told);
     for (SeatNo t = 1; t <= kSeats; ++t) again.setInput(t, &computer);
-    again.table = *snapshot.taken;
-    again.layout = snapshot.layout;
-    again.winners.recordsRounds = false;
+    TableSetUp(again).table() = *snapshot.taken;
+    TableSetUp(again).layout() = snapshot.layout;
+    again.recordRounds(false);
     os2.now = snapshot.now;
     platform::runNow(again.playOutFrom(s));
     SCOPED_TRACE("hand " + std::to_string(hand));
@@ -246,7 +246,7 @@ TEST_F(ExpertTest, PlayingOutFromATurnPlaysTheHandTheClicksPlay) {
                                         events.lines.end());
     EXPECT_EQ(told.lines, rest);
     for (SeatNo t = 1; t <= kSeats; ++t) EXPECT_EQ(again.seat(t).bank, seat(t).bank);
-    EXPECT_TRUE(again.table.gameOver);
+    EXPECT_TRUE(again.table().gameOver);
   }
   EXPECT_GT(inCardCycles, 5);
   EXPECT_GT(inBettingCycles, 5);
@@ -274,12 +274,12 @@ TEST_F(ExpertTest, DecidesTheSameFromTheSameSight) {
     dealHand();
     const SeatNo s = nextSeat(table.dealer);
     const TableSight sight = game.sightOf(s);
-    const std::uint32_t state = game.random.state;
+    const std::uint32_t state = setUp.random().state;
     const std::uint64_t reads = os.tickReads;
     ExpertLook a, b;
     const CardAnswer x = first.decideCard(sight, &a);
     const CardAnswer y = second.decideCard(sight, &b);
-    EXPECT_EQ(game.random.state, state);
+    EXPECT_EQ(setUp.random().state, state);
     EXPECT_EQ(os.tickReads, reads);
     EXPECT_EQ(x.take, y.take);
     EXPECT_EQ(a.samples, b.samples);
@@ -306,26 +306,26 @@ TEST_F(ExpertTest, APersonsDialogsCarryAHint) {
   std::uint64_t reads = 0;
   os.betAnswer = [&](const platform::BetRequest& r) {
     EXPECT_TRUE(r.hint);
-    state = game.random.state;
+    state = setUp.random().state;
     reads = os.tickReads;
     if (r.hint && betHint.empty()) {
       betHint = r.hint();
       EXPECT_EQ(r.hint(), betHint);  // the same sight, the same advice
     }
-    EXPECT_EQ(game.random.state, state);
+    EXPECT_EQ(setUp.random().state, state);
     EXPECT_EQ(os.tickReads, reads);
     return platform::BetReply{false, r.preset == "0" ? "1" : r.preset};
   };
   os.cardAnswer = [&](const std::string&) {
     const platform::CardRequest& r = os.cardRequests.back();
     EXPECT_TRUE(r.hint);
-    state = game.random.state;
+    state = setUp.random().state;
     reads = os.tickReads;
     if (r.hint && cardHint.empty()) {
       cardHint = r.hint();
       EXPECT_EQ(r.hint(), cardHint);
     }
-    EXPECT_EQ(game.random.state, state);
+    EXPECT_EQ(setUp.random().state, state);
     EXPECT_EQ(os.tickReads, reads);
     return false;
   };

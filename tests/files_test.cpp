@@ -17,6 +17,7 @@
 #include "files/textio.h"
 #include "game/game.h"
 #include "game/strategy_files.h"
+#include "game/table_setup.h"
 #include "platform/headless.h"
 #include "players/assessment.h"
 #include "players/talk.h"
@@ -48,7 +49,7 @@ class FilesTest : public ::testing::Test {
   bool saveSettings() { return game.writeSettings(); }
   void loadStrategyFiles() { loadStrategyFilesOrSay(phraseBook, pointsTable, os); }
   void recordChampion(SeatNo leader) {
-    zolba::recordChampion(game.winners, seat(leader).name, seat(leader).bank);
+    zolba::recordChampion(setUp.winners(), seat(leader).name, seat(leader).bank);
   }
 
   static void write(const char* name, const std::string& bytes) {
@@ -77,9 +78,10 @@ class FilesTest : public ::testing::Test {
 
   platform::Headless os;
   Game game{os.services()};
-  TableState& table = game.table;
-  PhraseBook& phraseBook = game.phrases;
-  PointsTable& pointsTable = game.points;
+  TableSetUp setUp{game};
+  TableState& table = setUp.table();
+  PhraseBook& phraseBook = setUp.phrases();
+  PointsTable& pointsTable = setUp.points();
 
  private:
   fs::path folder_;
@@ -245,7 +247,7 @@ TEST_F(FilesTest, SettingsLinesAreRecognisedByTheirColumns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    game.table = TableState{};
+    table = TableState{};
     table.cardBack = 8;  // loading starts from 2 whatever was there
     write("zolba.cfg", c.file);
     EXPECT_TRUE(loadSettings());
@@ -284,7 +286,7 @@ TEST_F(FilesTest, SavedSettingsReadBackExceptTheSound) {
             "Player4=ABCDEFGHIJKLMNOPQR\nPlayer5=Z\xC3\xB6"
             "e\nPlayer6=Flo Brown\n");
 
-  game.table = TableState{};
+  table = TableState{};
   table.soundOn = 1;
   table.cardBack = 9;
   seat(2).name = "stale";
@@ -306,7 +308,7 @@ TEST_F(FilesTest, SettingsThatCannotBeWrittenGiveFalseQuietly) {
 
 TEST_F(FilesTest, SettingsReaderSurvivesAnyFile) {
   for (const std::string& bytes : troubleFiles()) {
-    game.table = TableState{};
+    table = TableState{};
     write("zolba.cfg", bytes);
     loadSettings();
     EXPECT_GE(table.cardBack, 0);
@@ -317,7 +319,7 @@ TEST_F(FilesTest, SettingsReaderSurvivesAnyFile) {
     }
   }
   // The long run of P's reads as 27-character lines with P, not a seat digit, in position 7.
-  game.table = TableState{};
+  table = TableState{};
   write("zolba.cfg", std::string(5 << 20, 'P'));
   loadSettings();
   for (SeatNo s = 1; s <= kSeats; ++s) EXPECT_EQ(seat(s).name, "");
@@ -730,7 +732,7 @@ TEST_F(FilesTest, HistoryKeepsTheLastTwentyRounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    game.winners = WinnersStore{};
+    setUp.winners() = WinnersStore{};
     write("winners.hst", c.before);
     seat(5).name = "Newest";
     seat(5).bank = -5;
@@ -788,7 +790,7 @@ TEST_F(FilesTest, WinnersTextStopsBeforeSevenHundredFiftyFiveBytes) {
 
 TEST_F(FilesTest, HistoryReadersSurviveAnyFile) {
   for (const std::string& bytes : troubleFiles()) {
-    game.winners = WinnersStore{};
+    setUp.winners() = WinnersStore{};
     write("winners.hst", bytes);
     EXPECT_LE(winnersText().size(), kHistoryTextMax);
     seat(1).name = "Last";

@@ -30,6 +30,7 @@
 #include "files/textio.h"
 #include "game/game.h"
 #include "game/strategy_files.h"
+#include "game/table_setup.h"
 #include "platform/headless.h"
 #include "players/assessment.h"
 #include "players/talk.h"
@@ -147,9 +148,10 @@ class TrustTest : public ::testing::Test {
 
   platform::Headless os;
   Game game{os.services()};
-  TableState& table = game.table;
-  PhraseBook& phraseBook = game.phrases;
-  PointsTable& pointsTable = game.points;
+  TableSetUp setUp{game};
+  TableState& table = setUp.table();
+  PhraseBook& phraseBook = setUp.phrases();
+  PointsTable& pointsTable = setUp.points();
   fs::path folder_;
 
   // The game's file steps, as the game takes them.
@@ -159,12 +161,12 @@ class TrustTest : public ::testing::Test {
   void loadStrategyFiles() { loadStrategyFilesOrSay(phraseBook, pointsTable, os); }
   void recordChampion(SeatNo leader) {
     game.events().historyWritten(
-        zolba::recordChampion(game.winners, seat(leader).name, seat(leader).bank));
+        zolba::recordChampion(setUp.winners(), seat(leader).name, seat(leader).bank));
   }
   void configureAccept(const std::array<std::string, kSeats>& names, int design) {
     game.configureAccept(names, design);
   }
-  void clearWinnersStore() { game.winners = WinnersStore{}; }
+  void clearWinnersStore() { setUp.winners() = WinnersStore{}; }
   void initialiseSeats() {
     for (SeatNo s = 1; s <= kSeats; ++s) seat(s).name.clear();
   }
@@ -366,7 +368,7 @@ TEST_F(TrustTest, AWindows1252SettingsFileReadsAsItsAuthorWroteIt) {
                 "\xC2\x81\nPlayer5=" + repeat("\xC3\x89", 9) + "\nPlayer6=\n");
   const std::array<std::string, 6> before = {seat(1).name, seat(2).name, seat(3).name,
                                              seat(4).name, seat(5).name, seat(6).name};
-  game.table = TableState{};
+  table = TableState{};
   ASSERT_TRUE(loadSettings());
   for (SeatNo s = 1; s <= kSeats; ++s) EXPECT_EQ(seat(s).name, before[s - 1]) << s;
 }

@@ -86,7 +86,7 @@ class HandFlowTest : public testing::EngineTest {
     std::getline(in, rest);
     return "text" + rest;
   }
-  static std::string at(int x, int y) { return " " + str(x) + " " + str(y); }
+  static std::string seatIndex(int x, int y) { return " " + str(x) + " " + str(y); }
   static std::size_t i(SeatNo s) { return static_cast<std::size_t>(s); }
 };
 
@@ -120,24 +120,25 @@ TEST_F(HandFlowTest, TheDealInItsOrder) {
         "table wipe",
         "sound shuffle.wav async",
         "card resetAll",
-        "card paintBack 2" + at(layout.pileX - 2, layout.pileY + 2),
-        "card paintBack 2" + at(layout.pileX, layout.pileY),
-        "card paintBack 2" + at(layout.pileX + 2, layout.pileY - 2),
+        "card paintBack 2" + seatIndex(layout.pileX - 2, layout.pileY + 2),
+        "card paintBack 2" + seatIndex(layout.pileX, layout.pileY),
+        "card paintBack 2" + seatIndex(layout.pileX + 2, layout.pileY - 2),
         "text Click on pile with left button to",
         "text start bets or start asking for cards."};
     for (const SeatNo s : {2, 3, 4, 5, 6, 1}) {
       const CardId hole = table.deck[i(s) - 1];
       expected.push_back("card setFaceUp " + str(hole) + " 0");
-      expected.push_back("card place " + str(hole) + at(layout.homeX[i(s)], layout.homeY[i(s)]));
+      expected.push_back("card place " + str(hole) +
+                         seatIndex(layout.homeX[i(s)], layout.homeY[i(s)]));
       expected.push_back("card setBlocked " + str(hole) + (isHuman(s) ? " 0" : " 1"));
       expected.push_back("text " + seat(s).name);
     }
     SeatNo s = nextSeat(dealer);
     for (std::size_t p = 6; p < 12; ++p, s = nextSeat(s)) {
       const CardId c = table.deck[p];
-      expected.push_back("card place " + str(c) + at(layout.pileX + 2, layout.pileY - 2));
+      expected.push_back("card place " + str(c) + seatIndex(layout.pileX + 2, layout.pileY - 2));
       expected.push_back("card move " + str(c) +
-                         at(layout.homeX[i(s)] + holeStep(s), layout.homeY[i(s)]));
+                         seatIndex(layout.homeX[i(s)] + holeStep(s), layout.homeY[i(s)]));
       expected.push_back("card setBlocked " + str(c) + " 1");
       EXPECT_EQ(seat(s).hand[1], c);
       EXPECT_EQ(seat(s).visiblePoints, cardValue(c));
@@ -604,7 +605,8 @@ TEST_F(HandFlowTest, CardDialogAndThreeNoes) {
       EXPECT_EQ(seat(1).hand[2], card);
       EXPECT_EQ(events.lines.front(), "humanCard 1 yes");
       EXPECT_EQ(events.lines[1].rfind("faceUp 1 " + str(card), 0), 0u);
-      EXPECT_GT(indexOf("card place " + str(card) + at(layout.pileX + 2, layout.pileY - 2)), 0);
+      EXPECT_GT(indexOf("card place " + str(card) + seatIndex(layout.pileX + 2, layout.pileY - 2)),
+                0);
     } else if (asked) {
       EXPECT_EQ(events.lines, std::vector<std::string>{"humanCard 1 no"});
     } else {
@@ -621,9 +623,9 @@ TEST_F(HandFlowTest, PeekShowsAHumanHoleCardForOneSecond) {
   const int x = layout.homeX[1], y = layout.homeY[1];
   const auto peekLines = [&] {
     return std::vector<std::string>{
-        "card setFaceUp " + str(hole) + " 1", "card erase " + str(hole),
-        "card place " + str(hole) + at(x, y), "card erase " + str(hole),
-        "card setFaceUp " + str(hole) + " 0", "card place " + str(hole) + at(x, y)};
+        "card setFaceUp " + str(hole) + " 1",        "card erase " + str(hole),
+        "card place " + str(hole) + seatIndex(x, y), "card erase " + str(hole),
+        "card setFaceUp " + str(hole) + " 0",        "card place " + str(hole) + seatIndex(x, y)};
   };
   os.clearLog();
   auto start = os.now;
@@ -743,9 +745,9 @@ TEST_F(HandFlowTest, FaceUpCardsStepAlongTheRowAndNotForAnOutSeat) {
     const auto moves = only({"card move"});
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[0].substr(moves[0].rfind(' ', moves[0].rfind(' ') - 1)),
-              at(x, layout.cardY[i(s)]));
+              seatIndex(x, layout.cardY[i(s)]));
     EXPECT_EQ(moves[1].substr(moves[1].rfind(' ', moves[1].rfind(' ') - 1)),
-              at(x + step, layout.cardY[i(s)]));
+              seatIndex(x + step, layout.cardY[i(s)]));
     EXPECT_EQ(layout.cardX[i(s)], x + 2 * step);
   }
   gone(3);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/table_setup.h"
 #include "platform/headless.h"
 
 namespace zolba::lab {
@@ -534,25 +535,25 @@ TEST(LabShuffles, WorkedOutAheadTheyMatchTheGameDrawingThem) {
   os.recording = false;
   Game drawn(os.services());
   Game fromBook(os.services());
-  fromBook.shuffleBook = &book;
+  fromBook.useShuffleBook(&book);
   for (const std::uint32_t seed : {0u, 1u, 777u, 32768u, 65535u}) {
     book.workOut(seed, seed + 1);
     ASSERT_NE(book.find(static_cast<std::uint16_t>(seed)), nullptr);
     os.now = seed * 1000u + 999u;
     drawn.shuffleDeck();
     fromBook.shuffleDeck();
-    EXPECT_EQ(drawn.table.deck, fromBook.table.deck) << seed;
-    EXPECT_EQ(drawn.table.inPile, fromBook.table.inPile) << seed;
-    EXPECT_EQ(drawn.random.state, fromBook.random.state) << seed;
+    EXPECT_EQ(drawn.table().deck, fromBook.table().deck) << seed;
+    EXPECT_EQ(drawn.table().inPile, fromBook.table().inPile) << seed;
+    EXPECT_EQ(TableSetUp(drawn).random().state, TableSetUp(fromBook).random().state) << seed;
     EXPECT_EQ(drawn.oneInFive(), fromBook.oneInFive()) << seed;
-    EXPECT_EQ(drawn.random.state, fromBook.random.state) << seed;
+    EXPECT_EQ(TableSetUp(drawn).random().state, TableSetUp(fromBook).random().state) << seed;
   }
   // A seed the book has not worked out is drawn.
   EXPECT_EQ(book.find(2), nullptr);
   os.now = 2000;
   drawn.shuffleDeck();
   fromBook.shuffleDeck();
-  EXPECT_EQ(drawn.table.deck, fromBook.table.deck);
+  EXPECT_EQ(drawn.table().deck, fromBook.table().deck);
 }
 
 // The tuner keeps a move only when it gains two standard errors on the search deals and again on

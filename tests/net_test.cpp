@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "game/game.h"
+#include "game/table_setup.h"
 #include "net/seal.h"
 #include "net/seat_view.h"
 #include "net/wire.h"
@@ -50,6 +52,11 @@ TEST(Wire, EveryKindReadsBackAsWritten) {
   m.name = "Lucky Lou";
   all.push_back(m);
   m = {};
+  m.kind = Kind::View;
+  m.op = "relay.card";
+  m.numbers = {17, 824, -541};
+  all.push_back(m);
+  m = {};
   m.kind = Kind::Box;
   m.data = {0, 1, 2, 250, 251, 252, 253};
   all.push_back(m);
@@ -85,6 +92,8 @@ TEST(Wire, RefusesWhatBreaksTheProtocol) {
       R"({"v":1,"t":"view","op":"cards.erase","n":[99999999999]})",     // out of bounds
       R"({"v":1,"t":"view","op":"cards.erase","n":[[1]]})",             // nested
       R"({"v":1,"t":"view","op":"panels.caption"})",                    // text missing
+      R"({"v":1,"t":"view","op":"relay.seat","n":[4,1]})",              // a shift without y
+      R"({"v":1,"t":"view","op":"table.relay","n":[936,891,0]})",       // one number too many
       R"({"v":1,"t":"view","op":"format.disk","n":[]})",                // no such view
       R"({"v":1,"t":"hello","salt":"00","nonce":"00","stream":"00"})",  // short bytes
       R"({"v":1,"t":"box","data":"!!!!"})",                             // not base64
@@ -186,19 +195,20 @@ struct ViewFixture : ::testing::Test, GameEvents {
   }
   void playHand() {
     game.onMenuCommand(platform::kCmdDeal);
-    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    while (!game.table().gameOver) game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
   }
 };
 
 TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
   ASSERT_TRUE(game.startUp());
-  game.table.humansFaceUp = true;  // seat 1's hole card lies face up on the host's screen
+  TableSetUp(game).table().humansFaceUp =
+      true;  // seat 1's hole card lies face up on the host's screen
   for (int hand = 0; hand < 6; ++hand) {
     const std::size_t from = sent.size();
     game.onMenuCommand(platform::kCmdDeal);
     std::array<CardId, kSeats + 1> hole{};
-    for (SeatNo s = 1; s <= kSeats; ++s) hole[at(s)] = game.holeCard(s);
-    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    for (SeatNo s = 1; s <= kSeats; ++s) hole[seatIndex(s)] = game.holeCard(s);
+    while (!game.table().gameOver) game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
     ASSERT_EQ(showdowns.size(), static_cast<std::size_t>(hand + 1));
     const std::size_t showdown = showdowns.back();
     bool own = false;
@@ -215,7 +225,7 @@ TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
         EXPECT_EQ(face, hole[4]);
       }
       for (SeatNo s = 1; s <= kSeats; ++s) {
-        if (s == 4 || face != hole[at(s)]) continue;
+        if (s == 4 || face != hole[seatIndex(s)]) continue;
         EXPECT_GE(i, showdown) << "seat " << s << "'s hole card before the showdown";
         revealed.insert(face);
       }
@@ -235,10 +245,86 @@ TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
     for (const Message& m : sent)
       if (m.op == "cards.place") placed.push_back(m.numbers[0]);
     handleOf.push_back(placed);
-    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    while (!game.table().gameOver) game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
   }
   ASSERT_FALSE(handleOf[0].empty());
   EXPECT_NE(handleOf[0], handleOf[1]);
+}
+
+// One who joins in the middle of a hand is sent the table as it stands: every card where it
+// lies, in its order, by the handle of this deal, with the faces seat 4 may see and no other;
+// the panels and the status line as the host shows them.
+TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
+  ASSERT_TRUE(game.startUp());
+  game.onMenuCommand(platform::kCmdDeal);
+  auto cardsOnTable = [this] {
+    int n = 0;
+    for (const platform::TableItem& item : os.items()) n += item.kind == platform::TableItem::Card;
+    return n;
+  };
+  while (!game.table().gameOver && cardsOnTable() < 15)
+    game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
+  ASSERT_FALSE(game.table().gameOver);
+  // The handle each face was sent with during the deal.
+  std::map<std::int64_t, std::int64_t> handleOfFace;
+  for (const Message& m : sent)
+    if (m.op.rfind("cards.", 0) == 0 && m.numbers.size() == 5 && m.numbers[3] != 0)
+      handleOfFace[m.numbers[3]] = m.numbers[0];
+
+  sent.clear();
+  view.sendWhole(os, 1024, 728);
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[0].op, "table.size");
+  EXPECT_EQ(sent[0].numbers, (std::vector<std::int64_t>{1024, 728}));
+  EXPECT_EQ(sent[1].op, "cards.reset");
+  for (const Message& m : sent) EXPECT_TRUE(readMessage(writeMessage(m))) << m.op;
+
+  std::vector<platform::TableItem> cards;
+  for (const platform::TableItem& item : os.items())
+    if (item.kind == platform::TableItem::Card) cards.push_back(item);
+  std::vector<const Message*> placed;
+  std::map<std::string, std::vector<std::int64_t>> panels;
+  const Message* status = nullptr;
+  for (const Message& m : sent) {
+    if (m.op == "cards.place") placed.push_back(&m);
+    if (m.op == "panels.bank" || m.op == "panels.bet") panels[m.op].push_back(m.numbers[1]);
+    if (m.op == "panels.pot") panels[m.op].push_back(m.numbers[0]);
+    if (m.op == "status") status = &m;
+  }
+  ASSERT_EQ(placed.size(), cards.size());
+  bool own = false;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const Message& m = *placed[i];
+    const CardId card = cards[i].card;
+    EXPECT_EQ(m.numbers[1], cards[i].rect.x);
+    EXPECT_EQ(m.numbers[2], cards[i].rect.y);
+    const auto face = static_cast<CardId>(m.numbers[3]);
+    SeatNo holeOf = 0;
+    for (SeatNo s = 1; s <= kSeats; ++s)
+      if (game.holeCard(s) == card) holeOf = s;
+    if (holeOf == 4) {
+      own = true;
+      EXPECT_EQ(face, card);
+      EXPECT_EQ(m.numbers[4], 0) << "seat 4's own hole card lies face down, to peek at";
+    } else if (holeOf != 0) {
+      EXPECT_EQ(face, 0) << "seat " << holeOf << "'s hole card";
+    } else {
+      EXPECT_EQ(face, cards[i].faceUp ? card : 0);
+    }
+    if (face != 0) {
+      EXPECT_EQ(m.numbers[0], handleOfFace[face]) << "card " << face;
+    }
+  }
+  EXPECT_TRUE(own);
+  std::vector<std::int64_t> banks, bets;
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    banks.push_back(game.seat(s).bank);
+    bets.push_back(game.seat(s).bet);
+  }
+  EXPECT_EQ(panels["panels.bank"], banks);
+  EXPECT_EQ(panels["panels.bet"], bets);
+  EXPECT_EQ(panels["panels.pot"], (std::vector<std::int64_t>{game.table().pot}));
+  ASSERT_NE(status, nullptr);
 }
 
 }  // namespace

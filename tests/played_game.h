@@ -62,7 +62,7 @@ inline PlayedGame playHands(const std::filesystem::path& data, const std::filesy
   os.now = 5000000;
   Game game(os.services());
   sim::Humans humans(sim::parseScript(scriptText, "script"), "script");
-  humans.lookAt(&game.table);
+  humans.lookAt(&game.table());
   game.setInput(1, &humans);
   game.setInput(4, &humans);
   TraceWriter writer(game, [&played](const std::string& line) { played.trace.push_back(line); });
@@ -76,7 +76,7 @@ inline PlayedGame playHands(const std::filesystem::path& data, const std::filesy
   for (SeatNo s = 1; s <= kSeats; ++s) played.names.push_back(game.seat(s).name);
   for (int h = 0; h < hands; ++h) {
     game.onMenuCommand(platform::kCmdDeal);
-    while (!game.table.gameOver) game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+    while (!game.table().gameOver) game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
   }
   game.watch(nullptr);
   fs::current_path(home);

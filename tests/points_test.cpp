@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/table_setup.h"
 #include "platform/headless.h"
 
 namespace zolba {
@@ -21,7 +22,7 @@ class PointsTest : public ::testing::Test {
   void SetUp() override {
     fresh = std::make_unique<Game>(os.services());
     game = fresh.get();
-    game->table.currentSeat = 3;
+    TableSetUp(*game).table().currentSeat = 3;
   }
   SeatState& seat(SeatNo s) { return game->seat(s); }
   void addToHand(SeatNo s, CardId c) { game->addToHand(s, c); }
@@ -104,14 +105,15 @@ TEST_F(PointsTest, SixteenthCardCountsButIsNotRecorded) {
 }
 
 TEST_F(PointsTest, TopCardIsTheLowestPositionStillInThePile) {
-  game->table.inPile.fill(true);
-  for (int p = 0; p < 12; ++p) game->table.inPile[static_cast<std::size_t>(p)] = false;
-  game->table.deck[12] = 33;
+  TableSetUp(*game).table().inPile.fill(true);
+  for (int p = 0; p < 12; ++p)
+    TableSetUp(*game).table().inPile[static_cast<std::size_t>(p)] = false;
+  TableSetUp(*game).table().deck[12] = 33;
   const Game::TopCard top = takeTopCard();
   EXPECT_EQ(top.position, 12);
   EXPECT_EQ(top.card, 33);
-  EXPECT_FALSE(game->table.inPile[12]);
-  game->table.inPile.fill(false);
+  EXPECT_FALSE(TableSetUp(*game).table().inPile[12]);
+  TableSetUp(*game).table().inPile.fill(false);
   EXPECT_EQ(takeTopCard().position, -1);
 }
 

@@ -524,7 +524,7 @@ TEST_F(SimTest, TraceCarriesTheValuesOfEachMoment) {
     game.shuffleDeck();
     const auto deck = numbers(deal.at("deck"));
     ASSERT_EQ(deck.size(), 52u);
-    for (std::size_t p = 0; p < 52; ++p) EXPECT_EQ(deck[p], game.table.deck[p]) << p;
+    for (std::size_t p = 0; p < 52; ++p) EXPECT_EQ(deck[p], game.table().deck[p]) << p;
   }
   const auto hands = r.all("deal");
   for (std::size_t h = 0; h < hands.size(); ++h) {

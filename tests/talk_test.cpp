@@ -36,7 +36,7 @@ TEST_F(TalkTest, EachListRunsThroughItsReach) {
     }
   }
   // The lists keep their own places.
-  game.talk.resetPositions();
+  setUp.talk().resetPositions();
   nextPhrase(takePhrases);
   nextPhrase(takePhrases);
   nextPhrase(passPhrases);
@@ -137,6 +137,36 @@ TEST_F(TalkTest, BalloonPlacesAndPause) {
                            testing::str(layout.pileY - 1) + " 70 93");
   EXPECT_EQ(os.balloonSpeaker, 0);
   EXPECT_EQ(talkText, "kept");
+}
+
+// The status line follows whoever speaks: a computer player's turn in the cycle under way, or
+// the announcement itself over the pile. Each line is whole: a short one after a long one keeps
+// nothing of it, and the hand, the dealer and the pot come along every time.
+TEST_F(TalkTest, TheStatusLineFollowsTheSpeaker) {
+  seat(2).name = "Al";
+  seat(3).name = "Aunt Hetty Morgan";
+  seat(5).name = "Dealer";
+  table.dealer = 5;
+  table.pot = 42;
+  const struct {
+    SeatNo speaker;
+    bool cardCycle;
+    const char* text;
+    const char* next;
+  } cases[] = {{3, false, "I call", "Aunt Hetty Morgan is betting"},
+               {3, true, "Hit me", "Aunt Hetty Morgan is asked for a card"},
+               {0, true, "Starting Card Cycle now...", "Starting Card Cycle now..."},
+               {2, false, "Raise", "Al is betting"},
+               {2, true, "Pass", "Al is asked for a card"}};
+  for (const auto& c : cases) {
+    table.cardCycleNext = c.cardCycle;
+    showWords(c.text, c.speaker);
+    EXPECT_EQ(os.status.next, c.next) << c.text;
+    EXPECT_EQ(os.status.hand, 5) << c.text;
+    EXPECT_EQ(os.status.dealer, "Dealer") << c.text;
+    EXPECT_EQ(os.status.pot, 42) << c.text;
+    EXPECT_EQ(os.balloonSpeaker, c.speaker) << c.text;
+  }
 }
 
 TEST_F(TalkTest, RaiseToThreeBeepsWithSoundsOff) {

@@ -5,7 +5,7 @@ set -euo pipefail
 
 game=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libsdl2-dev zlib1g-dev
   fonts-dejavu-core librsvg2-bin nlohmann-json3-dev
-  libsodium-dev)
+  libsodium-dev libavahi-client-dev)
 # The tests, the checks of the sources, and the package check: the .deb built, checked by
 # lintian, validated, installed and started.
 tests=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy ccache

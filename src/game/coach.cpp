@@ -73,24 +73,24 @@ ExpertPlayer& Game::coach() {
     // The expert stands by the strong table; without it, by the one the computer players use.
     coachPoints_ = std::make_unique<PointsTable>();
     const bool strong = readPointsFile("points-strong.txt", *coachPoints_);
-    coach_ = std::make_unique<ExpertPlayer>(strong ? coachPoints_.get() : &points, &points);
+    coach_ = std::make_unique<ExpertPlayer>(strong ? coachPoints_.get() : &points_, &points_);
   }
   return *coach_;
 }
 
 std::string Game::betHint(SeatNo s) {
-  if (table.gameOver || seat(s).out) return "";
+  if (table_.gameOver || seat(s).out) return "";
   ExpertPlayer& expert = coach();
   const TableSight sight = sightOf(s);
   ExpertLook look;
   const BetAnswer a = expert.decideBet(sight, expert.ownChance(), &look);
   const Chips own = seat(s).bet;
-  return betText(a.choice.outcome, table.currentBet, own) + ": " + handText(look.why) +
-         lookText(look, lowerFirst(betText(look.tried[0].bet, table.currentBet, own)));
+  return betText(a.choice.outcome, table_.currentBet, own) + ": " + handText(look.why) +
+         lookText(look, lowerFirst(betText(look.tried[0].bet, table_.currentBet, own)));
 }
 
 std::string Game::cardHint(SeatNo s) {
-  if (table.gameOver || seat(s).out) return "";
+  if (table_.gameOver || seat(s).out) return "";
   ExpertPlayer& expert = coach();
   const TableSight sight = sightOf(s);
   ExpertLook look;

@@ -6,18 +6,17 @@ namespace zolba {
 
 namespace {
 
-void chooseSpeed(Game& g, int command, int ms) {
-  g.table.pauseMs = ms;
+void chooseSpeed(TableState& table, platform::Menu& menu, int command, int ms) {
+  table.pauseMs = ms;
   for (const int item : {platform::kCmdFast, platform::kCmdMedium, platform::kCmdSlow}) {
-    g.os.menu->checkMenuItem(item, item == command);
+    menu.checkMenuItem(item, item == command);
   }
 }
 
-void toggleSounds(Game& g) {
-  g.table.soundOn = !g.table.soundOn;
-  g.os.menu->setMenuItemText(platform::kCmdSounds,
-                             g.table.soundOn ? "Disable Sounds" : "Enable Sounds");
-  g.os.menu->drawMenuBar();
+void toggleSounds(TableState& table, platform::Menu& menu) {
+  table.soundOn = !table.soundOn;
+  menu.setMenuItemText(platform::kCmdSounds, table.soundOn ? "Disable Sounds" : "Enable Sounds");
+  menu.drawMenuBar();
 }
 
 }  // namespace
@@ -52,11 +51,11 @@ bool Game::onMenuCommand(int command) {
 Task<> Game::menuCommand(int command) {
   switch (command) {
     case platform::kCmdExit:
-      os.window->postClose();
+      services_.window->postClose();
       break;
     case platform::kCmdAbout: {
       Reply<Done> closed;
-      os.window->runAboutDialog(closed);
+      services_.window->runAboutDialog(closed);
       co_await closed;
       break;
     }
@@ -64,40 +63,40 @@ Task<> Game::menuCommand(int command) {
       co_await startNewDeal();
       break;
     case platform::kCmdFast:
-      chooseSpeed(*this, command, kPauseFastMs);
+      chooseSpeed(table_, *services_.menu, command, kPauseFastMs);
       break;
     case platform::kCmdMedium:
-      chooseSpeed(*this, command, kPauseMediumMs);
+      chooseSpeed(table_, *services_.menu, command, kPauseMediumMs);
       break;
     case platform::kCmdSlow:
-      chooseSpeed(*this, command, kPauseSlowMs);
+      chooseSpeed(table_, *services_.menu, command, kPauseSlowMs);
       break;
     case platform::kCmdConfigure:
       co_await runNamesDialog();
       break;
     case platform::kCmdHelp:
-      os.window->showHelp();
+      services_.window->showHelp();
       break;
     case platform::kCmdDealFaceUp:
-      table.humansFaceUp = true;
-      os.window->postCommand(platform::kCmdDeal);
+      table_.humansFaceUp = true;
+      services_.window->postCommand(platform::kCmdDeal);
       break;
     case platform::kCmdClearTable:
-      os.menu->enableMenuItem(platform::kCmdHelp, true);
-      wipeTable();
+      services_.menu->enableMenuItem(platform::kCmdHelp, true);
+      presenter_.wipeTable();
       break;
     case platform::kCmdShowWinners: {
       Reply<Done> closed;
-      os.window->runWinnersDialog(winnersText(), closed);
+      services_.window->runWinnersDialog(winnersText(), closed);
       co_await closed;
       break;
     }
     case platform::kCmdSounds:
-      toggleSounds(*this);
+      toggleSounds(table_, *services_.menu);
       break;
     case platform::kCmdPlayOn:
-      playOnWhenOut = !playOnWhenOut;
-      os.menu->checkMenuItem(platform::kCmdPlayOn, playOnWhenOut);
+      playOnWhenOut_ = !playOnWhenOut_;
+      services_.menu->checkMenuItem(platform::kCmdPlayOn, playOnWhenOut_);
       showNextStep();
       break;
     default:
@@ -106,7 +105,7 @@ Task<> Game::menuCommand(int command) {
 }
 
 Task<> Game::leftButtonDown(int x, int y) {
-  if (layout.insidePile(x, y)) {
+  if (layout_.insidePile(x, y)) {
     co_await onPileClick();
   } else {
     co_await peekHoleCard(x, y);
@@ -115,7 +114,7 @@ Task<> Game::leftButtonDown(int x, int y) {
 
 // A person's hole card shows its face for a second, then lies face down again where it was.
 Task<> Game::peekHoleCard(int x, int y) {
-  platform::CardLibrary& cards = *os.cards;
+  platform::CardLibrary& cards = *services_.cards;
   const CardId card = cards.hitTest(x, y);
   if (card <= 0) co_return;
   const int left = cards.left(card);

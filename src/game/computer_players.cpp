@@ -6,7 +6,7 @@
 
 namespace zolba {
 
-Game::Game(const platform::Services& services) : os(services) {
+Game::Game(const platform::Services& services) : services_(services) {
   for (SeatNo s = 1; s <= kSeats; ++s) setInput(s, nullptr);
 }
 
@@ -14,7 +14,7 @@ Game::~Game() = default;
 
 SeatInput& Game::computerPlayer() {
   if (strength_ != Strength::Expert) return computer_;
-  if (!expert_) expert_ = std::make_unique<ExpertPlayer>(&points, &points);
+  if (!expert_) expert_ = std::make_unique<ExpertPlayer>(&points_, &points_);
   return *expert_;
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "game/points.h"
+#include "game/table_setup.h"
 #include "platform/headless.h"
 
 namespace zolba {
@@ -53,13 +54,13 @@ std::uint64_t sightKey(const TableSight& s, std::uint64_t seed, int kind) {
   add(s.nothingDrawnYet);
   add(s.holeCard);
   for (SeatNo seat = 1; seat <= kSeats; ++seat) {
-    const SeatView& v = s.seats[at(seat)];
+    const SeatView& v = s.seats[seatIndex(seat)];
     add(static_cast<std::int64_t>(v.visiblePoints * 2.0f));
     add(v.target);
     add(v.passCount);
     add(v.bet);
     add(v.out);
-    for (const CardId c : s.shown[at(seat)]) {
+    for (const CardId c : s.shown[seatIndex(seat)]) {
       if (c == 0) break;
       add(c);
     }
@@ -149,14 +150,11 @@ struct ExpertPlayer::Table {
     os.recording = false;
     os.soundDeviceWorks = false;
     os.screen = platform::ScreenMetrics{1024, 728, 16};
-    game.layout.screenWidth = os.screen.width;
-    game.layout.screenHeight = os.screen.height;
-    game.layout.textHeight = os.screen.textHeight;
-    game.layout.computePileAnchor();
-    game.layout.computeSeatAnchors();
-    layout = game.layout;
-    game.winners.recordsRounds = false;
-    game.playOnWhenOut = false;
+    game.takeTableSize();
+    TableSetUp(game).layout().computeSeatAnchors();
+    layout = game.layout();
+    game.recordRounds(false);
+    game.setPlayOnWhenOut(false);
     game.watch(&payout);
   }
 
@@ -181,7 +179,7 @@ struct ExpertPlayer::Table {
   // seat would have gone bust before its last card, or (still in) would be bust or show another
   // side than it does.
   bool replay(SeatState& st, SeatNo s, CardId hole, const TableSight& sight) {
-    const SeatView& v = sight.seats[at(s)];
+    const SeatView& v = sight.seats[seatIndex(s)];
     st.hand.fill(0);
     st.visiblePoints = 0.0f;
     st.totalPoints = cardValue(hole);
@@ -189,8 +187,8 @@ struct ExpertPlayer::Table {
     st.aceHigh = false;
     st.out = false;
     game.addToHand(s, hole);
-    game.table.currentSeat = s;
-    const ShownCards& shown = sight.shown[at(s)];
+    TableSetUp(game).table().currentSeat = s;
+    const ShownCards& shown = sight.shown[seatIndex(s)];
     bool bust = false;
     for (std::size_t i = 0; i < shown.size() && shown[i] != 0; ++i) {
       if (bust) return false;  // it would have left the hand before this card
@@ -210,7 +208,7 @@ struct ExpertPlayer::Table {
   // Sets up what every sample of this decision shares. False when the seat's own hand does not
   // count up to what it holds (then the table's answer stands).
   bool prepare(const TableSight& sight) {
-    TableState& t = game.table;
+    TableState& t = TableSetUp(game).table();
     t = TableState{};
     t.dealer = sight.dealer;
     t.currentBet = sight.currentBet;
@@ -223,7 +221,7 @@ struct ExpertPlayer::Table {
     seen[static_cast<std::size_t>(sight.holeCard)] = true;
     shownCount = 0;
     for (SeatNo s = 1; s <= kSeats; ++s) {
-      for (const CardId c : sight.shown[at(s)]) {
+      for (const CardId c : sight.shown[seatIndex(s)]) {
         if (c == 0) break;
         seen[static_cast<std::size_t>(c)] = true;
         ++shownCount;
@@ -234,15 +232,15 @@ struct ExpertPlayer::Table {
       if (!seen[static_cast<std::size_t>(c)]) unseen[static_cast<std::size_t>(unseenCount++)] = c;
     }
     for (SeatNo s = 1; s <= kSeats; ++s) {
-      SeatState& st = t.seats[at(s)];
+      SeatState& st = t.seats[seatIndex(s)];
       if (s == sight.self) {
         if (!replay(st, s, sight.holeCard, sight)) return false;
         if (st.totalPoints != sight.me().totalPoints) return false;
         continue;
       }
-      allowed[at(s)].fill(false);
+      allowed[seatIndex(s)].fill(false);
       for (int rank = 1; rank <= 13; ++rank) {
-        allowed[at(s)][static_cast<std::size_t>(rank)] = replay(st, s, rank, sight);
+        allowed[seatIndex(s)][static_cast<std::size_t>(rank)] = replay(st, s, rank, sight);
       }
     }
     start = t;
@@ -252,7 +250,7 @@ struct ExpertPlayer::Table {
   // One sample: the others' hole cards (agreeing with what they show, as far as a few tries
   // find) and the pile's order, laid out on the table with the seats counted up again.
   void deal(const TableSight& sight) {
-    TableState& t = game.table;
+    TableState& t = TableSetUp(game).table();
     t = start;
     std::array<CardId, kDeckSize> cards = unseen;
     const int n = unseenCount;
@@ -266,8 +264,9 @@ struct ExpertPlayer::Table {
         if (s == sight.self) continue;
         const int j = k + static_cast<int>(stream.below(static_cast<std::uint32_t>(n - k)));
         std::swap(cards[static_cast<std::size_t>(k)], cards[static_cast<std::size_t>(j)]);
-        pick[at(s)] = k;
-        if (!allowed[at(s)][static_cast<std::size_t>(cardRank(cards[static_cast<std::size_t>(k)]))])
+        pick[seatIndex(s)] = k;
+        if (!allowed[seatIndex(s)]
+                    [static_cast<std::size_t>(cardRank(cards[static_cast<std::size_t>(k)]))])
           fits = false;
         ++k;
       }
@@ -283,15 +282,15 @@ struct ExpertPlayer::Table {
     std::size_t p = kSeats;
     for (SeatNo s = 1; s <= kSeats; ++s) {
       const CardId hole =
-          s == sight.self ? sight.holeCard : cards[static_cast<std::size_t>(pick[at(s)])];
+          s == sight.self ? sight.holeCard : cards[static_cast<std::size_t>(pick[seatIndex(s)])];
       t.deck[static_cast<std::size_t>(holeCardPosition(s))] = hole;
       t.inPile[static_cast<std::size_t>(holeCardPosition(s))] = false;
-      for (const CardId c : sight.shown[at(s)]) {
+      for (const CardId c : sight.shown[seatIndex(s)]) {
         if (c == 0) break;
         t.deck[p] = c;
         t.inPile[p++] = false;
       }
-      if (s != sight.self) replay(t.seats[at(s)], s, hole, sight);
+      if (s != sight.self) replay(t.seats[seatIndex(s)], s, hole, sight);
     }
     for (int i = holes; i < n; ++i) {
       t.deck[p] = cards[static_cast<std::size_t>(i)];
@@ -307,8 +306,8 @@ struct ExpertPlayer::Table {
   // The chips the seat holds at the showdown when it gives the answer first, on the deal sampled
   // last (each answer on the same deal and the same clock).
   Chips playOut(SeatNo s, std::optional<BetOutcome> bet, std::optional<bool> take) {
-    game.table = dealt;
-    game.layout = layout;
+    TableSetUp(game).table() = dealt;
+    TableSetUp(game).layout() = layout;
     os.now = clockMs;
     self.firstBet = bet;
     self.firstTake = take;

@@ -6,7 +6,7 @@ void Game::setInput(SeatNo s, SeatInput* input) {
   if (input == nullptr) {
     input = isHuman(s) ? static_cast<SeatInput*>(&person_) : &computerPlayer();
   }
-  inputs_[at(s)] = input;
+  inputs_[seatIndex(s)] = input;
 }
 
 bool Game::begin(Task<> step) {

@@ -1,5 +1,7 @@
 // One game: everything one table needs, from the deck to the services that show it. A fresh
-// Game is a fresh game; a process may hold several, each on its own thread.
+// Game is a fresh game; a process may hold several, each on its own thread. Its state is its
+// own: the outside looks at it through const views and changes it by the operations below; its
+// presenter paints what the table shows.
 #pragma once
 
 #include <array>
@@ -11,6 +13,7 @@
 #include "game/deck.h"
 #include "game/events.h"
 #include "game/layout.h"
+#include "game/presenter.h"
 #include "game/shuffle_book.h"
 #include "game/table.h"
 #include "platform/later.h"
@@ -42,25 +45,42 @@ class Game final : private Chance {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  TableState table;
-  TableLayout layout;
-  RandomState random;
-  PhraseBook phrases;
-  PointsTable points;
-  TableTalk talk;
-  WinnersStore winners;
-  platform::Services os;
+  // --- what the game holds, to look at ---
+  const TableState& table() const { return table_; }
+  const TableLayout& layout() const { return layout_; }
+  const PointsTable& points() const { return points_; }  // what the computer players stand by
+  const TableTalk& talk() const { return talk_; }        // the words last said
+  const platform::Services& services() const { return services_; }
+
+  // --- what a program sets for its game (the window, the tools, the tests) ---
+  // The services the game shows itself through from now on (a remote seat's view put in front
+  // of the window's, and taken away again); they must outlive the game.
+  void useServices(const platform::Services& services) { services_ = services; }
   // Shuffles and one-in-five answers worked out ahead, shared by games played side by side;
   // nullptr (or a seed the book has not worked out) draws them.
-  const ShuffleBook* shuffleBook = nullptr;
+  void useShuffleBook(const ShuffleBook* book) { shuffleBook_ = book; }
+  // The pause of the balloon's words and of a hand that plays on by itself; the speed
+  // commands choose 500, 1200 or 2400 ms.
+  void setPauseMs(int ms) { table_.pauseMs = ms; }
+  // Whether the sounds play (without touching the menu: for a game that has no window).
+  void setSoundOn(bool on) { table_.soundOn = on; }
+  // The seat that deals the next hand.
+  void setDealer(SeatNo s) { table_.dealer = s; }
+  // A game that records no rounds (many games side by side on one folder) writes no round's
+  // leader to the winners history, and reads and writes no file.
+  void recordRounds(bool records) { winners_.recordsRounds = records; }
+  // A program that plays many rounds a second writes "winners.hst" whole at each round but
+  // brings it to the disk only at flushWinners.
+  void syncWinnersEachRound(bool sync) { winners_.syncEachRound = sync; }
+  bool flushWinners();  // true when that worked or there was nothing to flush
 
   // --- who watches, and who plays each seat ---
   void watch(GameEvents* watcher) { watcher_ = watcher != nullptr ? watcher : &nobody_; }
   GameEvents& events() { return *watcher_; }
   // nullptr gives the seat back to its default: a person at seats 1 and 4, else the computer.
   void setInput(SeatNo s, SeatInput* input);
-  SeatInput& input(SeatNo s) { return *inputs_[at(s)]; }
-  bool playedByPerson(SeatNo s) const { return inputs_[at(s)]->isPerson(); }
+  SeatInput& input(SeatNo s) { return *inputs_[seatIndex(s)]; }
+  bool playedByPerson(SeatNo s) const { return inputs_[seatIndex(s)]->isPerson(); }
   // Seats 1 and 4 may be given to the computer: it then plays them as it plays the others.
   void setPlayedByComputer(SeatNo s, bool byComputer) {
     setInput(s, byComputer ? &computerPlayer() : nullptr);
@@ -69,8 +89,9 @@ class Game final : private Chance {
   bool personInHand() const;
   // When no person is in the hand any more, the cycles run by themselves to the showdown, one
   // each pause (the window times them): true when the next one is due.
-  bool playOnWhenOut = true;
-  bool playsOnByItself() const { return playOnWhenOut && !table.gameOver && !personInHand(); }
+  bool playOnWhenOut() const { return playOnWhenOut_; }
+  void setPlayOnWhenOut(bool on) { playOnWhenOut_ = on; }
+  bool playsOnByItself() const { return playOnWhenOut_ && !table_.gameOver && !personInHand(); }
   // "Computer players: standard / strong / expert": the strong ones stand by
   // "points-strong.txt" in place of "points.txt" (which stays the player's own); the experts
   // play by the strong table and look ahead where it is unsure. Set before start-up, or later:
@@ -90,11 +111,11 @@ class Game final : private Chance {
   std::string betHint(SeatNo s);
   std::string cardHint(SeatNo s);
 
-  SeatState& seat(SeatNo s) { return table.seats[at(s)]; }
-  const SeatState& seat(SeatNo s) const { return table.seats[at(s)]; }
-  SeatState& current() { return seat(table.currentSeat); }
+  SeatState& seat(SeatNo s) { return table_.seats[seatIndex(s)]; }
+  const SeatState& seat(SeatNo s) const { return table_.seats[seatIndex(s)]; }
+  SeatState& current() { return seat(table_.currentSeat); }
   CardId holeCard(SeatNo s) const {
-    return table.deck[static_cast<std::size_t>(holeCardPosition(s))];
+    return table_.deck[static_cast<std::size_t>(holeCardPosition(s))];
   }
 
   // --- steps started from outside: a command, a click, the start ---
@@ -119,6 +140,9 @@ class Game final : private Chance {
   // Takes the table's size from the drawing again and lays out the pile for it; the seats follow
   // at the next deal. Only between hands: the cards on the table stay where they were laid.
   void takeTableSize();
+  // The same in the middle of a hand, once its cards were moved with their seats: each seat's
+  // next card keeps its distance from the seat's new home.
+  void takeTableSizeInHand();
   // "zolba.cfg": the card back and the names it sets (a missing file is reported and closes the
   // table), and the file rewritten from the sound, the card back and the names.
   bool readSettings();
@@ -193,43 +217,32 @@ class Game final : private Chance {
   // --- what the computer players see (sight.cpp) ---
   TableSight sightOf(SeatNo s) const;
 
-  // --- the table's own drawing (drawing.cpp) ---
-  void wipeTable();
-  void drawPile();
-  void drawInstructions();
-  void drawNameLabel(SeatNo s);
-
-  // --- panels (drawing.cpp) ---
-  void writePoints(SeatNo s, const std::string& text);
-  void writeBet(SeatNo s);
-  void writeBank(SeatNo s);
-  void writePot();
-  void repaint(platform::Panel panel);
-
-  // --- talk (drawing.cpp) ---
+  // --- what the table shows (presenter.cpp) ---
   // Shows the words in the balloon at the speaker's place (0: over the pile) for the pause of
   // the current speed, beeping first when asked, then hides it.
   auto showWords(const std::string& text, SeatNo speaker, bool beep = false) {
     return platform::asking<Done>(
         [this, &text, speaker, beep](Reply<Done>& over) {
-          sayWords(text, speaker, beep);
-          os.clock->pause(table.pauseMs, over);
+          presenter_.showWords(text, speaker);
+          if (beep) messageBeep();
+          services_.clock->pause(table_.pauseMs, over);
         },
-        [this] { os.balloon->hideBalloon(); });
+        [this] { presenter_.hideWords(); });
   }
   // The status line: the hand, the dealer, the pot and what happens next.
-  void showStatus(const std::string& next);
-  void showNextStep();  // what the pile does next, or the deal
+  void showStatus(const std::string& next) { presenter_.showStatus(next); }
+  void showNextStep() { presenter_.showNextStep(playsOnByItself()); }  // the pile's, or the deal
 
   // --- pauses, boxes and sounds (sounds.cpp) ---
   // Awaited, each asks and the step goes on when the pause has passed, the box is closed.
   auto pauseFor(std::int32_t ms) {
-    return platform::asking<Done>([this, ms](Reply<Done>& over) { os.clock->pause(ms, over); });
+    return platform::asking<Done>(
+        [this, ms](Reply<Done>& over) { services_.clock->pause(ms, over); });
   }
   // A box with a single OK button.
   auto messageBox(const std::string& text, const std::string& caption, platform::Icon icon) {
     return platform::asking<Done>([this, &text, &caption, icon](Reply<Done>& closed) {
-      os.boxes->messageBox(text, caption, icon, &closed);
+      services_.boxes->messageBox(text, caption, icon, &closed);
     });
   }
   std::uint16_t secondsCount();
@@ -242,7 +255,9 @@ class Game final : private Chance {
   void messageBeep();        // always sounds
 
  private:
-  void sayWords(const std::string& text, SeatNo speaker, bool beep);
+  // Lays the state below out by hand: the expert's own table and the engine's tests.
+  friend class TableSetUp;
+
   // The cycles from the current seat on: the betting cycle until everyone matched, the card
   // cycle's turns after the first turnsTaken.
   Task<> bettingCycleOn();
@@ -250,9 +265,22 @@ class Game final : private Chance {
   void afterCardCycle();  // the bets cleared once a card cycle is over
   ExpertPlayer& coach();
   auto playToEnd(const char* wave) {
-    return platform::asking<Done>(
-        [this, wave](Reply<Done>& ended) { os.sound->playToEnd(wave, true, *os.clock, ended); });
+    return platform::asking<Done>([this, wave](Reply<Done>& ended) {
+      services_.sound->playToEnd(wave, true, *services_.clock, ended);
+    });
   }
+  // The game's state, shown by the presenter and watched through the events.
+  TableState table_;
+  TableLayout layout_;
+  RandomState random_;
+  PhraseBook phrases_;
+  PointsTable points_;
+  TableTalk talk_;
+  WinnersStore winners_;
+  platform::Services services_;
+  const ShuffleBook* shuffleBook_ = nullptr;
+  bool playOnWhenOut_ = true;
+  TablePresenter presenter_{table_, layout_, services_};
   platform::FrameArena frames_;
   Task<> running_;  // the step that waits for an answer, or one that has ended
   // Why a person's last entry was refused, told when the seat is asked again.
@@ -261,16 +289,15 @@ class Game final : private Chance {
   bool started_ = false;
   GameEvents nobody_;
   GameEvents* watcher_ = &nobody_;
-  ComputerInput computer_{&points};
+  ComputerInput computer_{&points_};
   std::unique_ptr<ExpertPlayer> expert_;  // made when first needed
   std::unique_ptr<ExpertPlayer> coach_;   // the expert on the strong table, for the hints
   std::unique_ptr<PointsTable> coachPoints_;
-  DialogPerson person_{&os};
+  DialogPerson person_{&services_};
   std::array<SeatInput*, kSeats + 1> inputs_{};
   // Kept from one showdown to the next, so that paying out reuses their room.
   ShowdownResult paid_;
   std::string lowNames_, highNames_, message_;
-  platform::TableStatus status_;
 };
 
 }  // namespace zolba

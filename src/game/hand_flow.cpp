@@ -8,20 +8,20 @@ namespace {
 
 using platform::Panel;
 
-void clearBetFields(Game& g) {
-  for (SeatNo s = 1; s <= kSeats; ++s) g.writeBet(s);
+void clearBetFields(TablePresenter& p) {
+  for (SeatNo s = 1; s <= kSeats; ++s) p.writeBet(s);
 }
 
-void clearPointsFields(Game& g) {
-  for (SeatNo s = 2; s <= kSeats; ++s) g.writePoints(s, "0");
-  g.writePoints(1, "0");
+void clearPointsFields(TablePresenter& p) {
+  for (SeatNo s = 2; s <= kSeats; ++s) p.writePoints(s, "0");
+  p.writePoints(1, "0");
 }
 
 // The end rule of a betting cycle: a level is open and every seat still in has matched it.
-bool everyoneMatched(Game& g) {
-  if (g.table.currentBet == 0) return false;
+bool everyoneMatched(const Game& g) {
+  if (g.table().currentBet == 0) return false;
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (!g.seat(s).out && g.seat(s).bet != g.table.currentBet) return false;
+    if (!g.seat(s).out && g.seat(s).bet != g.table().currentBet) return false;
   }
   return true;
 }
@@ -40,80 +40,80 @@ const std::string& announcement(bool cardCycle) {
   return cardCycle ? card : betting;
 }
 
-void clearBets(Game& g) {
-  for (SeatNo s = 1; s <= kSeats; ++s) g.seat(s).bet = 0;
-  g.table.currentBet = 0;
+void clearBets(TableState& table) {
+  for (SeatNo s = 1; s <= kSeats; ++s) table.seats[seatIndex(s)].bet = 0;
+  table.currentBet = 0;
 }
 
 }  // namespace
 
 Task<> Game::startNewDeal() {
-  os.menu->enableMenuItem(platform::kCmdHelp, false);
-  wipeTable();
-  if (table.soundOn && !playShuffleSound()) {
+  services_.menu->enableMenuItem(platform::kCmdHelp, false);
+  presenter_.wipeTable();
+  if (table_.soundOn && !playShuffleSound()) {
     // The game goes silent; the sound item then offers to turn the sounds back on.
-    table.soundOn = false;
-    os.menu->setMenuItemText(platform::kCmdSounds, "Enable Sounds");
-    os.menu->drawMenuBar();
+    table_.soundOn = false;
+    services_.menu->setMenuItemText(platform::kCmdSounds, "Enable Sounds");
+    services_.menu->drawMenuBar();
   }
-  os.cards->resetAll();
-  layout.computeSeatAnchors();
-  for (auto& s : table.seats) s.hand.fill(0);
+  services_.cards->resetAll();
+  layout_.computeSeatAnchors();
+  for (auto& s : table_.seats) s.hand.fill(0);
   for (SeatNo s = 1; s <= kSeats; ++s) resetHandFields(seat(s));
-  table.pot = 0;
-  table.currentBet = 0;
-  writePot();
-  clearBetFields(*this);
-  clearPointsFields(*this);
-  repaint(Panel::Points);
-  repaint(Panel::Pot);
-  repaint(Panel::Bets);
-  repaint(Panel::Bank);
-  table.cardCycleNext = false;
-  const std::uint32_t seededFrom = os.clock->tickCount();
+  table_.pot = 0;
+  table_.currentBet = 0;
+  presenter_.writePot();
+  clearBetFields(presenter_);
+  clearPointsFields(presenter_);
+  presenter_.repaint(Panel::Points);
+  presenter_.repaint(Panel::Pot);
+  presenter_.repaint(Panel::Bets);
+  presenter_.repaint(Panel::Bank);
+  table_.cardCycleNext = false;
+  const std::uint32_t seededFrom = services_.clock->tickCount();
   shuffleDeck();
   events().dealt(seededFrom);
   co_await dealHand();
 }
 
 Task<> Game::dealHand() {
-  drawPile();
-  drawInstructions();
+  presenter_.drawPile();
+  presenter_.drawInstructions();
   bool anyPerson = false;
   for (const SeatNo s : kHoleOrder) {
-    const auto i = at(s);
+    const auto i = seatIndex(s);
     const CardId card = holeCard(s);
     // A person's hole card lies face down and answers a click; a computer player's never does.
     const bool person = playedByPerson(s);
     anyPerson = anyPerson || person;
-    os.cards->setFaceUp(card, person && table.humansFaceUp);
-    os.cards->place(card, layout.cardX[i], layout.cardY[i]);
-    table.inPile[static_cast<std::size_t>(holeCardPosition(s))] = false;
-    os.cards->setBlocked(card, !person);
-    layout.cardX[i] += holeStep(s);
+    services_.cards->setFaceUp(card, person && table_.humansFaceUp);
+    services_.cards->place(card, layout_.cardX[i], layout_.cardY[i]);
+    table_.inPile[static_cast<std::size_t>(holeCardPosition(s))] = false;
+    services_.cards->setBlocked(card, !person);
+    layout_.cardX[i] += holeStep(s);
     seat(s).totalPoints = cardValue(card);
     addToHand(s, card);
-    drawNameLabel(s);
+    presenter_.drawNameLabel(s);
   }
-  table.currentSeat = nextSeat(table.dealer);
+  table_.currentSeat = nextSeat(table_.dealer);
   for (int n = 0; n < kSeats; ++n) {
     co_await dealFaceUpCard();
-    table.currentSeat = nextSeat(table.currentSeat);
+    table_.currentSeat = nextSeat(table_.currentSeat);
   }
-  table.gameOver = false;
-  talk.resetPositions();
-  if (!table.humansFaceUp && anyPerson) {
+  table_.gameOver = false;
+  talk_.resetPositions();
+  if (!table_.humansFaceUp && anyPerson) {
     co_await messageBox("HUMANS!\nCheck your bottom card now.\nBefore starting bet cycle.",
                         "Hi There", platform::Icon::None);
   }
-  table.humansFaceUp = false;
+  table_.humansFaceUp = false;
   refusals_.fill(std::string());
   showNextStep();
 }
 
 Task<> Game::onPileClick() {
-  if (table.gameOver) co_return;
-  if (!table.cardCycleNext) {
+  if (table_.gameOver) co_return;
+  if (!table_.cardCycleNext) {
     co_await runBettingCycle();
     co_return;
   }
@@ -122,63 +122,63 @@ Task<> Game::onPileClick() {
 }
 
 void Game::afterCardCycle() {
-  if (table.currentBet > 0) {
-    clearBets(*this);
-    clearBetFields(*this);
-    repaint(Panel::Bets);
+  if (table_.currentBet > 0) {
+    clearBets(table_);
+    clearBetFields(presenter_);
+    presenter_.repaint(Panel::Bets);
   }
 }
 
 Task<> Game::playOutFrom(SeatNo s) {
-  table.currentSeat = s;
-  if (table.cardCycleNext) {
+  table_.currentSeat = s;
+  if (table_.cardCycleNext) {
     // The turns of this card cycle before the seat's have been taken.
     int taken = 0;
-    for (SeatNo t = nextSeat(table.dealer); t != s; t = nextSeat(t)) ++taken;
+    for (SeatNo t = nextSeat(table_.dealer); t != s; t = nextSeat(t)) ++taken;
     co_await cardCycleOn(taken);
     afterCardCycle();
   } else {
     co_await bettingCycleOn();
   }
-  while (!table.gameOver) co_await onPileClick();
+  while (!table_.gameOver) co_await onPileClick();
 }
 
 Task<> Game::runBettingCycle() {
-  table.currentSeat = nextSeat(table.dealer);
+  table_.currentSeat = nextSeat(table_.dealer);
   co_await bettingCycleOn();
 }
 
 Task<> Game::bettingCycleOn() {
   for (;;) {
     if (betAsked()) co_await bettingTurn();
-    table.currentSeat = nextSeat(table.currentSeat);
+    table_.currentSeat = nextSeat(table_.currentSeat);
     if (everyoneMatched(*this)) break;
     // Every seat out before anyone opened: nobody is left to match, the cycle is complete.
-    if (table.currentBet == 0 && everyoneOut(*this)) break;
+    if (table_.currentBet == 0 && everyoneOut(*this)) break;
   }
   const std::string& text = announcement(true);
   events().announce(text);
   co_await showWords(text, 0);
-  table.cardCycleNext = true;
+  table_.cardCycleNext = true;
   showNextStep();
 }
 
 Task<> Game::runCardCycle() {
-  table.currentSeat = nextSeat(table.dealer);
+  table_.currentSeat = nextSeat(table_.dealer);
   co_await cardCycleOn(0);
 }
 
 Task<> Game::cardCycleOn(int turnsTaken) {
   for (int n = turnsTaken; n < kSeats; ++n) {
     if (cardAsked()) co_await cardTurn();
-    table.currentSeat = nextSeat(table.currentSeat);
+    table_.currentSeat = nextSeat(table_.currentSeat);
   }
   if (!co_await handHasEnded()) {
     const std::string& text = announcement(false);
     events().announce(text);
     co_await showWords(text, 0);
   }
-  table.cardCycleNext = false;
+  table_.cardCycleNext = false;
   showNextStep();
 }
 

@@ -24,16 +24,16 @@ void TableLayout::computeSeatAnchors() {
       {w / 2 - 140, 5}, {w - 76, h - 350},      {w - 76, h - 230},
   };
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    homeX[at(s)] = cardX[at(s)] = anchors[s].x;
-    homeY[at(s)] = cardY[at(s)] = anchors[s].y;
+    homeX[seatIndex(s)] = cardX[seatIndex(s)] = anchors[s].x;
+    homeY[seatIndex(s)] = cardY[seatIndex(s)] = anchors[s].y;
   }
 }
 
 void TableLayout::moveSeatsFrom(const TableLayout& before) {
   computeSeatAnchors();
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    cardX[at(s)] += before.cardX[at(s)] - before.homeX[at(s)];
-    cardY[at(s)] += before.cardY[at(s)] - before.homeY[at(s)];
+    cardX[seatIndex(s)] += before.cardX[seatIndex(s)] - before.homeX[seatIndex(s)];
+    cardY[seatIndex(s)] += before.cardY[seatIndex(s)] - before.homeY[seatIndex(s)];
   }
 }
 
@@ -42,7 +42,8 @@ bool TableLayout::insidePile(int x, int y) const {
 }
 
 platform::TableRect TableLayout::seatBalloon(SeatNo s) const {
-  return platform::TableRect{homeX[at(s)], homeY[at(s)], kBalloonWidth, kBalloonHeight};
+  return platform::TableRect{homeX[seatIndex(s)], homeY[seatIndex(s)], kBalloonWidth,
+                             kBalloonHeight};
 }
 
 platform::TableRect TableLayout::pileBalloon() const {

@@ -38,10 +38,10 @@ void Game::addToHand(SeatNo s, CardId card) {
 }
 
 Game::TopCard Game::takeTopCard() {
-  for (std::size_t p = 0; p < table.inPile.size(); ++p) {
-    if (table.inPile[p]) {
-      table.inPile[p] = false;
-      return TopCard{static_cast<int>(p), table.deck[p]};
+  for (std::size_t p = 0; p < table_.inPile.size(); ++p) {
+    if (table_.inPile[p]) {
+      table_.inPile[p] = false;
+      return TopCard{static_cast<int>(p), table_.deck[p]};
     }
   }
   return TopCard{};
@@ -51,7 +51,7 @@ bool Game::scoreFaceUpCard(CardId card) {
   SeatState& s = current();
   s.visiblePoints += cardValue(card);
   s.totalPoints += cardValue(card);
-  addToHand(table.currentSeat, card);
+  addToHand(table_.currentSeat, card);
   // One ace counts 11, and only once the total is above 7.
   if (s.totalPoints > kLowTargetPoints && hasAce() && !s.aceHigh) {
     s.totalPoints += kAceBonus;

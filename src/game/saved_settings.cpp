@@ -7,9 +7,9 @@ namespace zolba {
 namespace {
 Settings settingsOf(const Game& g) {
   Settings s;
-  s.soundOn = g.table.soundOn;
-  s.cardBack = g.table.cardBack;
-  for (SeatNo n = 1; n <= kSeats; ++n) s.names[at(n) - 1] = g.seat(n).name;
+  s.soundOn = g.table().soundOn;
+  s.cardBack = g.table().cardBack;
+  for (SeatNo n = 1; n <= kSeats; ++n) s.names[seatIndex(n) - 1] = g.seat(n).name;
   return s;
 }
 }  // namespace
@@ -18,13 +18,13 @@ bool Game::readSettings() {
   // What the file does not set stays as it is.
   Settings s = settingsOf(*this);
   const bool read = loadSettings(s);
-  table.cardBack = s.cardBack;
+  table_.cardBack = s.cardBack;
   if (!read) {
-    os.boxes->messageBox("Error Opening ZOLBA.CFG", "File Error", platform::Icon::Stop);
-    os.window->postClose();
+    services_.boxes->messageBox("Error Opening ZOLBA.CFG", "File Error", platform::Icon::Stop);
+    services_.window->postClose();
     return false;
   }
-  for (SeatNo n = 1; n <= kSeats; ++n) seat(n).name = s.names[at(n) - 1];
+  for (SeatNo n = 1; n <= kSeats; ++n) seat(n).name = s.names[seatIndex(n) - 1];
   return true;
 }
 

@@ -6,41 +6,41 @@ namespace zolba {
 
 Task<> Game::runNamesDialog() {
   platform::NamesRequest request;
-  for (SeatNo s = 1; s <= kSeats; ++s) request.names[at(s) - 1] = seat(s).name;
-  request.design = table.cardBack;
-  for (const SeatNo s : {1, 4}) request.byComputer[at(s)] = !playedByPerson(s);
+  for (SeatNo s = 1; s <= kSeats; ++s) request.names[seatIndex(s) - 1] = seat(s).name;
+  request.design = table_.cardBack;
+  for (const SeatNo s : {1, 4}) request.byComputer[seatIndex(s)] = !playedByPerson(s);
   request.strength = strength();
   request.changeCards = [this](int designOnShow) { return configureChangeCards(designOnShow); };
   request.previewBack = [this](int design) {
-    os.cards->paintBack(design, layout.pileX, layout.pileY);
+    services_.cards->paintBack(design, layout_.pileX, layout_.pileY);
   };
   Reply<platform::NamesReply> answered;
-  os.window->runNamesDialog(request, answered);
+  services_.window->runNamesDialog(request, answered);
   const platform::NamesReply reply = co_await answered;
   if (!reply.accepted) co_return;
-  for (const SeatNo s : {1, 4}) setPlayedByComputer(s, reply.byComputer[at(s)]);
+  for (const SeatNo s : {1, 4}) setPlayedByComputer(s, reply.byComputer[seatIndex(s)]);
   setStrength(reply.strength);
   configureAccept(reply.names, reply.design);
 }
 
 int Game::configureChangeCards(int designOnShow) {
   const int design = designOnShow >= 1 && designOnShow <= 4 ? designOnShow + 1 : 1;
-  os.cards->paintBack(design, layout.pileX, layout.pileY);
+  services_.cards->paintBack(design, layout_.pileX, layout_.pileY);
   return design;
 }
 
 void Game::configureAccept(const std::array<std::string, kSeats>& names, int designOnShow) {
   for (SeatNo s = 1; s <= kSeats; ++s) {
     // A name is one line of the settings file: what follows a pasted line end is not kept.
-    const std::string& typed = names[at(s) - 1];
+    const std::string& typed = names[seatIndex(s) - 1];
     seat(s).name = cutUtf8(typed.substr(0, typed.find_first_of("\r\n")), kTypedNameMax);
   }
-  os.window->focusMainWindow();
-  table.cardBack = designOnShow;
-  os.cards->selectBack(table.cardBack);
+  services_.window->focusMainWindow();
+  table_.cardBack = designOnShow;
+  services_.cards->selectBack(table_.cardBack);
   // The names and the card back stay as chosen for this run; the file keeps what it held.
   if (!writeSettings()) {
-    os.boxes->messageBox("Error Writing ZOLBA.CFG", "File Error", platform::Icon::Stop);
+    services_.boxes->messageBox("Error Writing ZOLBA.CFG", "File Error", platform::Icon::Stop);
   }
 }
 

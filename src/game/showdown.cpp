@@ -58,27 +58,24 @@ Task<> Game::showdown() {
       highWinners += "  ";
     }
   }
-  const Payout pay = splitPot(table.pot, static_cast<Chips>(result.lowWinners.size()),
+  const Payout pay = splitPot(table_.pot, static_cast<Chips>(result.lowWinners.size()),
                               static_cast<Chips>(result.highWinners.size()));
   const Chips lowShare = pay.lowShare;
   const Chips highShare = pay.highShare;
   result.oddChip = pay.oddChip;
   for (const SeatNo s : result.lowWinners) seat(s).bank += lowShare;
   for (const SeatNo s : result.highWinners) seat(s).bank += highShare;
-  for (SeatNo s = 1; s <= kSeats; ++s) result.totalPoints[at(s)] = seat(s).totalPoints;
+  for (SeatNo s = 1; s <= kSeats; ++s) result.totalPoints[seatIndex(s)] = seat(s).totalPoints;
   result.lowShare = lowShare;
   result.highShare = highShare;
   events().showdownPaid(result);
 
-  for (const SeatNo s : kHoleOrder) {
-    os.cards->setFaceUp(holeCard(s), true);
-    os.cards->repaint(holeCard(s), layout.homeX[at(s)], layout.homeY[at(s)]);
-  }
-  for (SeatNo s = 1; s <= kSeats; ++s) writeBank(s);
-  for (SeatNo s = 1; s <= kSeats; ++s) writePoints(s, pointsText(seat(s).totalPoints));
-  os.panels->setPointsCaption("TOTAL POINTS");
-  repaint(Panel::Bank);
-  repaint(Panel::Points);
+  presenter_.showHoleCards();
+  for (SeatNo s = 1; s <= kSeats; ++s) presenter_.writeBank(s);
+  for (SeatNo s = 1; s <= kSeats; ++s) presenter_.writePoints(s, pointsText(seat(s).totalPoints));
+  presenter_.setPointsCaption("TOTAL POINTS");
+  presenter_.repaint(Panel::Bank);
+  presenter_.repaint(Panel::Points);
   playShowdownSound();
   static const std::string caption = "Game Over - Here are the Winners";
   std::string& message = message_;
@@ -93,26 +90,26 @@ Task<> Game::showdown() {
   message += std::to_string(highShare);
   showStatus("Showdown");
   co_await messageBox(message, caption, platform::Icon::None);
-  table.pot = 0;
-  table.cardCycleNext = false;
-  table.gameOver = true;
+  table_.pot = 0;
+  table_.cardCycleNext = false;
+  table_.gameOver = true;
   // The pot panel follows the emptied pot at once.
-  writePot();
-  repaint(Panel::Pot);
-  os.panels->setPointsCaption("Visible Points");
-  for (SeatNo s = 1; s <= kSeats; ++s) writePoints(s, "0");
-  repaint(Panel::Points);
-  table.humansFaceUp = false;
-  os.menu->enableMenuItem(platform::kCmdHelp, true);
-  wipeTable();
+  presenter_.writePot();
+  presenter_.repaint(Panel::Pot);
+  presenter_.setPointsCaption("Visible Points");
+  for (SeatNo s = 1; s <= kSeats; ++s) presenter_.writePoints(s, "0");
+  presenter_.repaint(Panel::Points);
+  table_.humansFaceUp = false;
+  services_.menu->enableMenuItem(platform::kCmdHelp, true);
+  presenter_.wipeTable();
   co_await advanceDealer();
   showNextStep();
 }
 
 Task<> Game::advanceDealer() {
   // Six deals, one by each seat, make a dealing round.
-  table.dealer = nextSeat(table.dealer);
-  if (table.dealer == 1) {
+  table_.dealer = nextSeat(table_.dealer);
+  if (table_.dealer == 1) {
     static const std::string text =
         "That completes one round of deals.\nHow did you do??\n\nResetting the player's banks to "
         "250 chips.";
@@ -122,17 +119,19 @@ Task<> Game::advanceDealer() {
   }
 }
 
+bool Game::flushWinners() { return syncWinners(winners_); }
+
 void Game::endDealingRound() {
   SeatNo leader = 1;
   for (SeatNo s = 2; s <= kSeats; ++s) {
     if (seat(s).bank > seat(leader).bank) leader = s;
   }
   events().roundEnded(leader, seat(leader).bank);
-  events().historyWritten(recordChampion(winners, seat(leader).name, seat(leader).bank));
+  events().historyWritten(recordChampion(winners_, seat(leader).name, seat(leader).bank));
   for (SeatNo s = 1; s <= kSeats; ++s) seat(s).bank = kStartingBank;
   // The bank panel shows the fresh banks at once.
-  for (SeatNo s = 1; s <= kSeats; ++s) writeBank(s);
-  repaint(Panel::Bank);
+  for (SeatNo s = 1; s <= kSeats; ++s) presenter_.writeBank(s);
+  presenter_.repaint(Panel::Bank);
 }
 
 }  // namespace zolba

@@ -4,7 +4,7 @@
 namespace zolba {
 
 bool Game::notInDeck(CardId card) const {
-  for (const CardId c : table.deck) {
+  for (const CardId c : table_.deck) {
     if (c == card) return false;
   }
   return true;
@@ -12,21 +12,22 @@ bool Game::notInDeck(CardId card) const {
 
 void Game::shuffleDeck() {
   const std::uint16_t seconds = secondsCount();
-  if (const ShuffleBook::Entry* e = shuffleBook != nullptr ? shuffleBook->find(seconds) : nullptr) {
-    for (std::size_t p = 0; p < table.deck.size(); ++p) table.deck[p] = e->deck[p];
-    table.inPile.fill(true);
-    random.state = e->stateAfterShuffle;
+  if (const ShuffleBook::Entry* e =
+          shuffleBook_ != nullptr ? shuffleBook_->find(seconds) : nullptr) {
+    for (std::size_t p = 0; p < table_.deck.size(); ++p) table_.deck[p] = e->deck[p];
+    table_.inPile.fill(true);
+    random_.state = e->stateAfterShuffle;
     return;
   }
-  seedGenerator(random, seconds);
-  table.deck.fill(0);
-  table.inPile.fill(true);
+  seedGenerator(random_, seconds);
+  table_.deck.fill(0);
+  table_.inPile.fill(true);
   std::size_t p = 0;
-  while (p < table.deck.size()) {
-    const CardId c = randomUpTo(random, kDeckSize);
+  while (p < table_.deck.size()) {
+    const CardId c = randomUpTo(random_, kDeckSize);
     if (notInDeck(c)) {
-      table.deck[p] = c;
-      table.inPile[p] = true;
+      table_.deck[p] = c;
+      table_.inPile[p] = true;
       ++p;
     }
   }
@@ -34,12 +35,13 @@ void Game::shuffleDeck() {
 
 bool Game::oneInFive() {
   const std::uint16_t seconds = secondsCount();
-  if (const ShuffleBook::Entry* e = shuffleBook != nullptr ? shuffleBook->find(seconds) : nullptr) {
-    random.state = e->stateAfterChance;
+  if (const ShuffleBook::Entry* e =
+          shuffleBook_ != nullptr ? shuffleBook_->find(seconds) : nullptr) {
+    random_.state = e->stateAfterChance;
     return e->oneInFive;
   }
-  seedGenerator(random, seconds);
-  return randomUpTo(random, 5) == 1;
+  seedGenerator(random_, seconds);
+  return randomUpTo(random_, 5) == 1;
 }
 
 }  // namespace zolba

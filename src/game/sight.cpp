@@ -10,7 +10,7 @@ TableSight Game::sightOf(SeatNo self) const {
   sight.self = self;
   for (SeatNo s = 1; s <= kSeats; ++s) {
     const SeatState& st = seat(s);
-    SeatView& v = sight.seats[at(s)];
+    SeatView& v = sight.seats[seatIndex(s)];
     v.visiblePoints = st.visiblePoints;
     // A seat knows its own total; of the others it sees only what lies face up.
     v.totalPoints = s == self ? st.totalPoints : 0.0f;
@@ -19,17 +19,17 @@ TableSight Game::sightOf(SeatNo self) const {
     v.bet = st.bet;
     v.out = st.out;
     // Slot 0 is the hole card; the face-up cards follow, also after the seat has left.
-    ShownCards& shown = sight.shown[at(s)];
+    ShownCards& shown = sight.shown[seatIndex(s)];
     for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = st.hand[i + 1];
   }
-  sight.currentBet = table.currentBet;
-  sight.nothingDrawnYet = table.inPile[kFirstDrawPosition];
-  for (std::size_t p = 0; p < table.deck.size(); ++p) {
-    if (table.inPile[p]) ++sight.pileRanks[static_cast<std::size_t>(cardRank(table.deck[p]))];
+  sight.currentBet = table_.currentBet;
+  sight.nothingDrawnYet = table_.inPile[kFirstDrawPosition];
+  for (std::size_t p = 0; p < table_.deck.size(); ++p) {
+    if (table_.inPile[p]) ++sight.pileRanks[static_cast<std::size_t>(cardRank(table_.deck[p]))];
   }
-  sight.dealer = table.dealer;
-  sight.pot = table.pot;
-  sight.cardCycle = table.cardCycleNext;
+  sight.dealer = table_.dealer;
+  sight.pot = table_.pot;
+  sight.cardCycle = table_.cardCycleNext;
   sight.holeCard = seat(self).hand[0];
   return sight;
 }

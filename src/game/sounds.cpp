@@ -8,12 +8,12 @@ namespace {
 constexpr std::int32_t kSilentFlipMs = 200;
 }
 
-std::uint16_t Game::secondsCount() { return platform::secondsCount(*os.clock); }
+std::uint16_t Game::secondsCount() { return platform::secondsCount(*services_.clock); }
 
-bool Game::playShuffleSound() { return os.sound->playWave("shuffle.wav", false, false); }
+bool Game::playShuffleSound() { return services_.sound->playWave("shuffle.wav", false, false); }
 
 Task<> Game::playFlipSound() {
-  if (table.soundOn) {
+  if (table_.soundOn) {
     co_await playToEnd("flip.wav");
   } else {
     co_await pauseFor(kSilentFlipMs);
@@ -21,27 +21,27 @@ Task<> Game::playFlipSound() {
 }
 
 Task<> Game::playBustSound() {
-  if (table.soundOn) {
+  if (table_.soundOn) {
     co_await playToEnd("chord.wav");
   } else {
-    os.sound->messageBeep();
+    services_.sound->messageBeep();
   }
 }
 
 Task<> Game::playDropSound() { co_await playBustSound(); }
 
 void Game::playFoldSound() {
-  if (table.soundOn) {
-    os.sound->playWave("chimes.wav", false, true);
+  if (table_.soundOn) {
+    services_.sound->playWave("chimes.wav", false, true);
   } else {
-    os.sound->messageBeep();
+    services_.sound->messageBeep();
   }
 }
 
 void Game::playShowdownSound() {
-  if (table.soundOn) os.sound->playWave("tada.wav", false, true);
+  if (table_.soundOn) services_.sound->playWave("tada.wav", false, true);
 }
 
-void Game::messageBeep() { os.sound->messageBeep(); }
+void Game::messageBeep() { services_.sound->messageBeep(); }
 
 }  // namespace zolba

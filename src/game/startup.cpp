@@ -4,29 +4,29 @@
 namespace zolba {
 
 bool Game::startUp() {
-  for (auto& s : table.seats) {
+  for (auto& s : table_.seats) {
     resetHandFields(s);
     s.bank = kStartingBank;
     s.name.clear();
   }
-  table.currentBet = 0;
-  table.pot = 0;
-  table.currentSeat = 0;
-  seedGenerator(random, secondsCount());
+  table_.currentBet = 0;
+  table_.pot = 0;
+  table_.currentSeat = 0;
+  seedGenerator(random_, secondsCount());
 
   const bool settingsRead = readSettings();
-  loadStrategyFilesOrSay(phrases, points, *os.boxes, pointsFile());
+  loadStrategyFilesOrSay(phrases_, points_, *services_.boxes, pointsFile());
   started_ = true;
 
   takeTableSize();
-  os.panels->createPanels();
-  for (SeatNo s = 1; s <= kSeats; ++s) writeBet(s);
-  for (SeatNo s = 1; s <= kSeats; ++s) writeBank(s);
-  talk.text.clear();
-  os.cards->attach();
-  os.cards->selectBack(table.cardBack);
-  os.menu->checkMenuItem(platform::kCmdMedium, true);
-  os.menu->checkMenuItem(platform::kCmdPlayOn, playOnWhenOut);
+  services_.panels->createPanels();
+  for (SeatNo s = 1; s <= kSeats; ++s) presenter_.writeBet(s);
+  for (SeatNo s = 1; s <= kSeats; ++s) presenter_.writeBank(s);
+  talk_.text.clear();
+  services_.cards->attach();
+  services_.cards->selectBack(table_.cardBack);
+  services_.menu->checkMenuItem(platform::kCmdMedium, true);
+  services_.menu->checkMenuItem(platform::kCmdPlayOn, playOnWhenOut_);
   showNextStep();
   return settingsRead;
 }
@@ -37,8 +37,8 @@ void Game::setStrength(Strength strength) {
   SeatInput* const before = &computerPlayer();
   strength_ = strength;
   const bool sameTable = (was == Strength::Standard) == (strength == Strength::Standard);
-  if (started_ && !sameTable && !readPointsFile(pointsFile(), points)) {
-    sayStrategyFileMissing(*os.boxes,
+  if (started_ && !sameTable && !readPointsFile(pointsFile(), points_)) {
+    sayStrategyFileMissing(*services_.boxes,
                            strength == Strength::Standard ? "POINTS.TXT" : "POINTS-STRONG.TXT");
     strength_ = was;
     return;
@@ -46,16 +46,22 @@ void Game::setStrength(Strength strength) {
   // The seats the computer played go to the players of the new strength.
   SeatInput* const after = &computerPlayer();
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (inputs_[at(s)] == before) inputs_[at(s)] = after;
+    if (inputs_[seatIndex(s)] == before) inputs_[seatIndex(s)] = after;
   }
 }
 
 void Game::takeTableSize() {
-  const platform::ScreenMetrics m = os.drawing->metrics();
-  layout.screenWidth = m.width;
-  layout.screenHeight = m.height;
-  layout.textHeight = m.textHeight;
-  layout.computePileAnchor();
+  const platform::ScreenMetrics m = services_.drawing->metrics();
+  layout_.screenWidth = m.width;
+  layout_.screenHeight = m.height;
+  layout_.textHeight = m.textHeight;
+  layout_.computePileAnchor();
+}
+
+void Game::takeTableSizeInHand() {
+  const TableLayout before = layout_;
+  takeTableSize();
+  layout_.moveSeatsFrom(before);
 }
 
 }  // namespace zolba

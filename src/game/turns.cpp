@@ -30,37 +30,37 @@ int betEntryValue(const std::string& entry) {
 }
 
 bool Game::betAsked() const {
-  const SeatState& st = seat(table.currentSeat);
+  const SeatState& st = seat(table_.currentSeat);
   if (st.out) return false;
   // A person is asked at every turn; a computer player that has matched the level sits the
   // round out.
-  return playedByPerson(table.currentSeat) || st.bet < table.currentBet || st.bet == 0;
+  return playedByPerson(table_.currentSeat) || st.bet < table_.currentBet || st.bet == 0;
 }
 
 bool Game::cardAsked() const {
-  const SeatState& st = seat(table.currentSeat);
+  const SeatState& st = seat(table_.currentSeat);
   if (st.out) return false;
-  return playedByPerson(table.currentSeat) ? st.passCount < kPassesWhenStood
-                                           : st.passCount <= kMaxPassesAsked;
+  return playedByPerson(table_.currentSeat) ? st.passCount < kPassesWhenStood
+                                            : st.passCount <= kMaxPassesAsked;
 }
 
 Task<> Game::bettingTurn() {
   if (!betAsked()) co_return;
-  const SeatNo s = table.currentSeat;
+  const SeatNo s = table_.currentSeat;
   const SeatState& st = current();
   SeatInput& in = input(s);
   BetQuestion q;
   q.seat = s;
   q.name = st.name;
-  q.currentBet = table.currentBet;
+  q.currentBet = table_.currentBet;
   if (in.isPerson()) {
-    q.refusal = std::move(refusals_[at(s)]);
-    refusals_[at(s)].clear();
+    q.refusal = std::move(refusals_[seatIndex(s)]);
+    refusals_[seatIndex(s)].clear();
     q.hint = [this, s] { return betHint(s); };
-    showStatus(st.name + " is betting");
-    if (os.status != nullptr) os.status->showDeciding(s);
+    presenter_.showTurn(s, false);
+    presenter_.showDeciding(s);
     const BetAnswer answer = co_await in.bet(frames_, q);
-    if (os.status != nullptr) os.status->showDeciding(0);
+    presenter_.showDeciding(0);
     applyPersonBet(answer);
     co_return;
   }
@@ -71,14 +71,14 @@ Task<> Game::bettingTurn() {
 }
 
 void Game::applyPersonBet(const BetAnswer& answer) {
-  const SeatNo s = table.currentSeat;
+  const SeatNo s = table_.currentSeat;
   SeatState& st = current();
   if (answer.kind == BetAnswer::Kind::Fold) {
     st.bet = 0;
     events().humanFold(s);
     playFoldSound();
     dropOut(DropCause::Fold);
-    os.window->focusMainWindow();
+    services_.window->focusMainWindow();
     return;
   }
   // A bet below the seat's own or no bet at all changes nothing: the cycle asks again.
@@ -89,48 +89,49 @@ void Game::applyPersonBet(const BetAnswer& answer) {
                                        : BetRefusal::None;
   const bool accepted = refusal == BetRefusal::None;
   if (!accepted) {
-    refusals_[at(s)] = refusal == BetRefusal::NotABet
-                           ? std::to_string(n) + " is not a bet"
-                           : std::to_string(n) + " is below your bet of " + std::to_string(old);
+    refusals_[seatIndex(s)] =
+        refusal == BetRefusal::NotABet
+            ? std::to_string(n) + " is not a bet"
+            : std::to_string(n) + " is below your bet of " + std::to_string(old);
   }
   if (accepted) {
     st.bet = n;
     st.bank -= n - old;
-    table.pot += n - old;
-    if (n > table.currentBet) table.currentBet = n;
-    writePot();
+    table_.pot += n - old;
+    if (n > table_.currentBet) table_.currentBet = n;
+    presenter_.writePot();
   }
   events().humanBet(s, answer.entry, refusal);
-  writeBet(s);
-  writeBank(s);
-  repaint(platform::Panel::Bets);
-  repaint(platform::Panel::Bank);
-  repaint(platform::Panel::Pot);
-  os.window->focusMainWindow();
+  presenter_.writeBet(s);
+  presenter_.writeBank(s);
+  presenter_.repaint(platform::Panel::Bets);
+  presenter_.repaint(platform::Panel::Bank);
+  presenter_.repaint(platform::Panel::Pot);
+  services_.window->focusMainWindow();
 }
 
 Task<> Game::applyComputerBet(const BetAnswer& answer) {
   SeatState& s = current();
-  const SeatNo seatNo = table.currentSeat;
+  const SeatNo seatNo = table_.currentSeat;
   const Chips oldBet = s.bet;
   const BetOutcome outcome = answer.choice.outcome;
-  const bool beep = outcome == BetOutcome::Raise3 && table.currentBet < 3;
+  const bool beep = outcome == BetOutcome::Raise3 && table_.currentBet < 3;
   switch (outcome) {
     case BetOutcome::FirstOpening:
     case BetOutcome::Open:
       s.bet = 1;
-      table.currentBet = 1;
+      table_.currentBet = 1;
       break;
     case BetOutcome::Call:
-      s.bet = table.currentBet;
+      s.bet = table_.currentBet;
       break;
     case BetOutcome::Raise2:
       s.bet = 2;
-      table.currentBet = 2;
+      table_.currentBet = 2;
       break;
     case BetOutcome::Raise3:
       s.bet = 3;
-      table.currentBet = 3;
+      table_.currentBet = 3;
       break;
     case BetOutcome::Drop:
       s.bet = 0;
@@ -138,51 +139,51 @@ Task<> Game::applyComputerBet(const BetAnswer& answer) {
   }
   switch (outcome) {
     case BetOutcome::FirstOpening:
-      talk.text = "Lets start with one";
+      talk_.text = "Lets start with one";
       break;
     case BetOutcome::Open:
-      talk.nextPhrase(phrases, openPhrases);
+      talk_.nextPhrase(phrases_, openPhrases);
       break;
     case BetOutcome::Call:
-      talk.nextPhrase(phrases, callPhrases);
+      talk_.nextPhrase(phrases_, callPhrases);
       break;
     case BetOutcome::Raise2:
-      talk.nextPhrase(phrases, raise2Phrases);
+      talk_.nextPhrase(phrases_, raise2Phrases);
       break;
     case BetOutcome::Raise3:
-      talk.nextPhrase(phrases, raise3Phrases);
+      talk_.nextPhrase(phrases_, raise3Phrases);
       break;
     case BetOutcome::Drop:
-      talk.nextPhrase(phrases, dropPhrases);
+      talk_.nextPhrase(phrases_, dropPhrases);
       co_await playDropSound();
       dropOut(DropCause::Drop);
       break;
   }
-  co_await showWords(talk.text, seatNo, beep);
+  co_await showWords(talk_.text, seatNo, beep);
   if (s.bet > 0) {
     s.bank -= s.bet - oldBet;
-    table.pot += s.bet - oldBet;
+    table_.pot += s.bet - oldBet;
   }
-  writeBet(seatNo);
-  writeBank(seatNo);
-  writePot();
+  presenter_.writeBet(seatNo);
+  presenter_.writeBank(seatNo);
+  presenter_.writePot();
   events().bet(seatNo, answer.choice, answer.why);
 }
 
 Task<> Game::cardTurn() {
   if (!cardAsked()) co_return;
-  const SeatNo s = table.currentSeat;
+  const SeatNo s = table_.currentSeat;
   SeatState& st = current();
   SeatInput& in = input(s);
   CardQuestion q;
   q.seat = s;
   q.name = st.name;
   if (in.isPerson()) {
-    showStatus(st.name + " is asked for a card");
+    presenter_.showTurn(s, true);
     q.hint = [this, s] { return cardHint(s); };
-    if (os.status != nullptr) os.status->showDeciding(s);
+    presenter_.showDeciding(s);
     const CardAnswer answer = co_await in.card(frames_, q);
-    if (os.status != nullptr) os.status->showDeciding(0);
+    presenter_.showDeciding(0);
     co_await applyPersonCard(answer);
     co_return;
   }
@@ -194,21 +195,21 @@ Task<> Game::cardTurn() {
 Task<> Game::applyPersonCard(const CardAnswer& a) {
   SeatState& st = current();
   st.passCount = a.take ? 0 : st.passCount + 1;
-  events().humanCard(table.currentSeat, a.take);
+  events().humanCard(table_.currentSeat, a.take);
   if (a.take) co_await dealFaceUpCard();
 }
 
 Task<> Game::applyComputerCard(const CardAnswer& a) {
-  const SeatNo s = table.currentSeat;
+  const SeatNo s = table_.currentSeat;
   SeatState& st = current();
   if (a.take) {
     st.passCount = 0;
-    talk.nextPhrase(phrases, takePhrases);
+    talk_.nextPhrase(phrases_, takePhrases);
   } else {
     st.passCount += 1;
-    talk.nextPhrase(phrases, passPhrases);
+    talk_.nextPhrase(phrases_, passPhrases);
   }
-  co_await showWords(talk.text, s);
+  co_await showWords(talk_.text, s);
   events().cardDecision(s, a.choice, a.why);
   if (a.take) co_await dealFaceUpCard();
 }

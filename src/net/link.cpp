@@ -165,13 +165,21 @@ std::optional<Address> parseAddress(const std::string& text) {
 
 // --- HostLink ---
 
-HostLink::HostLink(const Address& where, const std::string& code, HostOptions options)
-    : options_(options) {
+namespace {
+TableSecret secretOf(const std::string& code) {
   if (!startSecrecy()) throw std::runtime_error("the secrecy library cannot start");
-  salt_ = randomBytes<crypto_pwhash_SALTBYTES>();
-  const auto key = tableKey(code, salt_);
-  if (!key) throw std::runtime_error("not enough memory to derive the table's key");
-  key_ = *key;
+  const auto secret = drawTableSecret(code);
+  if (!secret) throw std::runtime_error("not enough memory to derive the table's key");
+  return *secret;
+}
+}  // namespace
+
+HostLink::HostLink(const Address& where, const std::string& code, HostOptions options)
+    : HostLink(where, secretOf(code), options) {}
+
+HostLink::HostLink(const Address& where, const TableSecret& secret, HostOptions options)
+    : options_(options), salt_(secret.salt), key_(secret.key) {
+  if (!startSecrecy()) throw std::runtime_error("the secrecy library cannot start");
   addrinfo* found = resolve(where, true);
   if (found == nullptr) throw std::runtime_error("cannot listen on " + where.host + ": unknown");
   std::string problem = "nothing to listen on";
@@ -377,16 +385,11 @@ void HostLink::end(const std::string& why) {
 
 // --- JoinLink ---
 
-JoinLink::JoinLink(const Address& where, const std::string& code, std::FILE* capture)
-    : code_(code) {
-  if (!startSecrecy()) {
-    fail(State::Broken, "the secrecy library cannot start");
-    return;
-  }
+int connectTo(const Address& where, std::string& why) {
   addrinfo* found = resolve(where, false);
   if (found == nullptr) {
-    fail(State::Lost, "cannot find the host " + where.host);
-    return;
+    why = "cannot find the host " + where.host;
+    return -1;
   }
   int connected = -1;
   for (addrinfo* a = found; a != nullptr && connected < 0; a = a->ai_next) {
@@ -410,8 +413,35 @@ JoinLink::JoinLink(const Address& where, const std::string& code, std::FILE* cap
     ::close(fd);
   }
   freeaddrinfo(found);
+  if (connected < 0)
+    why = "cannot reach the host at " + where.host + ":" + std::to_string(where.port);
+  return connected;
+}
+
+JoinLink::JoinLink(const Address& where, const std::string& code, std::FILE* capture)
+    : code_(code) {
+  if (!startSecrecy()) {
+    fail(State::Broken, "the secrecy library cannot start");
+    return;
+  }
+  std::string why;
+  const int connected = connectTo(where, why);
   if (connected < 0) {
-    fail(State::Lost, "cannot reach the host at " + where.host + ":" + std::to_string(where.port));
+    fail(State::Lost, why);
+    return;
+  }
+  channel_ = std::make_unique<Channel>(connected, capture);
+  lastSent_ = Clock::now();
+}
+
+JoinLink::JoinLink(int connected, const std::string& code, std::FILE* capture) : code_(code) {
+  if (!startSecrecy()) {
+    if (connected >= 0) ::close(connected);
+    fail(State::Broken, "the secrecy library cannot start");
+    return;
+  }
+  if (connected < 0) {
+    fail(State::Lost, "the connection to the host was lost");
     return;
   }
   channel_ = std::make_unique<Channel>(connected, capture);
@@ -444,16 +474,47 @@ void JoinLink::pump(std::chrono::milliseconds timeout) {
   Channel::Got got = Channel::Got::Some;
   while (channel_ && got == Channel::Got::Some) {
     got = channel_->receive();
-    while (channel_) {
-      auto line = channel_->nextLine();
-      if (!line) break;
-      handle(*line);
-    }
-    if (channel_ && channel_->broken()) fail(State::Broken, "the host broke the protocol");
+    readLines();
   }
   if (channel_ && got == Channel::Got::Closed) {
     fail(State::Lost, "the connection to the host was lost");
   }
+}
+
+// The whole lines that came, each handled in turn; while the key is drawn they wait.
+void JoinLink::readLines() {
+  while (channel_ && !keyWanted_) {
+    auto line = channel_->nextLine();
+    if (!line) break;
+    handle(*line);
+  }
+  if (channel_ && channel_->broken()) fail(State::Broken, "the host broke the protocol");
+}
+
+void JoinLink::giveKey(const std::optional<Key>& key) {
+  if (!keyWanted_ || !channel_) return;
+  keyWanted_ = false;
+  if (!key) {
+    fail(State::Broken, "not enough memory to derive the table's key");
+    return;
+  }
+  start(*key);
+  readLines();
+}
+
+// The key is there: this end's stream starts, and the joiner knocks.
+void JoinLink::start(const Key& key) {
+  const ConnectionKeys keys = connectionKeys(key, nonce_);
+  opener_.emplace(keys.toJoiner, header_);
+  sealer_.emplace(keys.toHost);
+  Message join;
+  join.kind = Kind::Join;
+  join.stream.assign(sealer_->header().begin(), sealer_->header().end());
+  channel_->send(writeMessage(join));
+  Message knock;
+  knock.kind = Kind::Knock;
+  knock.seat = 4;
+  send(knock);
 }
 
 void JoinLink::handle(const std::string& line) {
@@ -471,28 +532,25 @@ void JoinLink::handle(const std::string& line) {
       fail(State::Broken, "the host broke the protocol");
       return;
     }
+    if (keyWanted_) {  // a second greeting
+      fail(State::Broken, "the host broke the protocol");
+      return;
+    }
     Salt salt{};
-    Nonce nonce{};
-    StreamHeader header{};
     std::copy(m->salt.begin(), m->salt.end(), salt.begin());
-    std::copy(m->nonce.begin(), m->nonce.end(), nonce.begin());
-    std::copy(m->stream.begin(), m->stream.end(), header.begin());
+    std::copy(m->nonce.begin(), m->nonce.end(), nonce_.begin());
+    std::copy(m->stream.begin(), m->stream.end(), header_.begin());
+    if (onKeyWanted) {
+      keyWanted_ = true;
+      onKeyWanted(salt);
+      return;
+    }
     const auto key = tableKey(code_, salt);
     if (!key) {
       fail(State::Broken, "not enough memory to derive the table's key");
       return;
     }
-    const ConnectionKeys keys = connectionKeys(*key, nonce);
-    opener_.emplace(keys.toJoiner, header);
-    sealer_.emplace(keys.toHost);
-    Message join;
-    join.kind = Kind::Join;
-    join.stream.assign(sealer_->header().begin(), sealer_->header().end());
-    channel_->send(writeMessage(join));
-    Message knock;
-    knock.kind = Kind::Knock;
-    knock.seat = 4;
-    send(knock);
+    start(*key);
     return;
   }
   if (m->kind == Kind::Refused && state_ == State::Connecting) {

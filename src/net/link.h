@@ -69,9 +69,11 @@ struct HostOptions {
 // The host's end: listens while the table is hosted, takes one joiner at a time.
 class HostLink {
  public:
-  // code: normal form (normalJoinCode). Throws std::runtime_error with a one-line reason when it
-  // cannot listen.
+  // code: normal form (normalJoinCode); the table's key is drawn from it here (slow). Throws
+  // std::runtime_error with a one-line reason when it cannot listen.
   HostLink(const Address& where, const std::string& code, HostOptions options = {});
+  // The same with the key drawn already (on a worker thread): listening starts at once.
+  HostLink(const Address& where, const TableSecret& secret, HostOptions options = {});
   ~HostLink();
   HostLink(const HostLink&) = delete;
   HostLink& operator=(const HostLink&) = delete;
@@ -117,12 +119,25 @@ class HostLink {
   int wrongTries_ = 0;
 };
 
+// A connection to the host, made while the caller waits (a few seconds at most; any thread
+// may): the socket, or -1 with the reason in why.
+int connectTo(const Address& where, std::string& why);
+
 // The joiner's end.
 class JoinLink {
  public:
   enum class State { Connecting, Joined, Refused, Ended, Lost, Broken };
   // Connects at once (a few seconds at most); state() says whether it did.
   JoinLink(const Address& where, const std::string& code, std::FILE* capture = nullptr);
+  // On a socket connected already (connectTo); the link owns it.
+  JoinLink(int connected, const std::string& code, std::FILE* capture = nullptr);
+
+  // Set, the table's key is not drawn by the link when the host's greeting comes: it is asked
+  // for with the table's salt, and nothing more is read until giveKey() (nothing: the key could
+  // not be drawn) brings it. Unset, the link draws it itself, while its owner waits.
+  std::function<void(const Salt& salt)> onKeyWanted;
+  void giveKey(const std::optional<Key>& key);
+  bool wantsKey() const { return keyWanted_; }
   State state() const { return state_; }
   const std::string& why() const { return why_; }  // of Ended, Lost and Broken
   int fd() const { return channel_ ? channel_->fd() : -1; }
@@ -136,8 +151,13 @@ class JoinLink {
 
  private:
   void handle(const std::string& line);
+  void readLines();
   void fail(State s, const std::string& why);
+  void start(const Key& key);
   std::string code_;
+  bool keyWanted_ = false;
+  Nonce nonce_{};
+  StreamHeader header_{};
   std::unique_ptr<Channel> channel_;
   std::optional<Sealer> sealer_;
   std::optional<Opener> opener_;

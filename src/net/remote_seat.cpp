@@ -37,7 +37,7 @@ platform::Task<BetAnswer> RemoteSeat::askBet(platform::FrameArena&, const BetQue
 }
 
 platform::Task<CardAnswer> RemoteSeat::askCard(platform::FrameArena&, const CardQuestion& q) {
-  const SeatState& st = table_.seats[at(q.seat)];
+  const SeatState& st = table_.seats[seatIndex(q.seat)];
   Message m;
   m.kind = Kind::Card;
   m.seat = q.seat;

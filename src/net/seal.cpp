@@ -57,6 +57,15 @@ std::optional<Key> tableKey(const std::string& code, const Salt& salt) {
   return key;
 }
 
+std::optional<TableSecret> drawTableSecret(const std::string& code) {
+  TableSecret secret;
+  secret.salt = randomBytes<crypto_pwhash_SALTBYTES>();
+  const auto key = tableKey(code, secret.salt);
+  if (!key) return std::nullopt;
+  secret.key = *key;
+  return secret;
+}
+
 ConnectionKeys connectionKeys(const Key& table, const Nonce& nonce) {
   ConnectionKeys keys;
   const auto mix = [&](const char* way, Key& out) {

@@ -40,8 +40,15 @@ std::array<std::uint8_t, N> randomBytes() {
   return out;
 }
 
-// The table's key from its code (already normal) and salt: slow on purpose.
+// The table's key from its code (already normal) and salt: slow on purpose (a window runs it
+// on a worker thread); it touches nothing shared, so any thread may.
 std::optional<Key> tableKey(const std::string& code, const Salt& salt);
+// A hosted table's secret: a fresh salt and the key drawn from the code with it.
+struct TableSecret {
+  Salt salt{};
+  Key key{};
+};
+std::optional<TableSecret> drawTableSecret(const std::string& code);
 // The keys of one connection: from host to joiner and back.
 struct ConnectionKeys {
   Key toJoiner{}, toHost{};

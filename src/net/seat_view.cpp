@@ -43,6 +43,61 @@ CardId SeatView::faceFor(CardId card) const {
   return faceUp_[static_cast<std::size_t>(card)] ? card : 0;
 }
 
+void SeatView::sendWhole(const platform::CardTable& table, int width, int height) {
+  send("table.size", {width, height});
+  send("cards.reset", {});
+  if (back_ >= 0) send("cards.back", {back_});
+  if (panels_) {
+    send("panels.create", {});
+    send("panels.caption", {}, shown_.caption);
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      const auto i = static_cast<std::size_t>(s);
+      send("panels.points", {s}, shown_.points[i]);
+      send("panels.bet", {s, shown_.bets[i]});
+      send("panels.bank", {s, shown_.banks[i]});
+    }
+    send("panels.pot", {shown_.pot});
+  }
+  for (const platform::TableItem& item : table.items()) {
+    const platform::TableRect& r = item.rect;
+    switch (item.kind) {
+      case platform::TableItem::Back:
+        send("cards.paintBack", {item.design, r.x, r.y});
+        break;
+      case platform::TableItem::Text:
+        if (item.seat != 0) {
+          send("table.name", {item.seat, r.x, r.y, item.dealer ? 1 : 0}, item.text);
+        } else {
+          send("table.text", {r.x, r.y}, item.text);
+        }
+        break;
+      case platform::TableItem::Card:
+        sendCard("cards.place", item.card, r.x, r.y);
+        break;
+    }
+  }
+  if (words_ && sink_) sink_(*words_);
+  if (status_ && sink_) sink_(*status_);
+  if (deciding_ != 0) send("deciding", {deciding_});
+}
+
+void SeatView::panelsShown(const PanelsShown& shown) {
+  panels_ = true;
+  shown_ = shown;
+}
+
+void SeatView::relaid(const Relayout& r) {
+  for (SeatNo s = 0; s <= kSeats; ++s) {
+    const platform::CardTable::Point& d = r.shift[static_cast<std::size_t>(s)];
+    send("relay.seat", {s, d.x, d.y});
+  }
+  for (const auto& [card, to] : r.cards) {
+    if (card > 0 && card <= kDeckSize)
+      send("relay.card", {handle_[static_cast<std::size_t>(card)], to.x, to.y});
+  }
+  send("table.relay", {r.width, r.height});
+}
+
 void SeatView::send(const char* op, std::vector<std::int64_t> numbers, std::string text,
                     std::string name) {
   if (!sink_) return;
@@ -54,6 +109,7 @@ void SeatView::send(const char* op, std::vector<std::int64_t> numbers, std::stri
   m.name = std::move(name);
   if (m.text.size() > kMaxText) m.text.resize(kMaxText);
   if (m.name.size() > kMaxText) m.name.resize(kMaxText);
+  last_ = m;
   sink_(m);
 }
 
@@ -66,6 +122,7 @@ void SeatView::sendCard(const char* op, CardId card, int x, int y) {
 
 void SeatView::selectBack(int design) {
   inner_.cards->selectBack(design);
+  back_ = design;
   send("cards.back", {design});
 }
 void SeatView::paintBack(int design, int x, int y) {
@@ -121,26 +178,32 @@ void SeatView::messageBox(const std::string& text, const std::string& caption, p
 
 void SeatView::createPanels() {
   inner_.panels->createPanels();
+  panels_ = true;
   send("panels.create", {});
 }
 void SeatView::showPoints(SeatNo s, const std::string& text) {
   inner_.panels->showPoints(s, text);
+  if (s >= 1 && s <= kSeats) shown_.points[static_cast<std::size_t>(s)] = text;
   send("panels.points", {s}, text);
 }
 void SeatView::showBet(SeatNo s, Chips bet) {
   inner_.panels->showBet(s, bet);
+  if (s >= 1 && s <= kSeats) shown_.bets[static_cast<std::size_t>(s)] = bet;
   send("panels.bet", {s, bet});
 }
 void SeatView::showBank(SeatNo s, Chips bank) {
   inner_.panels->showBank(s, bank);
+  if (s >= 1 && s <= kSeats) shown_.banks[static_cast<std::size_t>(s)] = bank;
   send("panels.bank", {s, bank});
 }
 void SeatView::showPot(Chips pot) {
   inner_.panels->showPot(pot);
+  shown_.pot = pot;
   send("panels.pot", {pot});
 }
 void SeatView::setPointsCaption(const std::string& caption) {
   inner_.panels->setPointsCaption(caption);
+  shown_.caption = caption;
   send("panels.caption", {}, caption);
 }
 void SeatView::repaintPanel(platform::Panel panel) {
@@ -151,10 +214,12 @@ void SeatView::repaintPanel(platform::Panel panel) {
 void SeatView::showWords(const std::string& text, SeatNo speaker, const platform::TableRect& at) {
   inner_.balloon->showWords(text, speaker, at);
   send("words", {speaker, at.x, at.y, at.width, at.height}, text);
+  words_ = last_;
 }
 void SeatView::hideBalloon() {
   inner_.balloon->hideBalloon();
   send("words.hide", {});
+  words_.reset();
 }
 
 void SeatView::wipeTable() {
@@ -173,10 +238,12 @@ void SeatView::drawSeatName(SeatNo s, int x, int y, const std::string& name, boo
 void SeatView::showStatus(const platform::TableStatus& status) {
   if (inner_.status != nullptr) inner_.status->showStatus(status);
   send("status", {status.hand, status.handsInRound, status.pot}, status.next, status.dealer);
+  status_ = last_;
 }
 void SeatView::showDeciding(SeatNo s) {
   if (inner_.status != nullptr) inner_.status->showDeciding(s);
   send("deciding", {s});
+  deciding_ = s;
 }
 
 }  // namespace zolba::net

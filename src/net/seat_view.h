@@ -7,10 +7,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "game/events.h"
 #include "game/game.h"
 #include "net/wire.h"
+#include "platform/card_table.h"
 #include "platform/platform.h"
 
 namespace zolba::net {
@@ -79,6 +83,29 @@ class SeatView final : public platform::CardLibrary,
   // The face seat 4 is sent for a card (0: its back only).
   CardId faceFor(CardId card) const;
 
+  // Seat 4 joins (or comes back) in the middle of a hand: everything it may see of the table as
+  // it stands now, in the order the host's table holds it (the table's size first, then the
+  // backs, texts and cards from the bottom up, the panels, the balloon, the status line).
+  void sendWhole(const platform::CardTable& table, int width, int height);
+
+  // The panels as they stood before this view was put in place (made, with these values).
+  struct PanelsShown {
+    std::string caption;
+    std::array<std::string, kSeats + 1> points{};
+    std::array<Chips, kSeats + 1> bets{}, banks{};
+    Chips pot = 0;
+  };
+  void panelsShown(const PanelsShown& shown);
+
+  // The table laid out again at a new size in the middle of a hand: each seat's things (0: the
+  // pile's) move by a shift of their own, each card to a place of its own.
+  struct Relayout {
+    int width = 0, height = 0;
+    std::array<platform::CardTable::Point, kSeats + 1> shift{};
+    std::vector<std::pair<CardId, platform::CardTable::Point>> cards;
+  };
+  void relaid(const Relayout& r);
+
  private:
   void send(const char* op, std::vector<std::int64_t> numbers, std::string text = {},
             std::string name = {});
@@ -90,6 +117,12 @@ class SeatView final : public platform::CardLibrary,
   std::array<bool, kDeckSize + 1> faceUp_{};
   std::array<int, kDeckSize + 1> handle_{};
   bool revealed_ = false;
+  // What the table shows besides its cards and texts, as last sent.
+  int back_ = -1;
+  bool panels_ = false;
+  PanelsShown shown_;
+  std::optional<Message> words_, status_, last_;
+  SeatNo deciding_ = 0;
 };
 
 }  // namespace zolba::net

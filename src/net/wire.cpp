@@ -40,6 +40,11 @@ constexpr ViewOp kViewOps[] = {
     {"sound", 1, true},
     {"beep", 0, false},
     {"table.size", 2, false},  // the host's table, width and height
+    // A relayout in the middle of a hand: each seat's shift (0: the pile's), each card's new
+    // place by its handle, then the new size, which lays the table out again.
+    {"relay.seat", 3, false},
+    {"relay.card", 3, false},
+    {"table.relay", 2, false},
 };
 
 struct KindName {

@@ -22,6 +22,7 @@ inline constexpr Points kHighTargetPoints = 27.0f;
 
 constexpr SeatNo nextSeat(SeatNo s) { return s >= kSeats ? 1 : s + 1; }
 constexpr int cardRank(CardId card) { return ((card - 1) % 13) + 1; }  // ace 1 .. king 13
-constexpr std::size_t at(SeatNo s) { return static_cast<std::size_t>(s); }
+// Where seat s sits in an array held for seats 1..kSeats (its slot 0 stays unused).
+constexpr std::size_t seatIndex(SeatNo s) { return static_cast<std::size_t>(s); }
 
 }  // namespace zolba

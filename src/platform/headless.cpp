@@ -151,20 +151,20 @@ void Headless::createPanels() {
   // Copied from one string: gcc 12 sees overlap where there is none in a short literal
   // assigned in a loop (-Wrestrict at -O3).
   const std::string zero(1, '0');
-  for (SeatNo s = 1; s <= kSeats; ++s) panelTexts.points[at(s)] = zero;
+  for (SeatNo s = 1; s <= kSeats; ++s) panelTexts.points[seatIndex(s)] = zero;
   panelTexts.pot = zero;
   if (recording) note("panels create");
 }
 void Headless::showPoints(SeatNo s, const std::string& text) {
-  if (validSeat(s)) panelTexts.points[at(s)] = text;
+  if (validSeat(s)) panelTexts.points[seatIndex(s)] = text;
   if (recording) note("panel points " + str(s) + " " + text);
 }
 void Headless::showBet(SeatNo s, Chips bet) {
-  if (validSeat(s)) panelTexts.bets[at(s)] = str(bet);
+  if (validSeat(s)) panelTexts.bets[seatIndex(s)] = str(bet);
   if (recording) note("panel bets " + str(s) + " " + str(bet));
 }
 void Headless::showBank(SeatNo s, Chips bank) {
-  if (validSeat(s)) panelTexts.banks[at(s)] = str(bank);
+  if (validSeat(s)) panelTexts.banks[seatIndex(s)] = str(bank);
   if (recording) note("panel bank " + str(s) + " " + str(bank));
 }
 void Headless::showPot(Chips pot) {

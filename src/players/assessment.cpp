@@ -28,7 +28,7 @@ int aggressionFor(int helpLimit, int helpful, int pileCount) {
 }
 
 bool isRival(const TableSight& sight, SeatNo other) {
-  const SeatView& o = sight.seats[at(other)];
+  const SeatView& o = sight.seats[seatIndex(other)];
   return other != sight.self && !o.out && o.target == sight.me().target;
 }
 
@@ -51,7 +51,7 @@ Assessment assess(const TableSight& sight, const PointsTable& points) {
   }
   a.aggression = aggressionFor(a.helpLimit, a.helpful, a.pileCount);
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    const Points shows = sight.seats[at(s)].visiblePoints;
+    const Points shows = sight.seats[seatIndex(s)].visiblePoints;
     if (isRival(sight, s) && shows > a.rivalBest) a.rivalBest = shows;
   }
   const bool low = sight.me().target == kLowTarget;
@@ -77,7 +77,7 @@ TableSight withUnseenAsPile(const TableSight& sight) {
   };
   seen(sight.holeCard);
   for (SeatNo seat = 1; seat <= kSeats; ++seat) {
-    for (const CardId c : sight.shown[at(seat)]) seen(c);
+    for (const CardId c : sight.shown[seatIndex(seat)]) seen(c);
   }
   return s;
 }
@@ -92,7 +92,7 @@ bool noRivalOnSide(const TableSight& sight) {
 bool soleLowSeat(const TableSight& sight) {
   if (sight.me().target != kLowTarget) return false;
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (s != sight.self && sight.seats[at(s)].target != kHighTarget) return false;
+    if (s != sight.self && sight.seats[seatIndex(s)].target != kHighTarget) return false;
   }
   return true;
 }

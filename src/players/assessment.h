@@ -37,7 +37,7 @@ struct TableSight {
   bool cardCycle = false;  // a card cycle is under way; else a betting cycle
   CardId holeCard = 0;
   std::array<ShownCards, kSeats + 1> shown{};  // by seat
-  const SeatView& me() const { return seats[at(self)]; }
+  const SeatView& me() const { return seats[seatIndex(self)]; }
 };
 
 // The sight with the pile counted as a player at a real table counts it: every card the seat has

@@ -116,7 +116,7 @@ GameWindow::GameWindow(platform::Sound* sound)
     const bool cards = std::any_of(items.begin(), items.end(), [](const platform::TableItem& i) {
       return i.kind == platform::TableItem::Card;
     });
-    if (!game_.table.gameOver || !cards) return;
+    if (!game_.table().gameOver || !cards) return;
     lastHand_->take(*table_, [this](SeatNo s) {
       const SeatState& st = game_.seat(s);
       return st.out ? std::string() : "  (" + pointsText(st.totalPoints) + ")";
@@ -140,7 +140,7 @@ GameWindow::GameWindow(platform::Sound* sound)
   records_->addMenuItems(helpMenu_);
   // The space bar is a click on the pile.
   table_->onSpace = [this] {
-    if (!game_.waiting()) step(game_.leftButtonDown(game_.layout.pileX, game_.layout.pileY));
+    if (!game_.waiting()) step(game_.leftButtonDown(game_.layout().pileX, game_.layout().pileY));
   };
   // The seats the computer plays and the playing on are the player's own preferences.
   Preferences prefs;
@@ -148,7 +148,7 @@ GameWindow::GameWindow(platform::Sound* sound)
     game_.setPlayedByComputer(
         seat, prefs.value(QStringLiteral("seats/%1/playedByComputer").arg(seat), false).toBool());
   }
-  game_.playOnWhenOut = prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool();
+  game_.setPlayOnWhenOut(prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool());
   game_.setStrength(
       strengthFromPreference(prefs.value(QStringLiteral("players/strength")).toString(),
                              prefs.value(QStringLiteral("players/strong"), false).toBool()));
@@ -159,7 +159,7 @@ GameWindow::GameWindow(platform::Sound* sound)
     // The dialogs grow with the table, as the panels do.
     setProperty(kDialogScaleProperty, table_->scale());
     // A window resized lays the table out again at once, in the middle of a hand too.
-    if (game_.os.drawing != nullptr) QTimer::singleShot(0, this, [this] { fitTable(); });
+    if (game_.services().drawing != nullptr) QTimer::singleShot(0, this, [this] { fitTable(); });
     updateZoomActions();
   };
 }
@@ -168,11 +168,11 @@ GameWindow::GameWindow(platform::Sound* sound)
 // the pile and the seats. A new zoom or window size lays it out again at once: an empty table
 // afresh, a hand in play with its cards gliding to their seats' new places. Never in the middle
 // of a step of the game: then it follows as soon as the step is over.
-bool GameWindow::tableIsFree() const { return game_.table.gameOver && table_->items().empty(); }
+bool GameWindow::tableIsFree() const { return game_.table().gameOver && table_->items().empty(); }
 
 void GameWindow::fitTable() {
   const QSize wanted = table_->wantedTableSize();
-  if (wanted == table_->tableSize() || game_.os.drawing == nullptr) return;
+  if (wanted == table_->tableSize() || game_.services().drawing == nullptr) return;
   if (game_.waiting()) {
     QTimer::singleShot(50, this, [this] { fitTable(); });
     return;
@@ -180,8 +180,10 @@ void GameWindow::fitTable() {
   if (tableIsFree()) {
     table_->setTableSize(wanted);
     game_.takeTableSize();
+    if (hosted_) hosted_->resized();
   } else {
-    relayTable(*table_, game_, wanted);
+    const auto moved = relayTable(*table_, game_, wanted);
+    if (hosted_) hosted_->relaid(moved);
   }
 }
 
@@ -357,7 +359,7 @@ bool GameWindow::start() {
   s.humans = this;
   s.window = this;
   s.status = this;
-  game_.os = s;
+  game_.useServices(s);
 
   watchCardPictures();
   activateWindow();
@@ -503,12 +505,13 @@ void GameWindow::replyCame() {
   if (game_.settle()) stepEnded();
 }
 
-std::string GameWindow::hostTable(int port, const std::string& code) {
+std::string GameWindow::hostTable(int port, const std::string& code,
+                                  const net::TableSecret& secret) {
   if (hosted_) return "A table is hosted already.";
   // The game's services change hands between steps only.
   if (game_.waiting()) return "Wait for the turn under way to end, then host the table.";
   try {
-    hosted_ = std::make_unique<HostedTable>(*this, port, code);
+    hosted_ = std::make_unique<HostedTable>(*this, port, code, secret);
   } catch (const std::exception& e) {
     return e.what();
   }
@@ -548,7 +551,7 @@ void GameWindow::stepEnded() {
 void GameWindow::schedulePlayOn() {
   if (!game_.waiting() && game_.playsOnByItself() && !playOn_->isActive()) {
     game_.showNextStep();
-    playOn_->start(game_.table.pauseMs);
+    playOn_->start(game_.table().pauseMs);
   }
 }
 
@@ -615,7 +618,7 @@ void GameWindow::command(int command) {
     return;
   }
   // In the middle of a hand a new deal throws the pot away: the player is asked first.
-  if (command == platform::kCmdDeal && !game_.table.gameOver) {
+  if (command == platform::kCmdDeal && !game_.table().gameOver) {
     confirmThrowAway([this] { runCommand(platform::kCmdDeal); });
     return;
   }
@@ -632,7 +635,7 @@ void GameWindow::runCommand(int command) {
 void GameWindow::keepPreferences(int command) {
   Preferences prefs;
   if (command == platform::kCmdPlayOn) {
-    prefs.setValue(QStringLiteral("play/playOnWhenOut"), game_.playOnWhenOut);
+    prefs.setValue(QStringLiteral("play/playOnWhenOut"), game_.playOnWhenOut());
   }
   if (command == platform::kCmdConfigure) {
     prefs.setValue(QStringLiteral("players/strength"), strengthPreference(game_.strength()));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "net/seal.h"
 #include "platform/platform.h"
 
 namespace zolba::ui {
@@ -80,7 +81,7 @@ class GameWindow final : public QMainWindow,
   // Deal -> "Host a Table…": seat 4 is played from another computer while a table is hosted.
   // hostTable gives a one-line reason when it cannot listen (nothing when it does); a step under
   // way is let end first. stopHosting tells the joiner and gives seat 4 back.
-  std::string hostTable(int port, const std::string& code);
+  std::string hostTable(int port, const std::string& code, const net::TableSecret& secret);
   void stopHosting();
   HostedTable* hosted() const { return hosted_.get(); }
   // An answer a step waited for came from outside the window (the other computer): the step

@@ -41,9 +41,9 @@ TableRecords::TableRecords(QMainWindow* window, Game& game)
     }
   };
   record_.onFailed = [this](const std::string& dayFile) {
-    game_.os.boxes->messageBox("The hand history could not be written to " + dayFile +
-                                   "; the hands that cannot be written are not kept.",
-                               "File Error", platform::Icon::Stop);
+    game_.services().boxes->messageBox("The hand history could not be written to " + dayFile +
+                                           "; the hands that cannot be written are not kept.",
+                                       "File Error", platform::Icon::Stop);
   };
   keeper_.onCounted = [this] {
     saveStatistics();
@@ -98,7 +98,7 @@ void TableRecords::start() {
   LoadedStatistics loaded = loadStatistics(statisticsPath_);
   stats_ = std::move(loaded.stats);
   if (!loaded.problem.empty()) {
-    game_.os.boxes->messageBox(loaded.problem, "Statistics", platform::Icon::Information);
+    game_.services().boxes->messageBox(loaded.problem, "Statistics", platform::Icon::Information);
   }
 }
 
@@ -106,8 +106,9 @@ void TableRecords::saveStatistics() {
   // Said once a run: the next hands try again without another box.
   if (!zolba::saveStatistics(stats_, statisticsPath_) && !statisticsFailureTold_) {
     statisticsFailureTold_ = true;
-    game_.os.boxes->messageBox("The statistics could not be written to " + statisticsPath_ + ".",
-                               "File Error", platform::Icon::Stop);
+    game_.services().boxes->messageBox(
+        "The statistics could not be written to " + statisticsPath_ + ".", "File Error",
+        platform::Icon::Stop);
   }
 }
 

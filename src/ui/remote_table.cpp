@@ -1,20 +1,27 @@
 #include "ui/remote_table.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QNetworkInterface>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/balloon.h"
 #include "ui/card_images.h"
@@ -76,10 +83,11 @@ platform::Later<CardAnswer> HostedSeat::card(platform::FrameArena& frames, const
   return remote_.card(frames, q);
 }
 
-HostedTable::HostedTable(GameWindow& window, int port, const std::string& code)
+HostedTable::HostedTable(GameWindow& window, int port, const std::string& code,
+                         const net::TableSecret& secret)
     : window_(window),
       code_(code),
-      inner_(window.game().os),
+      inner_(window.game().services()),
       before_(&window.game().input(4)),
       view_(inner_,
             [this](const net::Message& m) {
@@ -91,23 +99,43 @@ HostedTable::HostedTable(GameWindow& window, int port, const std::string& code)
   net::Address where;
   where.host = "0.0.0.0";
   where.port = static_cast<std::uint16_t>(port);
-  link_ = std::make_unique<net::HostLink>(where, code_);
+  link_ = std::make_unique<net::HostLink>(where, secret);
   Game& game = window_.game();
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, *before_, game.table);
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, *before_, game.table());
   remote_->onChange = [this](const std::string& text) { say(text); };
-  // Joined: the size first, then the table as it stands at the next deal.
+  // Joined (or back) at any time: the table as it stands now, the hand under way with it.
   link_->onJoined = [this] {
     remote_->joined();
-    sendSnapshot();
+    const QSize size = window_.table()->tableSize();
+    view_.sendWhole(*window_.table(), size.width(), size.height());
   };
   seat_ = std::make_unique<HostedSeat>(*remote_, *link_,
                                        [this](const std::string& text) { say(text); });
+  // The panels the window made before the table was hosted, for one who joins.
+  if (PanelsView* panels = window_.panels(); panels->panel(platform::Panel::Points) != nullptr) {
+    net::SeatView::PanelsShown shown;
+    auto chips = [panels](platform::Panel id, int field) -> Chips {
+      return panels->panel(id)->field(field).toLongLong();
+    };
+    shown.caption = panels->panel(platform::Panel::Points)->caption().toStdString();
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      const auto i = static_cast<std::size_t>(s);
+      shown.points[i] =
+          panels->panel(platform::Panel::Points)->field(PanelsView::pointsField(s)).toStdString();
+      shown.bets[i] = chips(platform::Panel::Bets, PanelsView::betField(s));
+      shown.banks[i] = chips(platform::Panel::Bank, PanelsView::bankField(s));
+    }
+    shown.pot = chips(platform::Panel::Pot, PanelsView::potField());
+    view_.panelsShown(shown);
+  }
   game.setInput(4, seat_.get());
-  game.os = view_.services();
+  game.useServices(view_.services());
   view_.look(&game);
   window_.records()->watchers().add(&view_);
   notifiers_.watch(link_->listenFd(), link_->joinerFd(), link_->wantsToWrite());
   say("Hosting a table on port " + std::to_string(link_->port()) + ": waiting for seat 4 to join");
+  announcer_ = std::make_unique<TableAnnouncer>(tableNameHere(), link_->port());
+  if (!announcer_->running()) announcer_.reset();
 }
 
 HostedTable::~HostedTable() {
@@ -118,9 +146,9 @@ HostedTable::~HostedTable() {
 void HostedTable::say(const std::string& text) {
   const Game& game = window_.game();
   platform::TableStatus st;
-  st.hand = game.table.dealer;
-  st.dealer = game.seat(game.table.dealer).name;
-  st.pot = game.table.pot;
+  st.hand = game.table().dealer;
+  st.dealer = game.seat(game.table().dealer).name;
+  st.pot = game.table().pot;
   st.next = text;
   window_.showStatus(st);
 }
@@ -135,32 +163,8 @@ void HostedTable::sendSize() {
   link_->send(m);
 }
 
-// One who joins between deals sees the panels as they stand now; the cards come with the next
-// deal.
-void HostedTable::sendSnapshot() {
-  sendSize();
-  PanelsView* panels = window_.panels();
-  if (panels->panel(platform::Panel::Points) == nullptr) return;
-  auto send = [this](const char* op, std::vector<std::int64_t> numbers, const QString& text = {}) {
-    net::Message m;
-    m.kind = net::Kind::View;
-    m.op = op;
-    m.numbers = std::move(numbers);
-    m.text = text.toStdString();
-    link_->send(m);
-  };
-  auto chips = [panels](platform::Panel id, int field) -> std::int64_t {
-    return panels->panel(id)->field(field).toLongLong();
-  };
-  send("panels.create", {});
-  send("panels.caption", {}, panels->panel(platform::Panel::Points)->caption());
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    send("panels.points", {s},
-         panels->panel(platform::Panel::Points)->field(PanelsView::pointsField(s)));
-    send("panels.bet", {s, chips(platform::Panel::Bets, PanelsView::betField(s))});
-    send("panels.bank", {s, chips(platform::Panel::Bank, PanelsView::bankField(s))});
-  }
-  send("panels.pot", {chips(platform::Panel::Pot, PanelsView::potField())});
+void HostedTable::relaid(const net::SeatView::Relayout& moved) {
+  if (link_ && link_->joined()) view_.relaid(moved);
 }
 
 void HostedTable::pump() {
@@ -176,6 +180,7 @@ void HostedTable::end(const std::string& why) {
   if (ended_) return;
   ended_ = true;
   notifiers_.stop();
+  announcer_.reset();
   // A question that waits is answered as if the joiner had gone; then the table ends.
   const bool asking = remote_->asking();
   if (asking) remote_->lost(why);
@@ -193,15 +198,17 @@ void HostedTable::finish() {
   Game& game = window_.game();
   window_.records()->watchers().remove(&view_);
   if (&game.input(4) == seat_.get()) game.setInput(4, before_);
-  game.os = inner_;
+  game.useServices(inner_);
   remote_.reset();
   link_.reset();
 }
 
 // --- the joining window ---
 
-JoinWindow::JoinWindow(const net::Address& where, const std::string& code, platform::Sound* sound)
-    : sound_(sound),
+JoinWindow::JoinWindow(int connected, const net::Address& where, const std::string& code,
+                       platform::Sound* sound)
+    : code_(code),
+      sound_(sound),
       pictures_(std::make_unique<CardImages>()),
       table_(new TableView(*pictures_, this)),
       panels_(std::make_unique<PanelsView>(table_)),
@@ -229,13 +236,31 @@ JoinWindow::JoinWindow(const net::Address& where, const std::string& code, platf
   status_->setText(QStringLiteral("Joining the table at %1:%2")
                        .arg(QString::fromStdString(where.host))
                        .arg(where.port));
-  link_ = std::make_unique<net::JoinLink>(where, code);
+  link_ = std::make_unique<net::JoinLink>(connected, code);
   link_->onMessage = [this](const net::Message& m) { received(m); };
+  link_->onKeyWanted = [this](const net::Salt& salt) { drawKey(salt); };
   if (link_->state() != net::JoinLink::State::Connecting) {
     QTimer::singleShot(0, this, [this] { gone(); });
     return;
   }
   notifiers_.watch(-1, link_->fd(), link_->wantsToWrite());
+}
+
+// The host's greeting came: the key is drawn from the code on a worker thread, the window
+// painting meanwhile; a window closed first throws it away with its watcher.
+void JoinWindow::drawKey(const net::Salt& salt) {
+  status_->setText(QStringLiteral("Checking the join code\u2026"));
+  auto* drawing = new QFutureWatcher<std::optional<net::Key>>(this);
+  QObject::connect(drawing, &QFutureWatcherBase::finished, this, [this, drawing] {
+    const auto key = drawing->result();
+    drawing->deleteLater();
+    if (!link_ || !link_->wantsKey()) return;
+    status_->setText(QStringLiteral("Knocking at the table\u2026"));
+    link_->giveKey(key);
+    pump();
+  });
+  const std::string code = code_;
+  drawing->setFuture(QtConcurrent::run([code, salt] { return net::tableKey(code, salt); }));
 }
 
 JoinWindow::~JoinWindow() {
@@ -258,9 +283,6 @@ void JoinWindow::closeEvent(QCloseEvent* event) {
 void JoinWindow::pump() {
   if (!link_) return;
   link_->pump(std::chrono::milliseconds(0));
-  // What came lies where it ends at once: cards arrive in bursts, and one still on its way when
-  // the next is laid would be painted over it.
-  table_->finishMotion();
   if (!link_) return;
   const auto s = link_->state();
   if (s != net::JoinLink::State::Connecting && s != net::JoinLink::State::Joined) {
@@ -357,8 +379,9 @@ CardId JoinWindow::shownFor(int handle, CardId face) {
       if (was.placed && moved != 0) {
         table_->setFaceUp(moved, false);
         table_->place(moved, was.x, was.y);
+        // Laid again as they lay: a repaint would move a row's later cards aside.
         for (const platform::TableItem& item : above) {
-          table_->repaint(item.card, item.rect.x, item.rect.y);
+          table_->place(item.card, item.rect.x, item.rect.y);
         }
       }
     }
@@ -395,6 +418,9 @@ void JoinWindow::card(const net::Message& m) {
   const auto face = static_cast<CardId>(m.numbers[3]);
   const bool up = m.numbers[4] != 0;
   if (handle < 1 || handle > kDeckSize || face < 0 || face > kDeckSize) return;
+  // A card moved glides there as at the host; one still on its way lands first, or the next
+  // card laid would be painted under it.
+  table_->finishMotion();
   const CardId c = shownFor(handle, face);
   if (c == 0) return;
   // Seat 4's own hole card comes with its face but face down: a click shows it.
@@ -425,13 +451,43 @@ void JoinWindow::peek(int x, int y) {
   });
 }
 
+// The host laid its table out again: every card goes where the host put it, a seat's name
+// with its seat and the rest with the pile, and the cards glide there as at the host.
+void JoinWindow::relay(QSize size) {
+  if (size.width() <= 0 || size.height() <= 0) return;
+  const auto to = [this](const platform::TableItem& item) {
+    if (item.kind == platform::TableItem::Card) {
+      const int handle = item.card > 0 && item.card <= kDeckSize
+                             ? holder_[static_cast<std::size_t>(item.card)]
+                             : 0;
+      if (auto it = relaid_.find(handle); handle != 0 && it != relaid_.end()) return it->second;
+    }
+    const SeatNo s = item.kind == platform::TableItem::Text && item.seat >= 1 && item.seat <= kSeats
+                         ? item.seat
+                         : 0;
+    const platform::CardTable::Point d = shift_[static_cast<std::size_t>(s)];
+    return platform::CardTable::Point{item.rect.x + d.x, item.rect.y + d.y};
+  };
+  table_->relay(size, to);
+  relaid_.clear();
+  shift_.fill({});
+}
+
 void JoinWindow::view(const net::Message& m) {
   const std::string& op = m.op;
   const auto& n = m.numbers;
   auto num = [&n](std::size_t i) { return static_cast<int>(n[i]); };
   if (op == "table.size") {
     if (num(0) > 0 && num(1) > 0) table_->setTableSize(QSize(num(0), num(1)));
+  } else if (op == "relay.seat") {
+    if (num(0) >= 0 && num(0) <= kSeats)
+      shift_[static_cast<std::size_t>(num(0))] = {num(1), num(2)};
+  } else if (op == "relay.card") {
+    relaid_[num(0)] = {num(1), num(2)};
+  } else if (op == "table.relay") {
+    relay(QSize(num(0), num(1)));
   } else if (op == "cards.reset") {
+    table_->finishMotion();
     table_->resetAll();
     shown_.clear();
     holder_.fill(0);
@@ -439,6 +495,7 @@ void JoinWindow::view(const net::Message& m) {
   } else if (op == "cards.back") {
     table_->selectBack(num(0));
   } else if (op == "cards.paintBack") {
+    table_->finishMotion();
     table_->paintBack(num(0), num(1), num(2));
   } else if (op == "cards.place" || op == "cards.move" || op == "cards.repaint") {
     card(m);
@@ -467,6 +524,7 @@ void JoinWindow::view(const net::Message& m) {
   } else if (op == "words.hide") {
     balloon_->hideBalloon();
   } else if (op == "table.wipe") {
+    table_->finishMotion();
     table_->wipeTable();
   } else if (op == "table.text") {
     table_->drawText(num(0), num(1), m.text);
@@ -502,6 +560,29 @@ void JoinWindow::view(const net::Message& m) {
 // --- the two dialogs ---
 
 namespace {
+// A bar that moves while a dialog works on something (hidden otherwise).
+QProgressBar* busyBar(QWidget* parent) {
+  auto* bar = new QProgressBar(parent);
+  bar->setObjectName(QStringLiteral("working"));
+  bar->setRange(0, 0);
+  bar->setTextVisible(false);
+  bar->hide();
+  return bar;
+}
+
+// A socket connected on a worker thread: closed with the result unless taken.
+struct Connection {
+  int fd = -1;
+  std::string why;
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() {
+    if (fd >= 0) ::close(fd);
+  }
+  int take() { return std::exchange(fd, -1); }
+};
+
 QString addresses() {
   QStringList out;
   for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
@@ -550,10 +631,12 @@ QDialog* openHostDialog(GameWindow& window) {
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
   close->setObjectName(QStringLiteral("close"));
   said->setMinimumWidth(420);
+  auto* working = busyBar(d);
   auto* all = new QVBoxLayout(d);
   all->setSizeConstraint(QLayout::SetMinimumSize);
   all->addLayout(form);
   all->addWidget(said);
+  all->addWidget(working);
   all->addWidget(buttons);
   // The code is drawn when the dialog opens; a hosted table keeps its own.
   const QString drawn =
@@ -566,10 +649,16 @@ QDialog* openHostDialog(GameWindow& window) {
     stop->setEnabled(t != nullptr);
     if (t) {
       port->setValue(t->port());
-      said->setText(QStringLiteral("Hosting on port %1. Seat 4 joins with Deal -> \"Join a "
-                                   "Table…\" on the other computer, with an address above, "
-                                   "the port and the code.")
-                        .arg(t->port()));
+      QString text = QStringLiteral(
+                         "Hosting on port %1. Seat 4 joins with Deal -> \"Join a "
+                         "Table…\" on the other computer, with an address above, "
+                         "the port and the code.")
+                         .arg(t->port());
+      if (!t->announcedAs().isEmpty()) {
+        text +=
+            QStringLiteral(" The table is listed there as \u201c%1\u201d.").arg(t->announcedAs());
+      }
+      said->setText(text);
     } else if (drawn.isEmpty()) {
       said->setText(QStringLiteral("The secrecy library cannot start: no table can be hosted."));
     }
@@ -581,12 +670,40 @@ QDialog* openHostDialog(GameWindow& window) {
   };
   refresh();
   fit();
-  QObject::connect(host, &QPushButton::clicked, d, [&window, port, drawn, said, refresh, fit] {
-    const std::string problem = window.hostTable(port->value(), drawn.toStdString());
-    if (!problem.empty()) said->setText(QString::fromStdString(problem));
-    if (problem.empty()) refresh();
-    fit();
-  });
+  // The key is drawn from the code on a worker thread (it takes a while on purpose), the window
+  // painting meanwhile; a dialog closed before it is ready throws it away with its watcher.
+  QObject::connect(
+      host, &QPushButton::clicked, d, [&window, d, port, drawn, said, working, host, refresh, fit] {
+        if (window.hosted() != nullptr) return;
+        host->setEnabled(false);
+        port->setEnabled(false);
+        said->setText(QStringLiteral("Drawing the table's key from the code\u2026"));
+        working->show();
+        fit();
+        auto* drawing = new QFutureWatcher<std::optional<net::TableSecret>>(d);
+        drawing->setObjectName(QStringLiteral("drawingKey"));
+        QObject::connect(drawing, &QFutureWatcherBase::finished, d,
+                         [&window, drawing, port, drawn, said, working, host, refresh, fit] {
+                           const auto secret = drawing->result();
+                           drawing->deleteLater();
+                           working->hide();
+                           const std::string problem =
+                               secret
+                                   ? window.hostTable(port->value(), drawn.toStdString(), *secret)
+                                   : "Not enough memory to draw the table's key.";
+                           if (problem.empty()) {
+                             refresh();
+                           } else {
+                             said->setText(QString::fromStdString(problem));
+                             port->setEnabled(true);
+                             host->setEnabled(true);
+                           }
+                           fit();
+                         });
+        const std::string joinCode = drawn.toStdString();
+        drawing->setFuture(
+            QtConcurrent::run([joinCode] { return net::drawTableSecret(joinCode); }));
+      });
   QObject::connect(stop, &QPushButton::clicked, d, [&window, d] {
     window.stopHosting();
     d->close();
@@ -611,18 +728,58 @@ QDialog* openJoinDialog(GameWindow& window, platform::Sound* sound) {
   code->setObjectName(QStringLiteral("code"));
   code->setPlaceholderText(QStringLiteral("XXXXX-XXXXX"));
   form->addRow(QStringLiteral("Join code:"), code);
+  // The tables heard of on the local network (when the Avahi daemon runs): one clicked gives
+  // its address.
+  auto* nearby = new QListWidget(d);
+  nearby->setObjectName(QStringLiteral("nearby"));
+  nearby->setMaximumHeight(nearby->fontMetrics().height() * 5);
+  form->insertRow(0, QStringLiteral("On this network:"), nearby);
+  form->labelForField(nearby)->hide();
+  nearby->hide();
+  auto* finder = new TableFinder(d);
+  finder->setObjectName(QStringLiteral("tableFinder"));
+  auto shown = [d, form, nearby] {
+    const bool any = nearby->count() > 0;
+    nearby->setVisible(any);
+    form->labelForField(nearby)->setVisible(any);
+    d->adjustSize();
+  };
+  auto itemOf = [nearby](const QString& name) -> QListWidgetItem* {
+    for (int i = 0; i < nearby->count(); ++i)
+      if (nearby->item(i)->data(Qt::UserRole + 1).toString() == name) return nearby->item(i);
+    return nullptr;
+  };
+  finder->onFound = [nearby, shown, itemOf](const NearbyTable& t) {
+    QListWidgetItem* item = itemOf(t.name);
+    if (item == nullptr) {
+      item = new QListWidgetItem(nearby);
+      item->setData(Qt::UserRole + 1, t.name);
+    }
+    item->setText(QStringLiteral("%1   (%2)").arg(t.name, t.address()));
+    item->setData(Qt::UserRole, t.address());
+    shown();
+  };
+  finder->onGone = [shown, itemOf](const QString& name) {
+    delete itemOf(name);
+    shown();
+  };
+  QObject::connect(nearby, &QListWidget::itemClicked, address, [address](QListWidgetItem* item) {
+    address->setText(item->data(Qt::UserRole).toString());
+  });
   auto* said = new QLabel(d);
   said->setObjectName(QStringLiteral("joinProblem"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, d);
   QPushButton* join = buttons->addButton(QStringLiteral("Join"), QDialogButtonBox::AcceptRole);
   join->setObjectName(QStringLiteral("join"));
   join->setDefault(true);
+  auto* working = busyBar(d);
   auto* all = new QVBoxLayout(d);
   all->addLayout(form);
   all->addWidget(said);
+  all->addWidget(working);
   all->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::close);
-  QObject::connect(join, &QPushButton::clicked, d, [d, address, code, said, sound] {
+  QObject::connect(join, &QPushButton::clicked, d, [d, address, code, said, working, join, sound] {
     // An address without a port is on the usual one.
     std::string typed = address->text().trimmed().toStdString();
     auto where = net::parseAddress(typed);
@@ -636,9 +793,40 @@ QDialog* openJoinDialog(GameWindow& window, platform::Sound* sound) {
       said->setText(QStringLiteral("The join code is ten letters and digits."));
       return;
     }
-    auto* w = new JoinWindow(*where, *normal, sound);
-    w->show();
-    d->close();
+    // Connected on a worker thread (a host far away takes a few seconds to answer, or not to);
+    // the socket of an attempt given up (the dialog closed) is closed with its result.
+    const net::Address to = *where;
+    const std::string joinCode = *normal;
+    join->setEnabled(false);
+    address->setEnabled(false);
+    code->setEnabled(false);
+    said->setText(QStringLiteral("Connecting to %1:%2\u2026")
+                      .arg(QString::fromStdString(to.host))
+                      .arg(to.port));
+    working->show();
+    auto* connecting = new QFutureWatcher<std::shared_ptr<Connection>>(d);
+    connecting->setObjectName(QStringLiteral("connecting"));
+    QObject::connect(connecting, &QFutureWatcherBase::finished, d,
+                     [d, connecting, to, joinCode, address, code, said, working, join, sound] {
+                       const std::shared_ptr<Connection> made = connecting->result();
+                       connecting->deleteLater();
+                       working->hide();
+                       if (made->fd < 0) {
+                         said->setText(QString::fromStdString(made->why) + QLatin1Char('.'));
+                         join->setEnabled(true);
+                         address->setEnabled(true);
+                         code->setEnabled(true);
+                         return;
+                       }
+                       auto* w = new JoinWindow(made->take(), to, joinCode, sound);
+                       w->show();
+                       d->close();
+                     });
+    connecting->setFuture(QtConcurrent::run([to] {
+      auto made = std::make_shared<Connection>();
+      made->fd = net::connectTo(to, made->why);
+      return made;
+    }));
   });
   d->setWindowModality(Qt::WindowModal);
   d->open();

@@ -18,6 +18,7 @@
 #include "net/remote_seat.h"
 #include "net/seat_view.h"
 #include "platform/platform.h"
+#include "ui/nearby_tables.h"
 
 namespace zolba::ui {
 
@@ -68,7 +69,8 @@ class HostedSeat final : public SeatInput {
 class HostedTable {
  public:
   // Throws std::runtime_error (one line) when it cannot listen on the port.
-  HostedTable(GameWindow& window, int port, const std::string& code);
+  HostedTable(GameWindow& window, int port, const std::string& code,
+              const net::TableSecret& secret);
   ~HostedTable();
   HostedTable(const HostedTable&) = delete;
   HostedTable& operator=(const HostedTable&) = delete;
@@ -76,18 +78,23 @@ class HostedTable {
   std::uint16_t port() const { return link_->port(); }
   const std::string& code() const { return code_; }
   bool joined() const { return link_->joined(); }
+  // The name the table is announced with on the local network; empty when it is not (no
+  // Avahi daemon at hand).
+  QString announcedAs() const { return announcer_ ? announcer_->name() : QString(); }
   // The joiner is told the table ends and nobody is listened to any more; the window's own
   // services and seat come back once the step under way has ended (finish()).
   void end(const std::string& why);
   void finish();
   // The window closes: the question that waits is given up with its step, and the table ends.
   void leave(const std::string& why);
+  // The host's table was laid out again: the joining window's follows.
+  void relaid(const net::SeatView::Relayout& moved);
+  void resized() { sendSize(); }
 
  private:
   void pump();
   void say(const std::string& text);
   void sendSize();
-  void sendSnapshot();
   GameWindow& window_;
   std::string code_;
   platform::Services inner_;
@@ -97,14 +104,17 @@ class HostedTable {
   std::unique_ptr<net::RemoteSeat> remote_;
   std::unique_ptr<HostedSeat> seat_;
   LinkNotifiers notifiers_;
+  std::unique_ptr<TableAnnouncer> announcer_;
   bool ended_ = false;
 };
 
 // The window of the one who joins a table: seat 4's view, fed from the host's messages.
 class JoinWindow final : public QMainWindow {
  public:
-  // Connects at once; a failure is said in a box over the window.
-  JoinWindow(const net::Address& where, const std::string& code, platform::Sound* sound);
+  // On a socket connected to the host at where (net::connectTo), which it owns; a failure is
+  // said in a box over the window.
+  JoinWindow(int connected, const net::Address& where, const std::string& code,
+             platform::Sound* sound);
   ~JoinWindow() override;
 
   net::JoinLink::State state() const { return link_ ? link_->state() : ended_; }
@@ -118,14 +128,17 @@ class JoinWindow final : public QMainWindow {
 
  private:
   void pump();
+  void drawKey(const net::Salt& salt);
   void received(const net::Message& m);
   void view(const net::Message& m);
   void card(const net::Message& m);
   void gone();
+  void relay(QSize size);
   void peek(int x, int y);
   CardId shownFor(int handle, CardId face);
   void freeShown(int handle);
 
+  std::string code_;
   std::unique_ptr<net::JoinLink> link_;
   net::JoinLink::State ended_ = net::JoinLink::State::Connecting;
   platform::Sound* sound_;
@@ -141,6 +154,9 @@ class JoinWindow final : public QMainWindow {
   std::map<int, CardId> shown_;
   std::array<int, kDeckSize + 1> holder_{};     // the handle each table card stands for
   std::array<CardId, kDeckSize + 1> secret_{};  // a face the seat may peek at, by table card
+  // A relayout on its way: each seat's shift and each card's new place, by its handle.
+  std::array<platform::CardTable::Point, kSeats + 1> shift_{};
+  std::map<int, platform::CardTable::Point> relaid_;
 };
 
 // Deal -> "Host a Table…" and "Join a Table…": both open window-modal and return at once.

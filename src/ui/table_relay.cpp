@@ -16,8 +16,8 @@ SeatNo holder(const Game& game, CardId card) {
 
 }  // namespace
 
-void relayTable(TableView& view, Game& game, QSize size) {
-  const TableLayout before = game.layout;
+net::SeatView::Relayout relayTable(TableView& view, Game& game, QSize size) {
+  const TableLayout before = game.layout();
   TableLayout after = before;
   after.screenWidth = size.width();
   after.screenHeight = size.height();
@@ -31,14 +31,25 @@ void relayTable(TableView& view, Game& game, QSize size) {
     int dx = after.pileX - before.pileX;
     int dy = after.pileY - before.pileY;
     if (s != 0) {
-      dx = after.homeX[at(s)] - before.homeX[at(s)];
-      dy = after.homeY[at(s)] - before.homeY[at(s)];
+      dx = after.homeX[seatIndex(s)] - before.homeX[seatIndex(s)];
+      dy = after.homeY[seatIndex(s)] - before.homeY[seatIndex(s)];
     }
     return platform::CardTable::Point{item.rect.x + dx, item.rect.y + dy};
   };
   view.relay(size, to);
-  game.takeTableSize();
-  game.layout.moveSeatsFrom(before);
+  game.takeTableSizeInHand();
+  net::SeatView::Relayout told;
+  told.width = size.width();
+  told.height = size.height();
+  told.shift[0] = {after.pileX - before.pileX, after.pileY - before.pileY};
+  for (SeatNo s = 1; s <= kSeats; ++s)
+    told.shift[static_cast<std::size_t>(s)] = {
+        after.homeX[seatIndex(s)] - before.homeX[seatIndex(s)],
+        after.homeY[seatIndex(s)] - before.homeY[seatIndex(s)]};
+  for (const platform::TableItem& item : view.items())
+    if (item.kind == platform::TableItem::Card)
+      told.cards.emplace_back(item.card, platform::CardTable::Point{item.rect.x, item.rect.y});
+  return told;
 }
 
 }  // namespace zolba::ui

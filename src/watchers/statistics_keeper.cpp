@@ -11,13 +11,13 @@ void StatisticsKeeper::countHand() {
   for (SeatNo s = 1; s <= kSeats; ++s) {
     PlayerStatistics& p = of(s);
     const long long bank = game_.seat(s).bank;
-    const long long moved = bank - bankAtDeal_[at(s)];
+    const long long moved = bank - bankAtDeal_[seatIndex(s)];
     p.chipsWon = addCount(p.chipsWon, moved);
     p.chipsLost = addCount(p.chipsLost, -moved);
     // The best bank starts at the first one the player has.
     p.bestBank = p.hands == 0 ? bank : std::max(p.bestBank, bank);
     p.hands = addCount(p.hands, 1);
-    const Pending& did = pending_[at(s)];
+    const Pending& did = pending_[seatIndex(s)];
     p.busts = addCount(p.busts, did.busts);
     p.folds = addCount(p.folds, did.folds);
     p.drops = addCount(p.drops, did.drops);
@@ -29,15 +29,15 @@ void StatisticsKeeper::dealt(std::uint32_t) {
   if (handOpen_) countHand();
   handOpen_ = true;
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    names_[at(s)] = game_.seat(s).name;
-    bankAtDeal_[at(s)] = game_.seat(s).bank;
-    pending_[at(s)] = {};
+    names_[seatIndex(s)] = game_.seat(s).name;
+    bankAtDeal_[seatIndex(s)] = game_.seat(s).bank;
+    pending_[seatIndex(s)] = {};
   }
 }
 
 void StatisticsKeeper::droppedOut(SeatNo s, DropCause cause) {
   if (!handOpen_) return;
-  Pending& did = pending_[at(s)];
+  Pending& did = pending_[seatIndex(s)];
   switch (cause) {
     case DropCause::Bust:
       ++did.busts;

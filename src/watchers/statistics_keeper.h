@@ -26,7 +26,7 @@ class StatisticsKeeper final : public GameEvents {
   void roundEnded(SeatNo leader, Chips bank) override;
 
  private:
-  PlayerStatistics& of(SeatNo s) { return stats_.players[names_[at(s)]]; }
+  PlayerStatistics& of(SeatNo s) { return stats_.players[names_[seatIndex(s)]]; }
   // The hand under way is over (shown down or dealt again): what it did is counted now, so a
   // hand that never ends counts for nothing.
   void countHand();

@@ -144,7 +144,7 @@ void TableLog::dealt(std::uint32_t) {
     lines_.clear();
     if (onChange) onChange(nullptr);
   }
-  add("Hand " + num(hand_) + ", dealt by " + name(game_.table.dealer) + ".");
+  add("Hand " + num(hand_) + ", dealt by " + name(game_.table().dealer) + ".");
 }
 
 void TableLog::faceUp(SeatNo s, CardId card, bool) {
@@ -159,7 +159,7 @@ void TableLog::droppedOut(SeatNo s, DropCause cause) {
 
 void TableLog::bet(SeatNo s, const BetChoice& choice, const Assessment& why) {
   add(standing(name(s), why) + ": " + betDeed(choice.outcome, game_.seat(s).bet) + ", " +
-      betReason(choice, why) + ". Pot " + num(game_.table.pot) + ".");
+      betReason(choice, why) + ". Pot " + num(game_.table().pot) + ".");
 }
 
 void TableLog::cardDecision(SeatNo s, const CardChoice& choice, const Assessment& why) {
@@ -171,7 +171,7 @@ void TableLog::cardDecision(SeatNo s, const CardChoice& choice, const Assessment
 void TableLog::humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) {
   const SeatState& st = game_.seat(s);
   if (refusal == BetRefusal::None) {
-    add(name(s) + " bets " + num(st.bet) + ". Pot " + num(game_.table.pot) + ".");
+    add(name(s) + " bets " + num(st.bet) + ". Pot " + num(game_.table().pot) + ".");
     return;
   }
   const std::string why = refusal == BetRefusal::NotABet
@@ -191,7 +191,7 @@ void TableLog::announce(const std::string& text) { add(text); }
 void TableLog::showdownPaid(const ShowdownResult& r) {
   std::string totals = "Showdown:";
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    const Points t = r.totalPoints[at(s)];
+    const Points t = r.totalPoints[seatIndex(s)];
     totals += std::string(s > 1 ? "," : "") + " " + name(s) + " " +
               (t > 0.0f ? logPoints(t) : std::string("out"));
   }
@@ -215,7 +215,7 @@ void TableLog::showdownPaid(const ShowdownResult& r) {
     line += r.highWinners.empty() ? " The odd chip goes to no one."
                                   : " The high share holds the odd chip.";
   }
-  add(line + " Pot " + num(game_.table.pot) + ".");
+  add(line + " Pot " + num(game_.table().pot) + ".");
 }
 
 void TableLog::roundEnded(SeatNo leader, Chips bank) {

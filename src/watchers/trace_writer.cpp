@@ -168,8 +168,11 @@ void TraceWriter::line() {
 void TraceWriter::start() {
   if (!out_) return;
   Json j(buffer_);
-  j.raw("{\"ev\":\"start\",\"clockMs\":").num(game_.os.clock->tickCount());
-  j.raw(",\"pauseMs\":").num(game_.table.pauseMs).raw(",\"cardBack\":").num(game_.table.cardBack);
+  j.raw("{\"ev\":\"start\",\"clockMs\":").num(game_.services().clock->tickCount());
+  j.raw(",\"pauseMs\":")
+      .num(game_.table().pauseMs)
+      .raw(",\"cardBack\":")
+      .num(game_.table().cardBack);
   j.raw(",\"names\":").array6([this](Json& k, SeatNo s) { k.text(seat(s).name); }).raw("}");
   line();
 }
@@ -178,11 +181,11 @@ void TraceWriter::dealt(std::uint32_t seededFromMs) {
   ++hand_;
   if (!out_) return;
   Json j(buffer_);
-  j.raw("{\"ev\":\"deal\",\"hand\":").num(hand_).raw(",\"dealer\":").num(game_.table.dealer);
+  j.raw("{\"ev\":\"deal\",\"hand\":").num(hand_).raw(",\"dealer\":").num(game_.table().dealer);
   j.raw(",\"clockMs\":").num(seededFromMs).raw(",\"deck\":[");
-  for (std::size_t p = 0; p < game_.table.deck.size(); ++p) {
+  for (std::size_t p = 0; p < game_.table().deck.size(); ++p) {
     if (p > 0) j.raw(",");
-    j.num(game_.table.deck[p]);
+    j.num(game_.table().deck[p]);
   }
   j.raw("]}");
   line();
@@ -204,7 +207,7 @@ void TraceWriter::droppedOut(SeatNo s, DropCause cause) {
   Json j(buffer_);
   j.raw("{\"ev\":\"dropOut\",\"seat\":").num(s).raw(",\"cause\":\"").raw(causeName(cause));
   j.raw("\"");
-  if (cause == DropCause::Bust) j.raw(",\"talkText\":").text(game_.talk.text);
+  if (cause == DropCause::Bust) j.raw(",\"talkText\":").text(game_.talk().text);
   j.raw("}");
   line();
 }
@@ -215,9 +218,9 @@ void TraceWriter::bet(SeatNo s, const BetChoice& choice, const Assessment& why) 
   Json j(buffer_);
   j.raw("{\"ev\":\"bet\",\"seat\":").num(s).raw(",\"outcome\":\"");
   j.raw(betOutcomeName(choice.outcome)).raw("\",\"bet\":").num(st.bet);
-  j.raw(",\"currentBet\":").num(game_.table.currentBet).raw(",\"bank\":").num(st.bank);
-  j.raw(",\"pot\":").num(game_.table.pot).raw(",\"standLimit\":").points(why.standLimit);
-  j.raw(",\"aggression\":").num(why.aggression).raw(",\"talkText\":").text(game_.talk.text);
+  j.raw(",\"currentBet\":").num(game_.table().currentBet).raw(",\"bank\":").num(st.bank);
+  j.raw(",\"pot\":").num(game_.table().pot).raw(",\"standLimit\":").points(why.standLimit);
+  j.raw(",\"aggression\":").num(why.aggression).raw(",\"talkText\":").text(game_.talk().text);
   reasons(j, why);
   j.raw(",\"rule\":\"").raw(betRuleName(choice.rule)).raw("\"}");
   line();
@@ -229,7 +232,7 @@ void TraceWriter::cardDecision(SeatNo s, const CardChoice& choice, const Assessm
   j.raw("{\"ev\":\"cardDecision\",\"seat\":").num(s).raw(",\"outcome\":\"");
   j.raw(choice.outcome == CardOutcome::Take ? "take" : "pass");
   j.raw("\",\"passCount\":").num(seat(s).passCount);
-  j.raw(",\"standLimit\":").points(why.standLimit).raw(",\"talkText\":").text(game_.talk.text);
+  j.raw(",\"standLimit\":").points(why.standLimit).raw(",\"talkText\":").text(game_.talk().text);
   reasons(j, why);
   j.raw(",\"aggression\":").num(why.aggression);
   j.raw(",\"rule\":\"").raw(cardRuleName(choice.rule)).raw("\"}");
@@ -242,8 +245,8 @@ void TraceWriter::humanBet(SeatNo s, const std::string& entry, BetRefusal refusa
   Json j(buffer_);
   j.raw("{\"ev\":\"humanBet\",\"seat\":").num(s).raw(",\"entry\":").text(entry);
   j.raw(",\"accepted\":").flag(refusal == BetRefusal::None).raw(",\"bet\":").num(st.bet);
-  j.raw(",\"currentBet\":").num(game_.table.currentBet).raw(",\"bank\":").num(st.bank);
-  j.raw(",\"pot\":").num(game_.table.pot).raw("}");
+  j.raw(",\"currentBet\":").num(game_.table().currentBet).raw(",\"bank\":").num(st.bank);
+  j.raw(",\"pot\":").num(game_.table().pot).raw("}");
   line();
 }
 

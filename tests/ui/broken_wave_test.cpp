@@ -169,7 +169,7 @@ class BrokenWaveTest : public QObject {
     QVERIFY(window.start());
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.action(p::kCmdFast)->trigger();
-    window.game().table.pauseMs = 30;
+    window.game().setPauseMs(30);
 
     int boxes = 0;
     QPointer<QWidget> last;
@@ -201,24 +201,24 @@ class BrokenWaveTest : public QObject {
     QTest::keyClick(&window, Qt::Key_F2);
     QTRY_COMPARE(boxes, 1);  // the deal went through to the humans' box
     QTRY_VERIFY(!window.inTurn());
-    QCOMPARE(window.game().table.gameOver, 0);
-    QCOMPARE(window.game().table.soundOn, 0);
+    QCOMPARE(window.game().table().gameOver, 0);
+    QCOMPARE(window.game().table().soundOn, 0);
     QCOMPARE(window.action(p::kCmdSounds)->text(), QStringLiteral("Enable Sounds"));
 
     // A betting cycle runs as ever.
     QTest::mouseClick(window.table(), Qt::LeftButton, {},
-                      QPoint(window.game().layout.pileX + 30, window.game().layout.pileY + 40));
+                      QPoint(window.game().layout().pileX + 30, window.game().layout().pileY + 40));
     QTRY_VERIFY_WITH_TIMEOUT(!window.inTurn(), 30000);
-    QCOMPARE(window.game().table.cardCycleNext, 1);
+    QCOMPARE(window.game().table().cardCycleNext, 1);
     QVERIFY(peakKiB() - before < kPeakGrowthKiB);
 
     // Sounds back on: the next deal tries the shuffle again, fails again and goes on.
     window.action(p::kCmdSounds)->trigger();
-    QCOMPARE(window.game().table.soundOn, 1);
+    QCOMPARE(window.game().table().soundOn, 1);
     window.action(p::kCmdDeal)->trigger();
     QTRY_COMPARE(boxes, 2);
     QTRY_VERIFY(!window.inTurn());
-    QCOMPARE(window.game().table.soundOn, 0);
+    QCOMPARE(window.game().table().soundOn, 0);
   }
 };
 

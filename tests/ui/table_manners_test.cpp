@@ -79,7 +79,7 @@ class TableMannersTest : public QObject {
   zolba::Game& game() { return window_->game(); }
   ui::TableView* table() { return window_->table(); }
   QPoint pileOnScreen() {
-    const QPoint pile(game().layout.pileX + 30, game().layout.pileY + 40);
+    const QPoint pile(game().layout().pileX + 30, game().layout().pileY + 40);
     return table()->toWidgetF(QPointF(pile)).toPoint();
   }
   // The step a command, click or key started, played out: its dialogs and boxes answered as
@@ -99,8 +99,8 @@ class TableMannersTest : public QObject {
     settle();
   }
   QPoint home(zolba::SeatNo s) {
-    return QPoint(game().layout.homeX[static_cast<std::size_t>(s)],
-                  game().layout.homeY[static_cast<std::size_t>(s)]);
+    return QPoint(game().layout().homeX[static_cast<std::size_t>(s)],
+                  game().layout().homeY[static_cast<std::size_t>(s)]);
   }
 
   // Every box closed, every bet made on the preset, every card dialog answered as asked.
@@ -123,7 +123,7 @@ class TableMannersTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_F2);
     settle();
-    QCOMPARE(game().table.gameOver, 0);
+    QCOMPARE(game().table().gameOver, 0);
   }
 
   void resizeTo(QSize size) {
@@ -162,7 +162,7 @@ class TableMannersTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     answer_ = std::make_unique<ModalAnswerer>();
     window_->action(p::kCmdFast)->trigger();
-    game().table.pauseMs = 20;
+    game().setPauseMs(20);
   }
 
   void cleanup() {
@@ -195,8 +195,8 @@ class TableMannersTest : public QObject {
         }
         inner(m);
       };
-      for (int clicks = 0; clicks < 60 && game().table.gameOver == 0; ++clicks) clickPile();
-      QCOMPARE(game().table.gameOver, 1);
+      for (int clicks = 0; clicks < 60 && game().table().gameOver == 0; ++clicks) clickPile();
+      QCOMPARE(game().table().gameOver, 1);
       QVERIFY2(!atShowdown.empty(), qPrintable(what));
       QVERIFY2(status.endsWith(QStringLiteral("Showdown")), qPrintable(status));
       int holeCards = 0;
@@ -251,7 +251,7 @@ class TableMannersTest : public QObject {
     QTRY_COMPARE(table()->tableSize(), table()->wantedTableSize());
     STEP(deal());
     const std::array<QRect, 7> area = seatAreas();
-    const QRect pile(game().layout.pileX - 2, game().layout.pileY - 2, 75, 100);
+    const QRect pile(game().layout().pileX - 2, game().layout().pileY - 2, 75, 100);
     std::vector<std::pair<QString, QRectF>> things{{QStringLiteral("pile"), QRectF(pile)}};
     for (zolba::SeatNo s = 1; s <= 6; ++s) {
       QVERIFY(!area[static_cast<std::size_t>(s)].isEmpty());
@@ -286,7 +286,7 @@ class TableMannersTest : public QObject {
 
   // A person who bets first finds 1 in the field, and Enter on it is a bet.
   void thePresetOfAFirstBetIsAccepted() {
-    game().table.dealer = 6;  // seat 1 opens
+    game().setDealer(6);  // seat 1 opens
     STEP(deal());
     QString preset;
     answer_->policy = [&](QWidget* m) {
@@ -303,7 +303,7 @@ class TableMannersTest : public QObject {
     clickPile();
     QCOMPARE(preset, QStringLiteral("1"));
     QVERIFY(game().seat(1).bet >= 1);
-    QVERIFY(game().table.cardCycleNext);
+    QVERIFY(game().table().cardCycleNext);
   }
 
   // Every label, list and button of the turn dialogs and Configure holds its whole text, at a
@@ -363,7 +363,7 @@ class TableMannersTest : public QObject {
         QTest::mouseClick(m->findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
       }
     };
-    for (int clicks = 0; clicks < 60 && game().table.gameOver == 0; ++clicks) clickPile();
+    for (int clicks = 0; clicks < 60 && game().table().gameOver == 0; ++clicks) clickPile();
     window_->action(p::kCmdConfigure)->trigger();
     settle();
     QVERIFY2(seen.contains(QStringLiteral("betDialog")), qPrintable(seen.join(' ')));
@@ -388,7 +388,7 @@ class TableMannersTest : public QObject {
     QCOMPARE(table()->tableSize(), table()->wantedTableSize());
     // Seat 2's hole card lies at seat 2's new home, which the new table size gives.
     QCOMPARE(QPoint(table()->card(hole).x, table()->card(hole).y), home(2));
-    QCOMPARE(game().layout.screenHeight, table()->tableSize().height());
+    QCOMPARE(game().layout().screenHeight, table()->tableSize().height());
     QCOMPARE(home(2).y(), table()->tableSize().height() - 230);
     const QRect shownAfter = table()->toWidget(QRect(home(2), QSize(71, 96)));
     QVERIFY(shownAfter.width() * 1.15 <= shownBefore.width() + 2);
@@ -399,8 +399,8 @@ class TableMannersTest : public QObject {
     QCOMPARE(QPoint(table()->card(hole).x, table()->card(hole).y), home(2));
     // The hand goes on where the cards now lie.
     playAlong(false);
-    for (int clicks = 0; clicks < 60 && game().table.gameOver == 0; ++clicks) clickPile();
-    QCOMPARE(game().table.gameOver, 1);
+    for (int clicks = 0; clicks < 60 && game().table().gameOver == 0; ++clicks) clickPile();
+    QCOMPARE(game().table().gameOver, 1);
   }
 
   // The status line says the pot whenever the pot panel does.
@@ -409,7 +409,7 @@ class TableMannersTest : public QObject {
     int checked = 0;
     QStringList wrong;
     answer_->policy = [&](QWidget* m) {
-      const QString pot = QStringLiteral("Pot: %1").arg(game().table.pot);
+      const QString pot = QStringLiteral("Pot: %1").arg(game().table().pot);
       if (!window_->statusText()->text().contains(pot))
         wrong << window_->statusText()->text() + QStringLiteral(" / ") + pot;
       ++checked;
@@ -465,8 +465,8 @@ class TableMannersTest : public QObject {
         QCOMPARE(i.byComputer, alone && i.seat == 4);
       }
       playAlong(false);
-      for (int clicks = 0; clicks < 60 && game().table.gameOver == 0; ++clicks) clickPile();
-      QCOMPARE(game().table.gameOver, 1);
+      for (int clicks = 0; clicks < 60 && game().table().gameOver == 0; ++clicks) clickPile();
+      QCOMPARE(game().table().gameOver, 1);
     }
   }
 

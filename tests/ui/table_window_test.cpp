@@ -90,8 +90,8 @@ class PaintSpy : public QObject {
 };
 
 QPoint home(zolba::SeatNo s) {
-  return QPoint(game().layout.homeX[static_cast<std::size_t>(s)],
-                game().layout.homeY[static_cast<std::size_t>(s)]);
+  return QPoint(game().layout().homeX[static_cast<std::size_t>(s)],
+                game().layout().homeY[static_cast<std::size_t>(s)]);
 }
 
 // True when the image shows the card picture at `at`, in columns [from, to) of the card.
@@ -162,7 +162,7 @@ class TableWindowTest : public QObject {
   ui::TableView* table() { return window_->table(); }
   QImage surface() { return table()->surface().copy(); }
   QString field(PanelId id, int n) { return window_->panels()->panel(id)->field(n); }
-  QPoint pilePoint() { return QPoint(game().layout.pileX + 30, game().layout.pileY + 40); }
+  QPoint pilePoint() { return QPoint(game().layout().pileX + 30, game().layout().pileY + 40); }
   // The step a command, click or key started, played out: the dialogs and boxes it opens are
   // answered by the test's policy as they open, and its pauses pass on the window's virtual time.
   void settle() {
@@ -202,7 +202,7 @@ class TableWindowTest : public QObject {
   // A click on the bottom seat's hole card shows its face for a second, then its back again.
   void peekSeatOne() {
     const QImage& face = pictures().face(game().holeCard(1), 1.0);
-    const QImage& back = pictures().back(game().table.cardBack, 1.0);
+    const QImage& back = pictures().back(game().table().cardBack, 1.0);
     bool faceShown = false;
     PaintSpy spy(table(),
                  [&] { faceShown = faceShown || shows(table()->surface(), home(1), face); });
@@ -230,7 +230,7 @@ class TableWindowTest : public QObject {
   // Fast from the menu, and shorter still so that whole hands take a moment.
   void fast() {
     trigger(p::kCmdFast);
-    game().table.pauseMs = 30;
+    game().setPauseMs(30);
   }
 
   // F2, and OK on the box that follows.
@@ -249,7 +249,7 @@ class TableWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     pressF2();
     QVERIFY(boxSeen);
-    QCOMPARE(game().table.gameOver, 0);
+    QCOMPARE(game().table().gameOver, 0);
   }
 
   // Answers for a whole hand: every bet made, the card dialogs as given, boxes closed.
@@ -269,8 +269,8 @@ class TableWindowTest : public QObject {
   void playHand() {
     STEP(deal());
     playAlong(false);
-    for (int clicks = 0; clicks < 40 && game().table.gameOver == 0; ++clicks) clickPile();
-    QCOMPARE(game().table.gameOver, 1);
+    for (int clicks = 0; clicks < 40 && game().table().gameOver == 0; ++clicks) clickPile();
+    QCOMPARE(game().table().gameOver, 1);
   }
 
   // A window of its own on the game folder as it is now, started like the program starts it.
@@ -437,8 +437,8 @@ class TableWindowTest : public QObject {
     QCOMPARE(table()->tableSize(), t);
     QCOMPARE(table()->metrics().width, t.width());
     QCOMPARE(table()->metrics().height, t.height());
-    QCOMPARE(game().layout.pileX, t.width() / 2 - 36);
-    QCOMPARE(game().layout.pileY, t.height() / 2 - 58);
+    QCOMPARE(game().layout().pileX, t.width() / 2 - 36);
+    QCOMPARE(game().layout().pileY, t.height() / 2 - 58);
     QVERIFY(bareFelt(table()->surface(), table()->surface().rect(), table()->felt()));
     QVERIFY(!window_->balloon()->isVisible());
 
@@ -506,8 +506,8 @@ class TableWindowTest : public QObject {
 
     // While the box is up the deal is on the table: the pile, each hole card face down with
     // the first face-up card beside it, and the names.
-    const QImage& back = pictures().back(game().table.cardBack, 1.0);
-    QVERIFY(shows(seen, QPoint(game().layout.pileX + 2, game().layout.pileY - 2), back));
+    const QImage& back = pictures().back(game().table().cardBack, 1.0);
+    QVERIFY(shows(seen, QPoint(game().layout().pileX + 2, game().layout().pileY - 2), back));
     for (zolba::SeatNo s = 1; s <= 6; ++s) {
       const int step = zolba::holeStep(s);
       // What of the hole card is not covered by the card dealt after it.
@@ -536,7 +536,7 @@ class TableWindowTest : public QObject {
     // Each balloon as it is shown (it may be painted again while it stays).
     PaintSpy spy(window_->balloon(), [&] {
       ui::BalloonView* b = window_->balloon();
-      const BalloonSeen seen{b->text(), b->geometry(), QString::fromStdString(game().talk.text),
+      const BalloonSeen seen{b->text(), b->geometry(), QString::fromStdString(game().talk().text),
                              b->speaker(),
                              b->speaker() != 0 ? b->speakerCards(b->speaker()) : QRect()};
       if (balloons.isEmpty() || balloons.back().text != seen.text ||
@@ -554,7 +554,7 @@ class TableWindowTest : public QObject {
     answer_->policy = [&](QWidget* m) {
       if (m->objectName() != QStringLiteral("betDialog")) return;
       auto* edit = m->findChild<QLineEdit*>(QStringLiteral("betEdit"));
-      Asked a{m->windowTitle(), edit->text(), game().table.currentBet, m->pos(), m->size(), true};
+      Asked a{m->windowTitle(), edit->text(), game().table().currentBet, m->pos(), m->size(), true};
       if (bets.isEmpty()) {
         QTest::keyClick(m, Qt::Key_Escape);  // does nothing: a turn cannot be cancelled
         a.openAfterEsc = m->isVisible();
@@ -563,7 +563,7 @@ class TableWindowTest : public QObject {
       enterBet(m);
     };
     clickPile();
-    QCOMPARE(game().table.cardCycleNext, 1);
+    QCOMPARE(game().table().cardCycleNext, 1);
     QVERIFY(!bets.isEmpty());
     // The dealer is seat 1, so seat 4 is the first human asked.
     QCOMPARE(bets[0].title, QString::fromStdString(game().seat(4).name));
@@ -580,7 +580,7 @@ class TableWindowTest : public QObject {
       QCOMPARE(field(PanelId::Bets, 1005 + s), QString::number(game().seat(s).bet));
       QCOMPARE(field(PanelId::Bank, 1022 + s), QString::number(game().seat(s).bank));
     }
-    QCOMPARE(field(PanelId::Pot, 1022), QString::number(game().table.pot));
+    QCOMPARE(field(PanelId::Pot, 1022), QString::number(game().table().pot));
 
     // Each computer seat speaks beside its cards, level with their top, where the table has room
     // (over its first card where it has none); the cycle ends with the announcement over the
@@ -588,7 +588,7 @@ class TableWindowTest : public QObject {
     QVERIFY(balloons.size() >= 2);
     const BalloonSeen last = balloons.takeLast();
     QCOMPARE(last.text, QStringLiteral("Starting Card Cycle now..."));
-    QCOMPARE(last.where, QRect(game().layout.pileX + 2, game().layout.pileY - 1, 70, 93));
+    QCOMPARE(last.where, QRect(game().layout().pileX + 2, game().layout().pileY - 1, 70, 93));
     int besideCards = 0;
     for (const BalloonSeen& b : balloons) {
       QCOMPARE(b.where.size(), QSize(70, 93));
@@ -621,11 +621,11 @@ class TableWindowTest : public QObject {
       }
       if (m->objectName() != QStringLiteral("cardDialog")) return;
       asks.push_back(
-          {m->windowTitle(), game().table.currentSeat, cardsHeld(game().table.currentSeat)});
+          {m->windowTitle(), game().table().currentSeat, cardsHeld(game().table().currentSeat)});
       click(m, asks.size() == 1 ? "yes" : "no");
     };
     balloons.clear();
-    const bool betsMade = game().table.currentBet > 0;
+    const bool betsMade = game().table().currentBet > 0;
     clickPile();
     QVERIFY(!asks.isEmpty());
     for (const CardAsk& a : asks)
@@ -635,7 +635,7 @@ class TableWindowTest : public QObject {
       QCOMPARE(cardsHeld(taker.seat), taker.held + 1);
       if (asks.size() > 1) QCOMPARE(cardsHeld(asks[1].seat), asks[1].held);
       QCOMPARE(balloons.last().text, QStringLiteral("Starting Betting Cycle now..."));
-      QCOMPARE(game().table.cardCycleNext, 0);
+      QCOMPARE(game().table().cardCycleNext, 0);
     }
     if (betsMade)
       for (int f = 1006; f <= 1011; ++f) QCOMPARE(field(PanelId::Bets, f), QStringLiteral("0"));
@@ -695,7 +695,7 @@ class TableWindowTest : public QObject {
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         return;
       }
-      const zolba::SeatNo s = game().table.currentSeat;
+      const zolba::SeatNo s = game().table().currentSeat;
       if (m->objectName() == QStringLiteral("betDialog")) {
         if (bets.size() < 2) pressHint(m, true, game().betHint(s));
         enterBet(m);
@@ -704,7 +704,7 @@ class TableWindowTest : public QObject {
         click(m, "no");
       }
     };
-    for (int click = 0; click < 8 && !game().table.gameOver; ++click) clickPile();
+    for (int click = 0; click < 8 && !game().table().gameOver; ++click) clickPile();
     QVERIFY(!bets.isEmpty());
     QVERIFY(!cards.isEmpty());
     for (const auto* pressed : {&bets, &cards}) {
@@ -784,10 +784,10 @@ class TableWindowTest : public QObject {
         }
         inner(m);
       };
-      for (int clicks = 0; clicks < 40 && game().table.gameOver == 0; ++clicks) {
+      for (int clicks = 0; clicks < 40 && game().table().gameOver == 0; ++clicks) {
         const int outBefore[] = {game().seat(1).out, game().seat(4).out};
         clickPile();
-        if (game().table.gameOver == 1) break;
+        if (game().table().gameOver == 1) break;
         for (zolba::SeatNo s : {1, 4}) {
           if (outBefore[s == 1 ? 0 : 1] == 0 && game().seat(s).out == 1) {
             // Never folded, so it went bust: its row has left the table.
@@ -799,7 +799,7 @@ class TableWindowTest : public QObject {
           }
         }
       }
-      QCOMPARE(game().table.gameOver, 1);
+      QCOMPARE(game().table().gameOver, 1);
     }
     QVERIFY(bustSeen);
     QVERIFY(at.has_value());
@@ -837,7 +837,7 @@ class TableWindowTest : public QObject {
     QTest::mouseClick(table(), Qt::RightButton, {}, pilePoint());
     QVERIFY(t.elapsed() < 500);
     QCOMPARE(surface(), before);
-    QCOMPARE(game().table.cardCycleNext, 0);
+    QCOMPARE(game().table().cardCycleNext, 0);
   }
 
   // At zoom 1.44 the table is laid out 1.44 times smaller and shown 1.44 times larger: a click
@@ -881,7 +881,7 @@ class TableWindowTest : public QObject {
       QCOMPARE(window_->clock().tickCount() - start == 1000, person);
       QCOMPARE(faceShown, person);
     }
-    QCOMPARE(game().table.cardCycleNext, 0);
+    QCOMPARE(game().table().cardCycleNext, 0);
   }
 
   // Resized, in the middle of a hand too, the table is laid out for the window again at once
@@ -929,8 +929,8 @@ class TableWindowTest : public QObject {
     fast();
     STEP(deal());
     playAlong(false);
-    for (int guard = 0; !game().table.gameOver && guard < 60; ++guard) clickPile();
-    QVERIFY(game().table.gameOver);
+    for (int guard = 0; !game().table().gameOver && guard < 60; ++guard) clickPile();
+    QVERIFY(game().table().gameOver);
     QVERIFY(!game().seat(1).out);
     QVERIFY(bareFelt(table()->surface(), QRect(home(1), QSize(71, 96)), table()->felt()));
     STEP(peekSeatOne());
@@ -963,11 +963,11 @@ class TableWindowTest : public QObject {
     for (int hand = 0; hand < 6; ++hand) {
       QVERIFY(QTest::qWaitForWindowActive(window_.get()));
       pressF2();
-      QVERIFY(!game().table.gameOver);
+      QVERIFY(!game().table().gameOver);
       // Seat 4's hole card is a computer player's: face down and deaf to clicks.
       QCOMPARE(table()->hitTest(home(4).x() + 5, home(4).y() + 5), 0);
-      for (int guard = 0; !game().table.gameOver && guard < 60; ++guard) clickPile();
-      QVERIFY(game().table.gameOver);
+      for (int guard = 0; !game().table().gameOver && guard < 60; ++guard) clickPile();
+      QVERIFY(game().table().gameOver);
     }
     QVERIFY(roundEnded);
     QVERIFY(!asked.isEmpty());
@@ -1000,7 +1000,7 @@ class TableWindowTest : public QObject {
       seen.push_back({name ? name->text() : QString(), level ? level->text() : QString(),
                       why ? why->text() : QString(), window_->statusText()->text(),
                       bar && bar->isVisible() ? m->windowTitle() : QString(), m->windowFlags(),
-                      table()->litSeat(), game().table.currentBet});
+                      table()->litSeat(), game().table().currentBet});
       auto* edit = m->findChild<QLineEdit*>(QStringLiteral("betEdit"));
       // Each person's first answer is refused: 0 from the top seat, letters from the bottom.
       const bool first = std::count_if(seen.begin(), seen.end(), [&](const Seen& x) {
@@ -1052,7 +1052,7 @@ class TableWindowTest : public QObject {
   // dialog that just closed), and still takes no input.
   void aPauseRepaintsTheTable() {
     fast();
-    game().table.pauseMs = 100;  // a long pause: shorter ones only read the clock
+    game().setPauseMs(100);  // a long pause: shorter ones only read the clock
     STEP(deal());
     playAlong(false);
     const QRect underDialog(table()->width() / 2 - 60, table()->height() / 2 - 60, 120, 120);
@@ -1066,11 +1066,11 @@ class TableWindowTest : public QObject {
     PaintSpy tableSpy(table(), [&] {
       paintedInPause = paintedInPause || (asked && window_->balloon()->isVisible());
     });
-    const zolba::Chips potBefore = game().table.pot;
+    const zolba::Chips potBefore = game().table().pot;
     clickPile();
     QVERIFY(asked);
     QVERIFY(paintedInPause);
-    QVERIFY(game().table.pot > potBefore);
+    QVERIFY(game().table().pot > potBefore);
   }
 
   // Both people fold: the hand runs on by itself to the showdown, one cycle each pause.
@@ -1088,7 +1088,7 @@ class TableWindowTest : public QObject {
     };
     clickPile();  // the one click: the betting cycle in which both fold
     QVERIFY(game().seat(1).out && game().seat(4).out);
-    QTRY_VERIFY_WITH_TIMEOUT(game().table.gameOver, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(game().table().gameOver, 30000);
     QVERIFY(showdown);
   }
 
@@ -1099,7 +1099,7 @@ class TableWindowTest : public QObject {
     STEP(deal());
     playAlong(false);
     clickPile();
-    const zolba::Chips pot = game().table.pot;
+    const zolba::Chips pot = game().table().pot;
     QVERIFY(pot > 0);
     QString question;
     answer_->policy = [&](QWidget* m) {
@@ -1113,9 +1113,9 @@ class TableWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     pressF2();
     QCOMPARE(question, QStringLiteral("Throw away this hand and its pot?"));
-    QCOMPARE(game().table.pot, pot);
-    QVERIFY(!game().table.gameOver);
-    QCOMPARE(game().table.cardCycleNext, 1);
+    QCOMPARE(game().table().pot, pot);
+    QVERIFY(!game().table().gameOver);
+    QCOMPARE(game().table().cardCycleNext, 1);
 
     bool asked = false;
     answer_->policy = [&](QWidget* m) {
@@ -1134,13 +1134,13 @@ class TableWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     pressF2();
     QVERIFY(asked);
-    QCOMPARE(game().table.pot, 0);
-    QVERIFY(!game().table.gameOver);
+    QCOMPARE(game().table().pot, 0);
+    QVERIFY(!game().table().gameOver);
     asked = false;
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     pressF2();
     QVERIFY(!asked);
-    QVERIFY(!game().table.gameOver);
+    QVERIFY(!game().table().gameOver);
   }
 
   void speedAndSoundItems() {
@@ -1151,18 +1151,18 @@ class TableWindowTest : public QObject {
     for (const Case c : {Case{p::kCmdFast, 500}, Case{p::kCmdSlow, 2400}, Case{p::kCmdMedium, 1200},
                          Case{p::kCmdFast, 500}, Case{p::kCmdFast, 500}}) {
       trigger(c.command);
-      QCOMPARE(game().table.pauseMs, c.pauseMs);
+      QCOMPARE(game().table().pauseMs, c.pauseMs);
       for (int item : {p::kCmdFast, p::kCmdMedium, p::kCmdSlow})
         QCOMPARE(window_->action(item)->isChecked(), item == c.command);
     }
     QAction* sounds = window_->action(p::kCmdSounds);
-    QCOMPARE(game().table.soundOn, 1);
+    QCOMPARE(game().table().soundOn, 1);
     trigger(p::kCmdSounds);
     QCOMPARE(sounds->text(), QStringLiteral("Enable Sounds"));
-    QCOMPARE(game().table.soundOn, 0);
+    QCOMPARE(game().table().soundOn, 0);
     trigger(p::kCmdSounds);
     QCOMPARE(sounds->text(), QStringLiteral("Disable Sounds"));
-    QCOMPARE(game().table.soundOn, 1);
+    QCOMPARE(game().table().soundOn, 1);
   }
 
   // Configure → "Computer players: strong" or "expert": the game stands by the strong table, and
@@ -1197,10 +1197,10 @@ class TableWindowTest : public QObject {
     QVERIFY(zolba::readPointsFile("points.txt", standard));
     QVERIFY(zolba::readPointsFile("points-strong.txt", strong));
     QVERIFY(standard.high[0].limit != strong.high[0].limit);
-    QCOMPARE(game().points.high[0].limit, strong.high[0].limit);
+    QCOMPARE(game().points().high[0].limit, strong.high[0].limit);
     STEP(restartWith([](ui::Preferences&) {}));
     QCOMPARE(game().strength(), zolba::Strength::Strong);
-    QCOMPARE(game().points.high[0].limit, strong.high[0].limit);
+    QCOMPARE(game().points().high[0].limit, strong.high[0].limit);
     // What an older game kept: only whether the players were strong.
     STEP(restartWith([](ui::Preferences& prefs) {
       prefs.remove(QStringLiteral("players/strength"));
@@ -1215,7 +1215,7 @@ class TableWindowTest : public QObject {
       for (zolba::SeatNo s = 1; s <= 6; ++s) n << QString::fromStdString(game().seat(s).name);
       return n;
     }();
-    QCOMPARE(game().table.cardBack, 2);
+    QCOMPARE(game().table().cardBack, 2);
     QString title;
     QStringList shown;
     bool previewShown = false;
@@ -1227,7 +1227,7 @@ class TableWindowTest : public QObject {
         shown << m->findChild<QLineEdit*>(QStringLiteral("name%1").arg(i))->text();
       click(m, "changeCards");
       click(m, "changeCards");
-      previewShown = shows(table()->surface(), QPoint(game().layout.pileX, game().layout.pileY),
+      previewShown = shows(table()->surface(), QPoint(game().layout().pileX, game().layout().pileY),
                            pictures().back(4, 1.0));
       auto* first = m->findChild<QLineEdit*>(QStringLiteral("name1"));
       first->selectAll();
@@ -1241,7 +1241,7 @@ class TableWindowTest : public QObject {
     QCOMPARE(shown, before);
     QVERIFY(previewShown);
     QCOMPARE(game().seat(1).name, std::string("ABCDEFGHIJKLMNOPQ"));
-    QCOMPARE(game().table.cardBack, 4);
+    QCOMPARE(game().table().cardBack, 4);
     QFile cfg(QStringLiteral("zolba.cfg"));
     QVERIFY(cfg.open(QIODevice::ReadOnly));
     const QString written = QString::fromUtf8(cfg.readAll());
@@ -1257,8 +1257,8 @@ class TableWindowTest : public QObject {
       QTest::keyClick(m, Qt::Key_Escape);
     };
     trigger(p::kCmdConfigure);
-    QCOMPARE(game().table.cardBack, 4);
-    QVERIFY(shows(table()->surface(), QPoint(game().layout.pileX, game().layout.pileY),
+    QCOMPARE(game().table().cardBack, 4);
+    QVERIFY(shows(table()->surface(), QPoint(game().layout().pileX, game().layout().pileY),
                   pictures().back(5, 1.0)));
     QVERIFY(cfg.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(cfg.readAll()), written);
@@ -1322,7 +1322,7 @@ class TableWindowTest : public QObject {
     };
     clickPile();  // where the pile was
     QVERIFY(asked > 0);
-    QCOMPARE(game().table.cardCycleNext, 1);
+    QCOMPARE(game().table().cardCycleNext, 1);
   }
 
   void smallerWindowScalesTheTable() {
@@ -1358,7 +1358,7 @@ class TableWindowTest : public QObject {
     QTest::mouseClick(table(), Qt::LeftButton, {}, pileOnScreen);
     settle();
     QVERIFY(asked > 0);
-    QCOMPARE(game().table.cardCycleNext, 1);
+    QCOMPARE(game().table().cardCycleNext, 1);
   }
 
   void aboutBoxAndHelpWindow() {
@@ -1516,15 +1516,16 @@ class TableWindowTest : public QObject {
             const int lo = std::min({c.red(), c.green(), c.blue()});
             button = button || (hi < 90 && hi - lo < 30);
           }
-        QVERIFY2(button == (s == game().table.dealer),
-                 qPrintable(QStringLiteral("seat %1, dealer %2").arg(s).arg(game().table.dealer)));
+        QVERIFY2(
+            button == (s == game().table().dealer),
+            qPrintable(QStringLiteral("seat %1, dealer %2").arg(s).arg(game().table().dealer)));
       }
       // Played to its end, and the next seat deals.
-      const zolba::SeatNo dealer = game().table.dealer;
+      const zolba::SeatNo dealer = game().table().dealer;
       playAlong(false);
-      for (int clicks = 0; clicks < 40 && game().table.gameOver == 0; ++clicks) clickPile();
-      QCOMPARE(game().table.gameOver, 1);
-      QCOMPARE(game().table.dealer, dealer % 6 + 1);
+      for (int clicks = 0; clicks < 40 && game().table().gameOver == 0; ++clicks) clickPile();
+      QCOMPARE(game().table().gameOver, 1);
+      QCOMPARE(game().table().dealer, dealer % 6 + 1);
     }
   }
 
@@ -1558,7 +1559,7 @@ class TableWindowTest : public QObject {
     };
     for (const Case& c : cases) {
       const p::TableRect spot =
-          c.speaker == 0 ? game().layout.pileBalloon() : game().layout.seatBalloon(c.speaker);
+          c.speaker == 0 ? game().layout().pileBalloon() : game().layout().seatBalloon(c.speaker);
       balloon->showWords("Hello", c.speaker, spot);
       QCOMPARE(balloon->geometry(), QRect(spot.x, spot.y, 70, 93));
       // What the player sees there: the table with the balloon over it.
@@ -1593,14 +1594,14 @@ class TableWindowTest : public QObject {
       pictures().waitUntilReady();
       // From design 2: 3, 4 and 5, and then the deck's own back.
       for (int i = 0; i < 4; ++i) click(m, "changeCards");
-      const QPoint pile(game().layout.pileX + 35, game().layout.pileY + 48);
+      const QPoint pile(game().layout().pileX + 35, game().layout().pileY + 48);
       deckBackShown = QColor(table()->surface().pixel(pile)) == deckColour(0);
       click(m, "ok");
     };
     trigger(p::kCmdConfigure);
     QCOMPARE(listed, QStringList({"Ostrel (our own)", "Damaged Deck", "Test Colours"}));
     QVERIFY(deckBackShown);
-    QCOMPARE(game().table.cardBack, 5);  // the settings file keeps its own meaning
+    QCOMPARE(game().table().cardBack, 5);  // the settings file keeps its own meaning
     QCOMPARE(preference("cards/deck").toString(), QStringLiteral("svg-test-colours"));
     QCOMPARE(preference("cards/deckBack").toBool(), true);
 
@@ -1807,12 +1808,12 @@ class TableWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     answer_ = std::make_unique<ModalAnswerer>();
     settle();
-    QVERIFY(game().table.gameOver);  // a click on the pile before a deal does nothing
+    QVERIFY(game().table().gameOver);  // a click on the pile before a deal does nothing
     QVERIFY(table()->items().empty());
     STEP(deal());
     playAlong(false);
     clickPile();
-    QCOMPARE(game().table.cardCycleNext, 1);
+    QCOMPARE(game().table().cardCycleNext, 1);
   }
 
   // The end of the session, a SIGTERM or Exit while a person's dialog waits: the window closes at
@@ -1931,8 +1932,8 @@ class TableWindowTest : public QObject {
       const QString hole = QString::fromStdString(zolba::cardName(game().holeCard(s)));
       QVERIFY2(!during.contains(hole), qPrintable(hole));
     }
-    for (int clicks = 0; clicks < 40 && game().table.gameOver == 0; ++clicks) clickShownPile();
-    QCOMPARE(game().table.gameOver, 1);
+    for (int clicks = 0; clicks < 40 && game().table().gameOver == 0; ++clicks) clickShownPile();
+    QCOMPARE(game().table().gameOver, 1);
     const QString after = log->text();
     QVERIFY(after.startsWith(during));
     QVERIFY(after.contains(QStringLiteral("\nShowdown: Player Bottom ")));

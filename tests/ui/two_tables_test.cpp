@@ -6,17 +6,22 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 #include <memory>
 
 #include "test_files.h"
 #include "ui/desktop_sound.h"
 #include "ui/game_window.h"
+#include "ui/nearby_tables.h"
 #include "ui/panels.h"
 #include "ui/records.h"
 #include "ui/remote_table.h"
@@ -62,6 +67,16 @@ struct BetsTaken : zolba::GameEvents {
   }
 };
 
+// Where each card lies, bottom first.
+QList<QRect> cardPlaces(const std::vector<p::TableItem>& all) {
+  QList<QRect> out;
+  for (const auto& item : all) {
+    if (item.kind == p::TableItem::Card)
+      out << QRect(item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+  }
+  return out;
+}
+
 QAction* menuItem(ui::GameWindow& w, const char* name) {
   return w.findChild<QAction*>(QString::fromLatin1(name));
 }
@@ -97,8 +112,8 @@ class TwoTablesTest : public QObject {
     code = d->findChild<QLabel*>(QStringLiteral("code"))->text();
     QVERIFY(zolba::net::normalJoinCode(code.toStdString()).has_value());
     STEP(click(d, "host"));
-    QVERIFY2(host_->hosted() != nullptr,
-             qPrintable(d->findChild<QLabel*>(QStringLiteral("hostState"))->text()));
+    QTRY_VERIFY2(host_->hosted() != nullptr,
+                 qPrintable(d->findChild<QLabel*>(QStringLiteral("hostState"))->text()));
     port = host_->hosted()->port();
     QVERIFY(port != 0);
     QCOMPARE(portField->value(), int{port});
@@ -140,7 +155,7 @@ class TwoTablesTest : public QObject {
       } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
         click(card, "no");
       } else if (!host_->inTurn()) {
-        const auto& l = host_->game().layout;
+        const auto& l = host_->game().layout();
         QTest::mouseClick(
             host_->table(), Qt::LeftButton, {},
             host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
@@ -148,6 +163,65 @@ class TwoTablesTest : public QObject {
       QTest::qWait(2);
     }
     return nullptr;
+  }
+
+  // The host plays every seat asked at it (seats 1 and 4 while nobody is joined) until that
+  // many cards lie on its table and it waits for a click on the pile.
+  bool playAtHostUntilCards(int cards) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000) {
+      if (QMessageBox* box = openBox(host_.get())) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else if (QWidget* bet = openDialog(host_.get(), "betDialog")) {
+        enterBet(bet);
+      } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
+        click(card, "no");
+      } else if (!host_->inTurn()) {
+        if (cardPlaces(host_->table()->items()).size() >= cards) return true;
+        if (host_->game().table().gameOver) return false;
+        const auto& l = host_->game().layout();
+        QTest::mouseClick(
+            host_->table(), Qt::LeftButton, {},
+            host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+      }
+      QTest::qWait(2);
+    }
+    return false;
+  }
+
+  // The joining window shows the host's table as seat 4 sees it: the same size, every card
+  // where it lies there in the same order, seat 4's own hole card face down (to peek at), no
+  // other hole card's face, the six names, the panels and the status line.
+  void showsTheHostsTable() {
+    const zolba::Game& game = host_->game();
+    QTRY_COMPARE(joined_->table()->tableSize(), host_->table()->tableSize());
+    QTRY_COMPARE(cardPlaces(joined_->table()->items()), cardPlaces(host_->table()->items()));
+    bool ownHole = false;
+    int names = 0;
+    for (const auto& item : joined_->table()->items()) {
+      if (item.kind == p::TableItem::Text && item.seat != 0) {
+        QCOMPARE(item.text, game.seat(item.seat).name);
+        ++names;
+      }
+      if (item.kind != p::TableItem::Card) continue;
+      ownHole = ownHole || (item.card == game.holeCard(4) && !item.faceUp);
+      for (zolba::SeatNo s : {1, 2, 3, 5, 6}) {
+        QVERIFY2(item.card != game.holeCard(s) || !item.faceUp,
+                 qPrintable(QStringLiteral("seat %1's hole card shows").arg(s)));
+      }
+    }
+    QVERIFY(ownHole);
+    QCOMPARE(names, 6);
+    for (const auto id : {p::Panel::Bets, p::Panel::Bank, p::Panel::Pot}) {
+      for (zolba::SeatNo s = 1; s <= 6; ++s) {
+        const int f = id == p::Panel::Bets   ? ui::PanelsView::betField(s)
+                      : id == p::Panel::Bank ? ui::PanelsView::bankField(s)
+                                             : ui::PanelsView::potField();
+        QCOMPARE(joined_->panels()->panel(id)->field(f), host_->panels()->panel(id)->field(f));
+      }
+    }
+    QVERIFY(!joined_->statusText()->text().isEmpty());
   }
 
  private Q_SLOTS:
@@ -211,12 +285,199 @@ class TwoTablesTest : public QObject {
     QCOMPARE(joined_->state(), zolba::net::JoinLink::State::Ended);
   }
 
+  // The table's key is drawn on a worker thread: the dialog says it works, and the window's
+  // loop goes on meanwhile; a dialog closed before the key is ready hosts nothing. A join to a
+  // port nobody listens on is said in its dialog, which may be tried again.
+  void hostingAndJoiningWorkWhileTheWindowGoesOn() {
+    menuItem(*host_, "hostTable")->trigger();
+    QWidget* d = nullptr;
+    QTRY_VERIFY((d = openDialog(host_.get(), "hostDialog")) != nullptr);
+    d->findChild<QSpinBox*>(QStringLiteral("port"))->setValue(0);
+    STEP(click(d, "host"));
+    QVERIFY(host_->hosted() == nullptr);
+    QVERIFY(d->findChild<QProgressBar*>(QStringLiteral("working"))->isVisible());
+    QVERIFY(!d->findChild<QPushButton*>(QStringLiteral("host"))->isEnabled());
+    QVERIFY(
+        d->findChild<QLabel*>(QStringLiteral("hostState"))->text().contains(QStringLiteral("key")));
+    STEP(click(d, "close"));
+    QTRY_VERIFY(openDialog(host_.get(), "hostDialog") == nullptr);
+    // The worker ends and what it drew is thrown away.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+    QTest::qWait(50);
+    QVERIFY(host_->hosted() == nullptr);
+
+    menuItem(*host_, "hostTable")->trigger();
+    QTRY_VERIFY((d = openDialog(host_.get(), "hostDialog")) != nullptr);
+    d->findChild<QSpinBox*>(QStringLiteral("port"))->setValue(0);
+    int ticks = 0;
+    QTimer ticking;
+    connect(&ticking, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticking.start(1);
+    QElapsedTimer took;
+    took.start();
+    STEP(click(d, "host"));
+    QTRY_VERIFY_WITH_TIMEOUT(host_->hosted() != nullptr, 20000);
+    qInfo("the table's key took %lld ms; the window's loop ran %d times meanwhile",
+          static_cast<long long>(took.elapsed()), ticks);
+    QVERIFY(ticks >= 3);
+    QVERIFY(!d->findChild<QProgressBar*>(QStringLiteral("working"))->isVisible());
+    QVERIFY(d->findChild<QLabel*>(QStringLiteral("hostState"))
+                ->text()
+                .contains(QStringLiteral("Hosting on port %1").arg(host_->hosted()->port())));
+    STEP(click(d, "close"));
+
+    // A port that was free a moment ago: nobody answers there.
+    quint16 closed = 0;
+    {
+      QTcpServer server;
+      QVERIFY(server.listen(QHostAddress::LocalHost));
+      closed = server.serverPort();
+    }
+    menuItem(*guest_, "joinTable")->trigger();
+    QTRY_VERIFY((d = openDialog(guest_.get(), "joinDialog")) != nullptr);
+    d->findChild<QLineEdit*>(QStringLiteral("address"))
+        ->setText(QStringLiteral("127.0.0.1:%1").arg(closed));
+    d->findChild<QLineEdit*>(QStringLiteral("code"))->setText(host_->hosted()->code().c_str());
+    STEP(click(d, "join"));
+    auto* said = d->findChild<QLabel*>(QStringLiteral("joinProblem"));
+    QTRY_VERIFY2(said->text().contains(QStringLiteral("cannot reach")), qPrintable(said->text()));
+    QVERIFY(d->findChild<QPushButton*>(QStringLiteral("join"))->isEnabled());
+    QVERIFY(!d->findChild<QProgressBar*>(QStringLiteral("working"))->isVisible());
+    QVERIFY(joinWindow() == nullptr);
+    // The right port in the same dialog joins.
+    d->findChild<QLineEdit*>(QStringLiteral("address"))
+        ->setText(QStringLiteral("127.0.0.1:%1").arg(host_->hosted()->port()));
+    STEP(click(d, "join"));
+    QTRY_VERIFY((joined_ = joinWindow()) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(host_->hosted()->joined(), 15000);
+  }
+
+  // The Join dialog lists the tables heard of on the local network (none shown while none is
+  // heard of), one a name, and a click on one gives its address; without an Avahi daemon
+  // nothing is heard of and nothing shows.
+  void tablesHeardOfAreListedInTheJoinDialog() {
+    quint16 port = 0;
+    QString code;
+    STEP(hostTable(port, code));
+    menuItem(*guest_, "joinTable")->trigger();
+    QWidget* d = nullptr;
+    QTRY_VERIFY((d = openDialog(guest_.get(), "joinDialog")) != nullptr);
+    auto* finder = d->findChild<ui::TableFinder*>(QStringLiteral("tableFinder"));
+    auto* nearby = d->findChild<QListWidget*>(QStringLiteral("nearby"));
+    auto* address = d->findChild<QLineEdit*>(QStringLiteral("address"));
+    QVERIFY(finder != nullptr && nearby != nullptr);
+    auto line = [&nearby](const QString& name) -> QListWidgetItem* {
+      for (int i = 0; i < nearby->count(); ++i)
+        if (nearby->item(i)->text().startsWith(name + QLatin1Char(' '))) return nearby->item(i);
+      return nullptr;
+    };
+    // The line of the table hosted here, known by its port (its name may be another table's
+    // on this network, and then changes).
+    auto ours = [&nearby, port]() -> QListWidgetItem* {
+      for (int i = 0; i < nearby->count(); ++i)
+        if (nearby->item(i)->text().endsWith(QStringLiteral(":%1)").arg(port)))
+          return nearby->item(i);
+      return nullptr;
+    };
+    const QString announced = host_->hosted()->announcedAs();
+    if (!finder->running() || announced.isEmpty()) {
+      // No daemon: nothing is announced, nothing is heard of.
+      QVERIFY(announced.isEmpty());
+      QTest::qWait(50);
+      QVERIFY(!nearby->isVisible());
+    } else {
+      // The table hosted here is heard of, and its address joins it.
+      QTRY_VERIFY_WITH_TIMEOUT(ours() != nullptr, 10000);
+      QVERIFY2(ours()->text().startsWith(QStringLiteral("Ostrel Zolba on ")),
+               qPrintable(ours()->text()));
+      QTest::mouseClick(nearby->viewport(), Qt::LeftButton, {},
+                        nearby->visualItemRect(ours()).center());
+      QVERIFY2(address->text().endsWith(QStringLiteral(":%1").arg(port)),
+               qPrintable(address->text()));
+      qInfo("heard of %s through Avahi", qPrintable(ours()->text()));
+      d->findChild<QLineEdit*>(QStringLiteral("code"))->setText(code);
+      STEP(click(d, "join"));
+      QTRY_VERIFY((joined_ = joinWindow()) != nullptr);
+      QTRY_VERIFY_WITH_TIMEOUT(host_->hosted()->joined(), 15000);
+      joined_->close();
+      menuItem(*guest_, "joinTable")->trigger();
+      QTRY_VERIFY((d = openDialog(guest_.get(), "joinDialog")) != nullptr);
+      finder = d->findChild<ui::TableFinder*>(QStringLiteral("tableFinder"));
+      nearby = d->findChild<QListWidget*>(QStringLiteral("nearby"));
+      address = d->findChild<QLineEdit*>(QStringLiteral("address"));
+      QTRY_VERIFY_WITH_TIMEOUT(ours() != nullptr, 10000);
+      // Hosting stopped: the table is heard of no more.
+      host_->stopHosting();
+      QTRY_VERIFY_WITH_TIMEOUT(ours() == nullptr, 10000);
+    }
+    const int before = nearby->count();
+    finder->found({QStringLiteral("Ostrel Zolba on north"), QStringLiteral("192.168.1.20"), 47119});
+    finder->found({QStringLiteral("Ostrel Zolba on south"), QStringLiteral("2001:db8::5"), 47119});
+    // Heard of again (another interface, or a new port): one line still.
+    finder->found({QStringLiteral("Ostrel Zolba on north"), QStringLiteral("192.168.1.20"), 47200});
+    QCOMPARE(nearby->count(), before + 2);
+    QVERIFY(nearby->isVisible());
+    QVERIFY(line(QStringLiteral("Ostrel Zolba on north")) != nullptr);
+    QTest::mouseClick(
+        nearby->viewport(), Qt::LeftButton, {},
+        nearby->visualItemRect(line(QStringLiteral("Ostrel Zolba on north"))).center());
+    QCOMPARE(address->text(), QStringLiteral("192.168.1.20:47200"));
+    QTest::mouseClick(
+        nearby->viewport(), Qt::LeftButton, {},
+        nearby->visualItemRect(line(QStringLiteral("Ostrel Zolba on south"))).center());
+    QCOMPARE(address->text(), QStringLiteral("[2001:db8::5]:47119"));
+    const auto parsed = zolba::net::parseAddress(address->text().toStdString());
+    QVERIFY(parsed && parsed->host == "2001:db8::5" && parsed->port == 47119);
+    finder->gone(QStringLiteral("Ostrel Zolba on north"));
+    QCOMPARE(nearby->count(), before + 1);
+    QVERIFY(line(QStringLiteral("Ostrel Zolba on north")) == nullptr);
+    finder->gone(QStringLiteral("Ostrel Zolba on south"));
+    QCOMPARE(nearby->count(), before);
+    if (before == 0) QVERIFY(!nearby->isVisible());
+  }
+
+  // One who joins in the middle of a hand sees at once the table the host shows; a new zoom at
+  // the host lays the joining window's table out with it; one who comes back with the same code
+  // sees the whole table again.
+  void aJoinerMidHandSeesTheWholeTable() {
+    quint16 port = 0;
+    QString code;
+    STEP(hostTable(port, code));
+    host_->game().setPauseMs(30);
+    host_->action(p::kCmdDeal)->trigger();
+    QVERIFY(playAtHostUntilCards(12));
+    STEP(joinTable(port, code));
+    STEP(showsTheHostsTable());
+
+    // Zoomed out at the host between two clicks: its table is larger and laid out anew.
+    const QSize before = host_->table()->tableSize();
+    host_->stepZoom(-1);
+    QTRY_VERIFY(host_->table()->tableSize() != before);
+    // The joining window's cards glide to their new places, as the host's do.
+    bool glided = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(glided = joined_->table()->inMotion()) && waited.elapsed() < 5000) QTest::qWait(1);
+    QVERIFY2(glided, "the joining window's cards jumped to their new places");
+    QVERIFY(!host_->game().table().gameOver);
+    STEP(showsTheHostsTable());
+
+    // Gone and back, in the same hand.
+    joined_->close();
+    QTRY_VERIFY(joinWindow() == nullptr);
+    QTRY_VERIFY(!host_->hosted()->joined());
+    const int lying = static_cast<int>(cardPlaces(host_->table()->items()).size());
+    QVERIFY(playAtHostUntilCards(lying + 1));
+    STEP(joinTable(port, code));
+    STEP(showsTheHostsTable());
+  }
+
   void seatFourIsAskedOnlyInTheJoiningWindow() {
     quint16 port = 0;
     QString code;
     STEP(hostTable(port, code));
     STEP(joinTable(port, code));
-    host_->game().table.pauseMs = 30;
+    host_->game().setPauseMs(30);
     host_->action(p::kCmdDeal)->trigger();
 
     QWidget* theirs = playUntilSeatFourBets();
@@ -255,14 +516,6 @@ class TwoTablesTest : public QObject {
     }
     QCOMPARE(names, 6);
     // Every card lies where it lies at the host, in the same order from the bottom up.
-    auto cardPlaces = [](const std::vector<p::TableItem>& all) {
-      QList<QRect> out;
-      for (const auto& item : all) {
-        if (item.kind == p::TableItem::Card)
-          out << QRect(item.rect.x, item.rect.y, item.rect.width, item.rect.height);
-      }
-      return out;
-    };
     QCOMPARE(cardPlaces(items), cardPlaces(host_->table()->items()));
     for (const auto id : {p::Panel::Points, p::Panel::Bets, p::Panel::Bank, p::Panel::Pot}) {
       ui::PanelWidget* mine = joined_->panels()->panel(id);
@@ -335,7 +588,7 @@ class TwoTablesTest : public QObject {
     QVERIFY(!host_->inTurn());
     QVERIFY(host_->hosted() == nullptr);
     QVERIFY(game.playedByPerson(4));
-    QVERIFY(game.os.cards == host_->table());
+    QVERIFY(game.services().cards == host_->table());
     QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
     auto* ended = joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox"));
     QVERIFY2(ended->text().contains(QStringLiteral("ended")), qPrintable(ended->text()));

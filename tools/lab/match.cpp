@@ -34,25 +34,27 @@ class HandWatcher final : public GameEvents {
   explicit HandWatcher(const Game& game) : game_(game) {}
   void dealt(std::uint32_t) override {
     for (SeatNo s = 1; s <= kSeats; ++s) {
-      bankAtDeal[at(s)] = game_.seat(s).bank;
-      won[at(s)] = 0;
-      lowWin[at(s)] = highWin[at(s)] = split[at(s)] = bust[at(s)] = drop[at(s)] = false;
+      bankAtDeal[seatIndex(s)] = game_.seat(s).bank;
+      won[seatIndex(s)] = 0;
+      lowWin[seatIndex(s)] = highWin[seatIndex(s)] = split[seatIndex(s)] = bust[seatIndex(s)] =
+          drop[seatIndex(s)] = false;
     }
   }
   void droppedOut(SeatNo s, DropCause cause) override {
-    if (cause == DropCause::Bust) bust[at(s)] = true;
-    if (cause == DropCause::Drop || cause == DropCause::Fold) drop[at(s)] = true;
+    if (cause == DropCause::Bust) bust[seatIndex(s)] = true;
+    if (cause == DropCause::Drop || cause == DropCause::Fold) drop[seatIndex(s)] = true;
   }
   void showdownPaid(const ShowdownResult& r) override {
     // The banks now hold the pay-out and are not yet reset for a new dealing round.
-    for (SeatNo s = 1; s <= kSeats; ++s) won[at(s)] = game_.seat(s).bank - bankAtDeal[at(s)];
+    for (SeatNo s = 1; s <= kSeats; ++s)
+      won[seatIndex(s)] = game_.seat(s).bank - bankAtDeal[seatIndex(s)];
     for (const SeatNo s : r.lowWinners) {
-      lowWin[at(s)] = true;
-      split[at(s)] = r.lowWinners.size() > 1;
+      lowWin[seatIndex(s)] = true;
+      split[seatIndex(s)] = r.lowWinners.size() > 1;
     }
     for (const SeatNo s : r.highWinners) {
-      highWin[at(s)] = true;
-      split[at(s)] = split[at(s)] || r.highWinners.size() > 1;
+      highWin[seatIndex(s)] = true;
+      split[seatIndex(s)] = split[seatIndex(s)] || r.highWinners.size() > 1;
     }
   }
 
@@ -83,14 +85,11 @@ class LabTable {
       game_.seat(s).name = std::string(1, static_cast<char>('0' + s));
       game_.seat(s).bank = kStartingBank;
     }
-    game_.layout.screenWidth = os_.screen.width;
-    game_.layout.screenHeight = os_.screen.height;
-    game_.layout.textHeight = os_.screen.textHeight;
-    game_.layout.computePileAnchor();
-    game_.table.soundOn = false;  // no sound device: the game would turn them off at once
-    game_.table.pauseMs = pauseMs;
-    game_.winners.recordsRounds = false;
-    game_.shuffleBook = book;
+    game_.takeTableSize();
+    game_.setSoundOn(false);  // no sound device: the game would turn them off at once
+    game_.setPauseMs(pauseMs);
+    game_.recordRounds(false);
+    game_.useShuffleBook(book);
     game_.watch(&watcher_);
   }
 
@@ -118,17 +117,17 @@ class LabTable {
         const SeatNo s = i + 1;
         const auto t = static_cast<std::size_t>(tableIn(i, r));
         TableSums& ts = sums[t];
-        const Chips won = watcher_.won[at(s)];
+        const Chips won = watcher_.won[seatIndex(s)];
         dealChips_[t] += won;
         ts.seatHands += 1;
-        ts.lowWins += watcher_.lowWin[at(s)];
-        ts.highWins += watcher_.highWin[at(s)];
-        ts.splitWins += watcher_.split[at(s)];
-        ts.busts += watcher_.bust[at(s)];
-        ts.drops += watcher_.drop[at(s)];
+        ts.lowWins += watcher_.lowWin[seatIndex(s)];
+        ts.highWins += watcher_.highWin[seatIndex(s)];
+        ts.splitWins += watcher_.split[seatIndex(s)];
+        ts.busts += watcher_.bust[seatIndex(s)];
+        ts.drops += watcher_.drop[seatIndex(s)];
         ts.handsBySeat[static_cast<std::size_t>(i)] += 1;
         ts.winsBySeat[static_cast<std::size_t>(i)] +=
-            watcher_.lowWin[at(s)] || watcher_.highWin[at(s)];
+            watcher_.lowWin[seatIndex(s)] || watcher_.highWin[seatIndex(s)];
         ts.chipsBySeat[static_cast<std::size_t>(i)] += won;
         ts.chipsSqBySeat[static_cast<std::size_t>(i)] += won * won;
       }
@@ -147,10 +146,10 @@ class LabTable {
   void playHand(const DealStart& start) {
     // Every rotation of a deal starts from the same clock and dealer, so the same shuffle.
     os_.now = start.clockMs;
-    game_.table.dealer = start.dealer;
+    game_.setDealer(start.dealer);
     for (SeatNo s = 1; s <= kSeats; ++s) game_.seat(s).bank = kStartingBank;
     platform::runNow(game_.startNewDeal());
-    while (!game_.table.gameOver) platform::runNow(game_.onPileClick());
+    while (!game_.table().gameOver) platform::runNow(game_.onPileClick());
   }
 
   platform::Headless os_;

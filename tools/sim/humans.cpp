@@ -81,7 +81,7 @@ CardAnswer Humans::answerCard(const CardQuestion& q) {
         throw ScriptError(where(name_, a->line) + "a bet answer given to the card dialog");
     }
   }
-  const SeatState& s = table_->seats[at(q.seat)];
+  const SeatState& s = table_->seats[seatIndex(q.seat)];
   answer.take = s.totalPoints <= static_cast<Points>(s.target) - 4.5f;
   return answer;
 }

@@ -116,7 +116,7 @@ Options parseOptions(int argc, char** argv) {
     } else if (name == "--computer-seats") {
       if (value == "1" || value == "4" || value == "1,4" || value == "4,1") {
         for (const char c : value) {
-          if (c != ',') o.byComputer[at(c - '0')] = true;
+          if (c != ',') o.byComputer[seatIndex(c - '0')] = true;
         }
       } else {
         usage("--computer-seats takes 1, 4 or 1,4: " + value);
@@ -133,7 +133,8 @@ Options parseOptions(int argc, char** argv) {
     }
   }
   if (o.remoteSeat != !o.remote.listen.empty()) usage("--remote-seat 4 and --listen go together");
-  if (o.remoteSeat && o.byComputer[at(4)]) usage("seat 4 is either remote or the computer's");
+  if (o.remoteSeat && o.byComputer[seatIndex(4)])
+    usage("seat 4 is either remote or the computer's");
   if (!o.remote.join.empty() && o.remoteSeat) usage("--join plays seat 4 of another host");
   return o;
 }
@@ -224,10 +225,10 @@ int run(const Options& o) {
   }
   Game game(remote ? remote->services() : os.services());
   // Hundreds of rounds a second each replace winners.hst whole; it reaches the disk at the end.
-  game.winners.syncEachRound = false;
-  humans.lookAt(&game.table);
+  game.syncWinnersEachRound(false);
+  humans.lookAt(&game.table());
   for (const SeatNo s : {1, 4}) {
-    if (o.byComputer[at(s)]) {
+    if (o.byComputer[seatIndex(s)]) {
       game.setPlayedByComputer(s, true);
     } else {
       game.setInput(s, &humans);
@@ -262,8 +263,8 @@ int run(const Options& o) {
         if (remote) remote->awaitJoiner(stopSignal);
         game.onMenuCommand(platform::kCmdDeal);
         if (remote) remote->drive(game);
-        while (!game.table.gameOver) {
-          game.onLeftButtonDown(game.layout.pileX, game.layout.pileY);
+        while (!game.table().gameOver) {
+          game.onLeftButtonDown(game.layout().pileX, game.layout().pileY);
           if (remote) remote->drive(game);
         }
       }
@@ -286,7 +287,7 @@ int run(const Options& o) {
       traceError = errno != 0 ? errno : EIO;
     }
   }
-  const bool historySynced = syncWinners(game.winners);
+  const bool historySynced = game.flushWinners();
   const bool statisticsFailed =
       !statisticsPath.empty() && !saveStatistics(statistics, statisticsPath);
   if (statisticsFailed) {

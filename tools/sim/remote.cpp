@@ -63,7 +63,7 @@ bool remoteOption(const std::string& name, const std::string& value, RemoteOptio
 }
 
 RemoteHost::RemoteHost(const RemoteOptions& o, const platform::Services& inner)
-    : options_(o), view_(inner, [this](const net::Message& m) {
+    : options_(o), inner_(inner), view_(inner, [this](const net::Message& m) {
         if (link_) link_->send(m);
       }) {
   if (!o.capture.empty()) {
@@ -90,10 +90,16 @@ RemoteHost::~RemoteHost() {
 }
 
 void RemoteHost::seat(Game& game, EventFanOut& watchers) {
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer(), game.table);
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer(), game.table());
   remote_->onChange = [&game](const std::string& text) {
     std::fprintf(stderr, "zolba-sim: %s\n", text.c_str());
     game.showStatus(text);
+  };
+  // Joined (or back) at any time: the table as it stands now, the hand under way with it.
+  link_->onJoined = [this, &game] {
+    remote_->joined();
+    if (const auto* table = dynamic_cast<const platform::CardTable*>(inner_.cards))
+      view_.sendWhole(*table, game.layout().screenWidth, game.layout().screenHeight);
   };
   game.setInput(4, remote_.get());
   view_.look(&game);
@@ -143,8 +149,8 @@ int runJoiner(const RemoteOptions& o, Humans& humans) {
       reply.flag = a.kind == BetAnswer::Kind::Fold;
       reply.text = a.entry;
     } else if (m.kind == net::Kind::Card) {
-      mine.seats[at(m.seat)].totalPoints = static_cast<Points>(m.points);
-      mine.seats[at(m.seat)].target = m.target;
+      mine.seats[seatIndex(m.seat)].totalPoints = static_cast<Points>(m.points);
+      mine.seats[seatIndex(m.seat)].target = m.target;
       CardQuestion q;
       q.seat = m.seat;
       q.name = m.name;

@@ -14,6 +14,7 @@
 #include "net/link.h"
 #include "net/remote_seat.h"
 #include "net/seat_view.h"
+#include "platform/card_table.h"
 #include "watchers/event_fan_out.h"
 
 namespace zolba::sim {
@@ -57,6 +58,7 @@ class RemoteHost {
  private:
   RemoteOptions options_;
   std::FILE* capture_ = nullptr;
+  platform::Services inner_;
   std::unique_ptr<net::HostLink> link_;
   net::SeatView view_;
   std::unique_ptr<net::RemoteSeat> remote_;

@@ -19,12 +19,12 @@ void Watcher::historyWritten(bool whole) {
 }
 
 void Watcher::dealt(std::uint32_t seededFromMs) {
-  for (SeatNo s = 1; s <= kSeats; ++s) bankAtDeal_[at(s)] = game_.seat(s).bank;
+  for (SeatNo s = 1; s <= kSeats; ++s) bankAtDeal_[seatIndex(s)] = game_.seat(s).bank;
   TraceWriter::dealt(seededFromMs);
 }
 
 void Watcher::droppedOut(SeatNo s, DropCause cause) {
-  auto& f = figures_[at(s)];
+  auto& f = figures_[seatIndex(s)];
   if (cause == DropCause::Bust) {
     ++f.busts;
   } else {
@@ -35,9 +35,9 @@ void Watcher::droppedOut(SeatNo s, DropCause cause) {
 
 void Watcher::showdownPaid(const ShowdownResult& result) {
   for (SeatNo s = 1; s <= kSeats; ++s)
-    figures_[at(s)].net += game_.seat(s).bank - bankAtDeal_[at(s)];
-  for (const SeatNo s : result.lowWinners) ++figures_[at(s)].lowWins;
-  for (const SeatNo s : result.highWinners) ++figures_[at(s)].highWins;
+    figures_[seatIndex(s)].net += game_.seat(s).bank - bankAtDeal_[seatIndex(s)];
+  for (const SeatNo s : result.lowWinners) ++figures_[seatIndex(s)].lowWins;
+  for (const SeatNo s : result.highWinners) ++figures_[seatIndex(s)].highWins;
   TraceWriter::showdownPaid(result);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of a table hosted in one window and joined from another, under a virtual X server
-# with openbox: OUT_FOLDER/host-dialog.png, host-waiting.png, join-bet.png, join-ended.png.
+# with openbox: OUT_FOLDER/host-dialog.png, join-dialog.png, host-waiting.png, join-bet.png,
+# join-again.png (seat 4 back in the middle of the hand), join-ended.png.
 #   tools/ui/two-tables-shots.sh OUT_FOLDER
 # ZOLBA_SHOTS_BIN picks the program (default: the one in build).
 set -euo pipefail

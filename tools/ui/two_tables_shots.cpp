@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
   QDialog* d = ui::openHostDialog(host);
   wait(300);
   d->findChild<QPushButton*>(QStringLiteral("host"))->click();
-  if (!host.hosted()) {
+  // The key is drawn on a worker thread: the window goes on meanwhile.
+  if (!waitFor([&] { return host.hosted() != nullptr; }, 10000)) {
     std::fprintf(stderr, "cannot host: %s\n",
                  qPrintable(d->findChild<QLabel*>(QStringLiteral("hostState"))->text()));
     return 1;
@@ -82,14 +84,30 @@ int main(int argc, char** argv) {
   const int port = host.hosted()->port();
   shot(d, "host-dialog");
   d->close();
+  wait(300);
+
+  // The Join dialog lists the tables heard of through Avahi (when its daemon runs): this one.
+  QDialog* j = ui::openJoinDialog(host, &sound);
+  if (!waitFor([&] { return j->findChild<QListWidget*>(QStringLiteral("nearby"))->count() > 0; },
+               5000))
+    std::fprintf(stderr, "no table heard of on the local network (no Avahi daemon?)\n");
+  shot(j, "join-dialog");
+  j->close();
+  wait(300);
 
   zolba::net::Address where{"127.0.0.1", static_cast<std::uint16_t>(port)};
-  auto* joined = new ui::JoinWindow(where, code.toStdString(), &sound);
+  std::string why;
+  const int connected = zolba::net::connectTo(where, why);
+  if (connected < 0) {
+    std::fprintf(stderr, "cannot join: %s\n", why.c_str());
+    return 1;
+  }
+  auto* joined = new ui::JoinWindow(connected, where, code.toStdString(), &sound);
   joined->setGeometry(120, 60, 1040, 700);
   joined->show();
   if (!waitFor([&] { return host.hosted()->joined(); }, 10000)) return 1;
 
-  host.game().table.pauseMs = 150;
+  host.game().setPauseMs(150);
   host.raise();
   host.activateWindow();
   host.action(zolba::platform::kCmdDeal)->trigger();
@@ -106,7 +124,7 @@ int main(int argc, char** argv) {
       if (edit->text() == QStringLiteral("0")) edit->setText(QStringLiteral("2"));
       bet->findChild<QPushButton*>(QStringLiteral("makeBet"))->click();
     } else if (!host.inTurn()) {
-      const auto& l = host.game().layout;
+      const auto& l = host.game().layout();
       host.table()->onLeftPress(l.pileX + 30, l.pileY + 40);
     }
     wait(100);
@@ -118,6 +136,33 @@ int main(int argc, char** argv) {
   shot(&host, "host-waiting");
   joined->showNormal();
   shot(joined, "join-bet");
+
+  // Seat 4 goes and comes back in the same hand: the joining window shows the whole table.
+  joined->close();
+  if (!waitFor([&] { return !host.hosted()->joined(); }, 10000)) return 1;
+  t.restart();
+  int steps = 0;
+  while (steps < 3 && t.elapsed() < 30000) {
+    for (QMessageBox* b : host.findChildren<QMessageBox*>())
+      if (b->isVisible()) b->button(QMessageBox::Ok)->click();
+    if (QWidget* bet = openDialog(&host, "betDialog")) {
+      bet->findChild<QPushButton*>(QStringLiteral("makeBet"))->click();
+    } else if (QWidget* card = openDialog(&host, "cardDialog")) {
+      card->findChild<QPushButton*>(QStringLiteral("no"))->click();
+    } else if (!host.inTurn()) {
+      const auto& l = host.game().layout();
+      host.table()->onLeftPress(l.pileX + 30, l.pileY + 40);
+      ++steps;
+    }
+    wait(100);
+  }
+  const int again = zolba::net::connectTo(where, why);
+  if (again < 0) return 1;
+  joined = new ui::JoinWindow(again, where, code.toStdString(), &sound);
+  joined->setGeometry(120, 60, 1040, 700);
+  joined->show();
+  if (!waitFor([&] { return host.hosted()->joined(); }, 10000)) return 1;
+  shot(joined, "join-again");
   host.stopHosting();
   wait(500);
   shot(joined, "join-ended");

@@ -1,0 +1,111 @@
+// What the game draws on the table, writes in the panels and says in the balloon.
+#include "game/presenter.h"
+
+namespace zolba {
+
+void TablePresenter::wipeTable() { services_.drawing->wipeTable(); }
+
+void TablePresenter::drawPile() {
+  services_.cards->paintBack(table_.cardBack, layout_.pileX - 2, layout_.pileY + 2);
+  services_.cards->paintBack(table_.cardBack, layout_.pileX, layout_.pileY);
+  services_.cards->paintBack(table_.cardBack, layout_.pileX + 2, layout_.pileY - 2);
+}
+
+void TablePresenter::drawInstructions() {
+  static const std::string above = "Click on pile with left button to";
+  static const std::string below = "start bets or start asking for cards.";
+  services_.drawing->drawText(layout_.pileX - 60, layout_.pileY - layout_.textHeight - 3, above);
+  services_.drawing->drawText(layout_.pileX - 60, layout_.pileY + 101, below);
+}
+
+void TablePresenter::drawNameLabel(SeatNo s) {
+  // Seat 4 writes its name below its cards, every other seat above them.
+  const std::size_t i = seatIndex(s);
+  const int x = layout_.homeX[i];
+  const int y = s == 4 ? layout_.homeY[i] + 101 : layout_.homeY[i] - layout_.textHeight - 2;
+  services_.drawing->drawSeatName(s, x, y, table_.seats[i].name, s == table_.dealer);
+}
+
+void TablePresenter::showHoleCards() {
+  for (const SeatNo s : kHoleOrder) {
+    const CardId card = table_.deck[static_cast<std::size_t>(holeCardPosition(s))];
+    services_.cards->setFaceUp(card, true);
+    services_.cards->repaint(card, layout_.homeX[seatIndex(s)], layout_.homeY[seatIndex(s)]);
+  }
+}
+
+void TablePresenter::writePoints(SeatNo s, const std::string& text) {
+  services_.panels->showPoints(s, text);
+}
+void TablePresenter::writeBet(SeatNo s) {
+  services_.panels->showBet(s, table_.seats[seatIndex(s)].bet);
+}
+void TablePresenter::writeBank(SeatNo s) {
+  services_.panels->showBank(s, table_.seats[seatIndex(s)].bank);
+}
+void TablePresenter::writePot() {
+  services_.panels->showPot(table_.pot);
+  if (services_.status != nullptr && status_.pot != table_.pot) {
+    status_.pot = table_.pot;
+    services_.status->showStatus(status_);
+  }
+}
+void TablePresenter::repaint(platform::Panel panel) { services_.panels->repaintPanel(panel); }
+void TablePresenter::setPointsCaption(const char* caption) {
+  services_.panels->setPointsCaption(caption);
+}
+
+void TablePresenter::showWords(const std::string& text, SeatNo speaker) {
+  // The status line follows the turn and the phase: a computer player's turn is told when it
+  // speaks, the next cycle when it is announced.
+  if (speaker == 0) {
+    showStatus(text);
+  } else {
+    showTurn(speaker, table_.cardCycleNext);
+  }
+  const platform::TableRect at =
+      speaker == 0 ? layout_.pileBalloon() : layout_.seatBalloon(speaker);
+  services_.balloon->showWords(text, speaker, at);
+}
+
+void TablePresenter::hideWords() { services_.balloon->hideBalloon(); }
+
+void TablePresenter::showStatus(const std::string& next) {
+  if (services_.status == nullptr) return;
+  status_.next = next;
+  sendStatus();
+}
+
+void TablePresenter::showTurn(SeatNo s, bool askedForCard) {
+  if (services_.status == nullptr) return;
+  status_.next = table_.seats[seatIndex(s)].name;
+  status_.next += askedForCard ? " is asked for a card" : " is betting";
+  sendStatus();
+}
+
+void TablePresenter::showNextStep(bool playingOn) {
+  if (services_.status == nullptr) return;
+  // The five things the pile can do next, each text made once.
+  static const std::string deal = "Deal a new game (F2)";
+  static const std::string steps[2][2] = {
+      {"Click the pile: betting cycle", "Click the pile: card cycle"},
+      {"Playing on: betting cycle", "Playing on: card cycle"}};
+  if (table_.gameOver) {
+    showStatus(deal);
+    return;
+  }
+  showStatus(steps[playingOn ? 1 : 0][table_.cardCycleNext ? 1 : 0]);
+}
+
+void TablePresenter::showDeciding(SeatNo s) {
+  if (services_.status != nullptr) services_.status->showDeciding(s);
+}
+
+void TablePresenter::sendStatus() {
+  status_.hand = table_.dealer;
+  status_.dealer = table_.seats[seatIndex(table_.dealer)].name;
+  status_.pot = table_.pot;
+  services_.status->showStatus(status_);
+}
+
+}  // namespace zolba
