@@ -31,6 +31,11 @@ void* loadModule() {
 
 }  // namespace
 
+DesktopSound::DesktopSound() {
+  restTimer_.setSingleShot(true);
+  restTimer_.callOnTimeout([this] { restLater(); });
+}
+
 DesktopSound::~DesktopSound() {
   if (sound_ != nullptr) close_(sound_);
   if (module_ != nullptr) ::dlclose(module_);
@@ -45,9 +50,12 @@ void DesktopSound::open() {
       reinterpret_cast<decltype(&zolba_open_sound)>(::dlsym(module_, "zolba_open_sound"));
   const auto closeSound =
       reinterpret_cast<decltype(&zolba_close_sound)>(::dlsym(module_, "zolba_close_sound"));
-  if (openSound != nullptr && closeSound != nullptr) sound_ = openSound();
+  const auto restSound =
+      reinterpret_cast<decltype(&zolba_rest_sound)>(::dlsym(module_, "zolba_rest_sound"));
+  if (openSound != nullptr && closeSound != nullptr && restSound != nullptr) sound_ = openSound();
   if (sound_ != nullptr) {
     close_ = closeSound;
+    rest_ = restSound;
     return;
   }
   // No device: the module and SDL go again. The sound server's client library stays: it is
@@ -56,20 +64,32 @@ void DesktopSound::open() {
   module_ = nullptr;
 }
 
+void DesktopSound::restLater() {
+  const std::int32_t ms = rest_(sound_);
+  if (ms > 0) restTimer_.start(ms);
+}
+
 bool DesktopSound::playWave(const std::string& file, bool synchronous, bool defaultAllowed) {
   open();
-  return sound_ != nullptr && sound_->playWave(file, synchronous, defaultAllowed);
+  if (sound_ == nullptr) return false;
+  const bool played = sound_->playWave(file, synchronous, defaultAllowed);
+  restLater();
+  return played;
 }
 
 std::int32_t DesktopSound::playTimed(const std::string& file, bool defaultAllowed) {
   open();
-  return sound_ != nullptr ? sound_->playTimed(file, defaultAllowed) : -1;
+  if (sound_ == nullptr) return -1;
+  const std::int32_t ms = sound_->playTimed(file, defaultAllowed);
+  restLater();
+  return ms;
 }
 
 void DesktopSound::messageBeep() {
   open();
   if (sound_ != nullptr) {
     sound_->messageBeep();
+    restLater();
   } else {
     QApplication::beep();
   }

@@ -2,6 +2,8 @@
 // and the window system's bell for the alert when there is no playback device.
 #pragma once
 
+#include <QTimer>
+#include <cstdint>
 #include <string>
 
 #include "platform/platform.h"
@@ -10,7 +12,7 @@ namespace zolba::ui {
 
 class DesktopSound final : public platform::Sound {
  public:
-  DesktopSound() = default;
+  DesktopSound();
   ~DesktopSound() override;
   DesktopSound(const DesktopSound&) = delete;
   DesktopSound& operator=(const DesktopSound&) = delete;
@@ -24,10 +26,13 @@ class DesktopSound final : public platform::Sound {
   void messageBeep() override;
 
  private:
+  void restLater();  // the playback device closed once the sound has been heard
   bool opened_ = false;
   void* module_ = nullptr;            // the loaded module while it has a device
   platform::Sound* sound_ = nullptr;  // made by the module, ended by it too
   void (*close_)(platform::Sound*) = nullptr;
+  std::int32_t (*rest_)(platform::Sound*) = nullptr;
+  QTimer restTimer_;  // runs only while a sound plays
 };
 
 }  // namespace zolba::ui

@@ -18,6 +18,9 @@ constexpr int kWantedChannels = 2;
 constexpr int kWantedBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 constexpr Uint32 kPollMs = 2;              // between looks at the queue while a sound plays
 constexpr Uint32 kStallGraceMs = 1000;     // the most a stalled device adds to a synchronous wait
+// How long the device stays open once the last sound has been heard: what the sound server
+// still holds is played out, and the next sound of a quick run (a deal's flips) finds it open.
+constexpr Uint32 kCloseAfterMs = 250;
 
 // Milliseconds of sound in a buffer of 16-bit frames.
 Uint32 lengthMs(std::size_t bytes, int frequency, int channels) {
@@ -78,7 +81,19 @@ SdlSound::SdlSound() {
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Ostrel Zolba");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   audioStarted_ = true;
+  // Opened once to learn the device's layout and make the ding in it, then closed until the
+  // first sound.
+  usable_ = openDevice();
+  if (usable_) closeDevice();
+}
 
+SdlSound::~SdlSound() {
+  closeDevice();
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSound::openDevice() {
+  if (device_ != 0) return true;
   SDL_AudioSpec wanted{};
   wanted.freq = kWantedFrequency;
   wanted.format = AUDIO_S16SYS;  // kept: SDL converts to the hardware's own format itself
@@ -90,29 +105,46 @@ SdlSound::SdlSound() {
       SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE |
                               SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
-  if (device == 0) return;
+  if (device == 0) return false;
   if (obtained.format != AUDIO_S16SYS || obtained.freq <= 0 || obtained.channels == 0) {
     SDL_CloseAudioDevice(device);
-    return;
+    return false;
   }
   device_ = device;
-  frequency_ = obtained.freq;
-  channels_ = obtained.channels;
   bufferBytes_ = obtained.size != 0
                      ? obtained.size
                      : static_cast<std::uint32_t>(obtained.samples) *
                            static_cast<std::uint32_t>(sizeof(Sint16)) * obtained.channels;
-  makeDing();
+  // The sounds are kept in the device's layout: a device that comes back in another one has
+  // them made again.
+  if (obtained.freq != frequency_ || obtained.channels != channels_) {
+    frequency_ = obtained.freq;
+    channels_ = obtained.channels;
+    waves_.clear();
+    makeDing();
+  }
   SDL_PauseAudioDevice(device_, 0);  // from now on the device plays whatever is queued
+  return true;
 }
 
-SdlSound::~SdlSound() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void SdlSound::closeDevice() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+}
+
+std::int32_t SdlSound::rest() {
+  if (device_ == 0) return 0;
+  const auto left = static_cast<std::int32_t>(quietAt_ - SDL_GetTicks());
+  // Counted in time, not from the queue: a device that stalls with sound still queued is closed
+  // all the same.
+  if (left > 0) return left;
+  closeDevice();
+  return 0;
 }
 
 bool SdlSound::playWave(const std::string& file, bool synchronous, bool defaultAllowed) {
-  if (device_ == 0) return false;
+  if (!usable_ || !openDevice()) return false;
   if (const Samples* wave = loadWave(file)) {
     play(*wave, synchronous);
     return true;
@@ -123,7 +155,7 @@ bool SdlSound::playWave(const std::string& file, bool synchronous, bool defaultA
 }
 
 std::int32_t SdlSound::playTimed(const std::string& file, bool defaultAllowed) {
-  if (device_ == 0) return -1;
+  if (!usable_ || !openDevice()) return -1;
   const Samples* wave = loadWave(file);
   if (wave == nullptr && !defaultAllowed) return -1;
   const Samples& samples = wave != nullptr ? *wave : ding_;
@@ -132,7 +164,7 @@ std::int32_t SdlSound::playTimed(const std::string& file, bool defaultAllowed) {
 }
 
 void SdlSound::messageBeep() {
-  if (device_ != 0) play(ding_, false);
+  if (usable_ && openDevice()) play(ding_, false);
 }
 
 const SdlSound::Samples* SdlSound::loadWave(const std::string& file) {
@@ -161,8 +193,12 @@ const SdlSound::Samples* SdlSound::loadWave(const std::string& file) {
 bool SdlSound::queue(const Samples& samples) {
   // A new sound cuts off the one still playing, as the game has always had it.
   SDL_ClearQueuedAudio(device_);
+  quietAt_ = SDL_GetTicks() + kCloseAfterMs;
   if (samples.empty()) return false;
-  return SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) == 0;
+  if (SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0)
+    return false;
+  quietAt_ += heardAfterMs(samples);
+  return true;
 }
 
 // The device takes the queue a buffer at a time and plays each buffer after taking it: the

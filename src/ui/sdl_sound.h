@@ -22,8 +22,12 @@ class SdlSound final : public zolba::platform::Sound {
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  // True when a playback device is open.
-  bool available() const { return device_ != 0; }
+  // True when a playback device was found. It is open only while a sound plays: an open device
+  // keeps SDL's audio thread waking at every buffer, even in silence. A sound opens it again.
+  bool available() const { return usable_; }
+  // Closes the device once the last sound has been heard. Gives 0 when it is closed, else the
+  // milliseconds until it may be, to ask again then.
+  std::int32_t rest();
 
   // A new sound cuts off whatever is playing. A file that cannot be read plays the alert ding
   // instead when defaultAllowed (and counts as played); without a device nothing plays.
@@ -38,6 +42,8 @@ class SdlSound final : public zolba::platform::Sound {
  private:
   using Samples = std::vector<std::uint8_t>;  // 16-bit samples in the device's layout
 
+  bool openDevice();  // true when open
+  void closeDevice();
   const Samples* loadWave(const std::string& file);  // decoded and converted once per name
   void play(const Samples& samples, bool synchronous);
   bool queue(const Samples& samples);
@@ -45,7 +51,9 @@ class SdlSound final : public zolba::platform::Sound {
   void makeDing();
 
   bool audioStarted_ = false;  // SDL's audio subsystem is ours to quit
-  std::uint32_t device_ = 0;   // SDL_AudioDeviceID, 0 when none
+  bool usable_ = false;        // a device was found at the start
+  std::uint32_t device_ = 0;   // SDL_AudioDeviceID, 0 while closed
+  std::uint32_t quietAt_ = 0;  // SDL's ticks when the last sound queued has been heard
   int frequency_ = 0;          // of the device, frames per second
   int channels_ = 0;
   std::uint32_t bufferBytes_ = 0;  // what the device takes from the queue at a time

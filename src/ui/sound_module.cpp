@@ -57,6 +57,10 @@ zolba::platform::Sound* zolba_open_sound() {
   return nullptr;
 }
 
+std::int32_t zolba_rest_sound(zolba::platform::Sound* sound) {
+  return static_cast<zolba::ui::SdlSound*>(sound)->rest();
+}
+
 void zolba_close_sound(zolba::platform::Sound* sound) {
   delete sound;
   endSdl();

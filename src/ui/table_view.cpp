@@ -179,6 +179,8 @@ void TableView::drawPicture(QPainter& p, QRect rect, const QImage& picture) cons
   const QPointF at = p.transform().map(QPointF(rect.topLeft()));
   p.save();
   p.resetTransform();
+  // One for one, smoothing has nothing to do; without it the picture is a straight copy.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QPointF snapped(std::round(at.x() * dpr) / dpr, std::round(at.y() * dpr) / dpr);
   p.drawImage(QRectF(snapped, QSizeF(picture.size()) / dpr), picture);
   p.restore();
@@ -226,10 +228,15 @@ void TableView::drawItem(QPainter& p, const platform::TableItem& item, qreal rat
 }
 
 void TableView::paintTable(QPainter& p, const QRegion& area, bool withItems) const {
-  const QRect w = area.boundingRect().intersected(rect());
-  if (w.isEmpty()) return;
+  // Each rectangle of the area under a clip of its own: inside a plain rectangle the felt and
+  // the card pictures go onto the window's image as straight copies, where a clip of several
+  // rectangles blends them row by row and hands the rows to the painter's helper threads.
+  for (const QRect& r : area.intersected(rect())) paintRect(p, r, withItems);
+}
+
+void TableView::paintRect(QPainter& p, QRect w, bool withItems) const {
   p.save();
-  p.setClipRegion(area.intersected(rect()));
+  p.setClipRect(w);
   // The felt covers the whole widget, so a table shown smaller than it has no edge.
   drawFeltImage(p);
   if (withItems) {

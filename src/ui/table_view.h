@@ -119,6 +119,7 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   // Paints the felt and everything that touches those widget pixels; p paints on the widget
   // or on an image of its size, in widget coordinates.
   void paintTable(QPainter& p, const QRegion& widgetArea, bool withItems = true) const;
+  void paintRect(QPainter& p, QRect widgetRect, bool withItems) const;
   QImage picture(bool withItems) const;
   void repaintWidget(const QRegion& widgetArea);
   void drawItem(QPainter& p, const platform::TableItem& item, qreal ratio) const;

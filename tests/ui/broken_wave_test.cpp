@@ -1,11 +1,13 @@
 // Wave files the player put in the game's folder that are no waves the game plays: they fail as
-// sounds, in the sound module and at the table, and the game goes on without them.
+// sounds, in the sound module and at the table, and the game goes on without them. And the
+// playback device, open only while a sound plays.
 #include <sys/resource.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -78,6 +80,18 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 using zolba::test::copyTree;
 
+// SDL's audio threads in this process: one while the playback device is open (named by the
+// thread itself, a moment after the device has opened; gone a moment after it has closed).
+int audioThreads() {
+  int n = 0;
+  for (const QString& task :
+       QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+    if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio")) ++n;
+  }
+  return n;
+}
+
 // The most memory a broken wave may cost: far below the gigabytes an unchecked 1 Hz wave takes.
 constexpr long kPeakGrowthKiB = 256 * 1024;
 
@@ -115,6 +129,33 @@ class BrokenWaveTest : public QObject {
       QVERIFY2(peakKiB() - before < kPeakGrowthKiB, b.what);
       QVERIFY2(sound.playWave("flip.wav", false, false), b.what);
     }
+  }
+
+  // Open, the device keeps SDL's audio thread waking in silence: it is closed once the last sound
+  // has been heard, never sooner, and every sound opens it again.
+  void playbackDeviceIsOpenOnlyWhileASoundPlays() {
+    ui::DesktopSound sound;
+    sound.open();
+    QVERIFY2(sound.available(), "no playback device (SDL_AUDIODRIVER=dummy gives one)");
+    QTRY_COMPARE(audioThreads(), 0);
+
+    QElapsedTimer since;
+    since.start();
+    const std::int32_t ms = sound.playTimed("shuffle.wav", false);
+    QVERIFY(ms >= 800);
+    QTRY_COMPARE(audioThreads(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 0, 5000);
+    QVERIFY(since.elapsed() >= ms);
+
+    QVERIFY(sound.playWave("flip.wav", false, false));
+    QTRY_COMPARE(audioThreads(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 0, 5000);
+    sound.messageBeep();
+    QTRY_COMPARE(audioThreads(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 0, 5000);
+    // A file that is not there plays nothing, and leaves no device open either.
+    QVERIFY(!sound.playWave("none.wav", false, false));
+    QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 0, 5000);
   }
 
   // At the table: a broken shuffle sound turns the sounds off at the deal, and the hand is
