@@ -35,24 +35,34 @@ hz=$(getconf CLK_TCK)
 win=$(xdotool search --onlyvisible --pid "$gpid" | head -n 1)
 xdotool windowactivate --sync "$win" >/dev/null 2>&1
 xdotool key F2
-g0=$(ticks "$gpid") x0=$(ticks "$xpid") start=$SECONDS boxes=0
+# A box is looked for only when the active window changes: xprop waits on the root window's
+# property and writes a line each time, so looking costs the X server nothing while the table
+# plays. (A look at every window once a second cost the X server more than the game itself.)
+xprop -root -spy _NET_ACTIVE_WINDOW >"$t/active" 2>/dev/null &
+sppid=$!
+trap 'kill $sppid $gpid $obpid $xpid 2>/dev/null; wait 2>/dev/null; rm -rf "$t"' EXIT
+g0=$(ticks "$gpid") x0=$(ticks "$xpid") start=$SECONDS boxes=0 seen=0
 while [ $((SECONDS - start)) -lt "$secs" ]; do
-  for name in 'Game Over - Here are the Winners' 'Dealing Round Completed'; do
-    box=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n 1)
-    if [ -n "$box" ]; then
+  sleep 0.25
+  lines=$(wc -l <"$t/active")
+  [ "$lines" -eq "$seen" ] && continue
+  seen=$lines
+  active=$(tail -n 1 "$t/active" | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+  [ -n "$active" ] || continue
+  name=$(xdotool getwindowname "$active" 2>/dev/null)
+  case "$name" in
+    'Game Over - Here are the Winners' | 'Dealing Round Completed')
       [ "$name" = 'Dealing Round Completed' ] || boxes=$((boxes + 1))
-      xdotool windowactivate --sync "$box" >/dev/null 2>&1
-      xdotool key Return
+      xdotool key --window "$active" Return 2>/dev/null || xdotool key Return
       sleep 0.5
-      if [ -z "$(xdotool search --onlyvisible --name '^Dealing Round Completed$' 2>/dev/null)" ]; then
+      # The next deal when no other box came up in the meantime.
+      now=$(tail -n 1 "$t/active" | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+      if [ -z "$now" ] || [ "$(xdotool getwindowname "$now" 2>/dev/null)" != 'Dealing Round Completed' ]; then
         xdotool windowactivate --sync "$win" >/dev/null 2>&1
         xdotool key F2
       fi
-    fi
-  done
-  # Looked for once a second: each look is a walk over the X server's windows, whose cost is
-  # the X server's and would stand in the figures.
-  sleep 1
+      ;;
+  esac
 done
 g1=$(ticks "$gpid") x1=$(ticks "$xpid") el=$((SECONDS - start))
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$gpid/status")
