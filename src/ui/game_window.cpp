@@ -434,9 +434,10 @@ void GameWindow::messageBox(const std::string& text, const std::string& caption,
   if (closed != nullptr) {
     asking(box);
     connect(box, &QMessageBox::finished, this, [this, closed] {
-      // The table is the active window again, not only the focus, so keys like F2 reach it.
-      focusMainWindow();
       answer(*closed, Done{});
+      // The table is the active window again, not only the focus, so keys like F2 reach it;
+      // unless the step went on into a dialog or a box, which keeps the keys.
+      if (QApplication::activeModalWidget() == nullptr) focusMainWindow();
     });
   } else {
     ++openBoxes_;
