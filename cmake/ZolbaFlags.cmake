@@ -1,6 +1,7 @@
 # The flags of our own code, as interface targets that each of our targets links (the libraries
-# we use are compiled without them): zolba_warnings, zolba_hardening and zolba_sanitize, all three
-# taken at once by zolba_own_code(TARGET). Included by the top folder's CMakeLists.txt.
+# we use are compiled without them): zolba_warnings, zolba_hardening, zolba_sanitize and
+# zolba_sections, all four taken at once by zolba_own_code(TARGET). Included by the top folder's
+# CMakeLists.txt.
 include_guard(GLOBAL)
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
@@ -61,8 +62,19 @@ if(ZOLBA_BUILD_FUZZ)
   target_link_options(zolba_sanitize INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# Every function and every piece of data in a section of its own, so that a program linked with
+# zolba_lean_program() leaves out of its file what nothing calls: the window's resident pages are
+# the ones its code lies in.
+add_library(zolba_sections INTERFACE)
+target_compile_options(zolba_sections INTERFACE -ffunction-sections -fdata-sections)
+
 function(zolba_own_code target)
-  target_link_libraries(${target} PRIVATE zolba_warnings zolba_hardening zolba_sanitize)
+  target_link_libraries(${target} PRIVATE zolba_warnings zolba_hardening zolba_sanitize
+    zolba_sections)
+endfunction()
+
+function(zolba_lean_program target)
+  target_link_options(${target} PRIVATE LINKER:--gc-sections)
 endfunction()
 
 # The compiler cache, when there is one: CI builds the same sources in every fresh clone.

@@ -1,5 +1,9 @@
 // The messages of a table played from two computers, their secrecy, and what seat 4 is shown.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -7,6 +11,7 @@
 
 #include "game/game.h"
 #include "game/table_setup.h"
+#include "net/link.h"
 #include "net/seal.h"
 #include "net/seat_view.h"
 #include "net/wire.h"
@@ -119,6 +124,45 @@ TEST(JoinCode, FreshCodesAreTypableAndRead) {
   EXPECT_EQ(normalJoinCode("oilxx-xxxxx"), "011XX-XXXXX");  // O and I, L read as digits
   for (const char* bad : {"", "7KQ2M-X9D4", "7KQ2M-X9D4BB", "7KQ2M-X9D4U", "7KQ2M_X9D4B"})
     EXPECT_FALSE(normalJoinCode(bad)) << bad;
+}
+
+TEST(Addresses, WrittenAsTheJoinDialogReadsThem) {
+  const struct {
+    Address where;
+    std::string text;
+  } cases[] = {
+      {{"192.168.1.7", 7311}, "192.168.1.7:7311"},
+      {{"table.local", 65535}, "table.local:65535"},
+      {{"::1", 0}, "[::1]:0"},
+      {{"2001:db8::42", 7311}, "[2001:db8::42]:7311"},
+      {{"fe80::1%eth0", 80}, "[fe80::1%eth0]:80"},  // with its interface
+      {{"::ffff:10.0.0.1", 1}, "[::ffff:10.0.0.1]:1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(addressText(c.where), c.text);
+    const auto back = parseAddress(c.text);
+    ASSERT_TRUE(back) << c.text;
+    EXPECT_EQ(back->host, c.where.host);
+    EXPECT_EQ(back->port, c.where.port);
+  }
+}
+
+TEST(Addresses, OwnAddressesAreThisComputersToListenOn) {
+  for (const std::string& a : ownAddresses()) {
+    in_addr ip{};
+    ASSERT_EQ(inet_pton(AF_INET, a.c_str(), &ip), 1) << a;
+    const std::uint32_t host = ntohl(ip.s_addr);
+    EXPECT_NE(host >> 24, 127u) << a;
+    EXPECT_NE(host >> 16, 0xa9feu) << a;
+    // Only an address of this computer can be bound.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr = ip;
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0) << a;
+    ::close(fd);
+  }
 }
 
 TEST(Seal, OnlyTheSameCodeOpensAndOnlyInOrder) {

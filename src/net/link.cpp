@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -161,6 +163,32 @@ std::optional<Address> parseAddress(const std::string& text) {
   }
   a.port = static_cast<std::uint16_t>(port);
   return a;
+}
+
+std::string addressText(const Address& a) {
+  // An IPv6 address may carry its interface after a '%' ("fe80::1%eth0").
+  const std::string bare = a.host.substr(0, a.host.find('%'));
+  in6_addr v6{};
+  const bool six = inet_pton(AF_INET6, bare.c_str(), &v6) == 1;
+  const std::string port = std::to_string(a.port);
+  return six ? "[" + a.host + "]:" + port : a.host + ":" + port;
+}
+
+std::vector<std::string> ownAddresses() {
+  std::vector<std::string> out;
+  ifaddrs* all = nullptr;
+  if (getifaddrs(&all) != 0) return out;
+  for (const ifaddrs* i = all; i != nullptr; i = i->ifa_next) {
+    if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET) continue;
+    if ((i->ifa_flags & IFF_UP) == 0) continue;
+    const in_addr a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
+    const std::uint32_t host = ntohl(a.s_addr);
+    if ((host >> 24) == 127 || (host >> 16) == 0xa9fe) continue;  // 127/8, 169.254/16
+    char text[INET_ADDRSTRLEN] = {};
+    if (inet_ntop(AF_INET, &a, text, sizeof text) != nullptr) out.emplace_back(text);
+  }
+  freeifaddrs(all);
+  return out;
 }
 
 // --- HostLink ---

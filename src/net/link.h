@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/seal.h"
 #include "net/wire.h"
@@ -57,6 +58,12 @@ struct Address {
   std::uint16_t port = 0;
 };
 std::optional<Address> parseAddress(const std::string& text);
+// The other way: "host:port", the host in brackets when it is an IPv6 address.
+std::string addressText(const Address& a);
+
+// This computer's IPv4 addresses on the interfaces that are up, as the joiner would type them
+// (loopback and link-local ones left out), in the order the system lists them.
+std::vector<std::string> ownAddresses();
 
 struct HostOptions {
   std::chrono::milliseconds stall{15000};      // a joined seat heard from nothing that long

@@ -1,9 +1,10 @@
 #include "ui/nearby_tables.h"
 
-#include <QHostAddress>
 #include <QMetaObject>
 #include <QSysInfo>
 #include <mutex>
+
+#include "net/link.h"
 
 #ifdef ZOLBA_AVAHI
 #include <avahi-client/client.h>
@@ -18,8 +19,7 @@
 namespace zolba::ui {
 
 QString NearbyTable::address() const {
-  const bool v6 = QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol;
-  return (v6 ? QStringLiteral("[%1]:%2") : QStringLiteral("%1:%2")).arg(host).arg(port);
+  return QString::fromStdString(net::addressText({host.toStdString(), port}));
 }
 
 QString tableNameHere() {

@@ -8,11 +8,9 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QFutureWatcher>
-#include <QHostAddress>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QNetworkInterface>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -584,10 +582,7 @@ struct Connection {
 
 QString addresses() {
   QStringList out;
-  for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
-    if (a.isLoopback() || a.isLinkLocal()) continue;
-    if (a.protocol() == QAbstractSocket::IPv4Protocol) out << a.toString();
-  }
+  for (const std::string& a : net::ownAddresses()) out << QString::fromStdString(a);
   return out.isEmpty() ? QStringLiteral("(no network address found)")
                        : out.join(QStringLiteral(", "));
 }
