@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "game/points.h"
+#include "game/seed_mix.h"
 #include "game/table_setup.h"
 #include "platform/headless.h"
 
@@ -13,19 +14,12 @@ namespace zolba {
 
 namespace {
 
-std::uint64_t mix(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
-
 // The samples' generator: a stream of its own, never the game's.
 struct Stream {
   std::uint64_t state = 0;
   std::uint64_t next() {
     state += 0x9E3779B97F4A7C15ULL;
-    return mix(state);
+    return seedMix(state);
   }
   std::uint32_t below(std::uint32_t n) {
     return static_cast<std::uint32_t>(((next() >> 32) * n) >> 32);
@@ -44,8 +38,8 @@ class StreamChance final : public Chance {
 // Everything the seat has seen, and nothing else (not the pile's counts, which the game's own
 // players are given: with the cards shown they would tell the others' hole cards apart).
 std::uint64_t sightKey(const TableSight& s, std::uint64_t seed, int kind) {
-  std::uint64_t h = mix(seed ^ static_cast<std::uint64_t>(kind));
-  const auto add = [&h](std::int64_t v) { h = mix(h ^ static_cast<std::uint64_t>(v)); };
+  std::uint64_t h = seedMix(seed ^ static_cast<std::uint64_t>(kind));
+  const auto add = [&h](std::int64_t v) { h = seedMix(h ^ static_cast<std::uint64_t>(v)); };
   add(s.self);
   add(s.dealer);
   add(s.pot);

@@ -148,12 +148,7 @@ class TableMannersTest : public QObject {
  private Q_SLOTS:
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/share")));
-    qputenv("XDG_DATA_DIRS", QByteArray(ZOLBA_TEST_DECKS));
-    zolba::test::copyTree(QStringLiteral(ZOLBA_DATA_DIR), dir_->path());
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    QVERIFY(zolba::test::playInOwnFolder(*dir_, QStringLiteral(ZOLBA_DATA_DIR), ZOLBA_TEST_DECKS));
     ui::Preferences().setValue(QStringLiteral("play/askBeforeThrowingHand"), false);
     sound_ = std::make_unique<ui::DesktopSound>();
     window_ = std::make_unique<ui::GameWindow>(sound_.get());

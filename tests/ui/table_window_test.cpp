@@ -71,7 +71,6 @@ ui::GameWindow* windowUnderTest = nullptr;
 zolba::Game& game() { return windowUnderTest->game(); }
 ui::CardImages& pictures() { return windowUnderTest->pictures(); }
 
-using zolba::test::copyTree;
 
 // Calls back whenever the watched widget is painted: a paint is the moment at which what a player
 // sees can be looked at.
@@ -374,14 +373,9 @@ class TableWindowTest : public QObject {
 
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
     // The preferences and the installed card decks are the test's own: the decks of the test
     // folder only, and preferences that start empty.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/share")));
-    qputenv("XDG_DATA_DIRS", QByteArray(ZOLBA_TEST_DECKS));
-    copyTree(QStringLiteral(ZOLBA_DATA_DIR), dir_->path());
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    QVERIFY(zolba::test::playInOwnFolder(*dir_, QStringLiteral(ZOLBA_DATA_DIR), ZOLBA_TEST_DECKS));
     sound_ = std::make_unique<ui::DesktopSound>();
     STEP(startWindow());
     QCOMPARE(table()->surface().devicePixelRatio(), 1.0);

@@ -227,11 +227,7 @@ class TwoTablesTest : public QObject {
  private Q_SLOTS:
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/share")));
-    zolba::test::copyTree(QStringLiteral(ZOLBA_DATA_DIR), dir_->path());
-    QVERIFY(QDir::setCurrent(dir_->path()));
+    QVERIFY(zolba::test::playInOwnFolder(*dir_, QStringLiteral(ZOLBA_DATA_DIR)));
     sound_ = std::make_unique<ui::DesktopSound>();
     STEP(startWindow(host_, sound_.get()));
     STEP(startWindow(guest_, sound_.get()));

@@ -10,20 +10,13 @@
 
 #include "game/expert.h"
 #include "game/game.h"
+#include "game/seed_mix.h"
 #include "lab.h"
 #include "platform/headless.h"
 
 namespace zolba::lab {
 
 namespace {
-
-std::uint64_t mix(std::uint64_t x) {
-  // splitmix64's finaliser: every bit of the input moves every bit of the output.
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
 
 // Deals are handed out in blocks of this many; a block's sums are the same whoever plays it.
 constexpr std::uint64_t kBlockDeals = 64;
@@ -210,11 +203,11 @@ void drawProgress(std::uint64_t done, std::uint64_t total, double seconds, int h
 DealStart dealStart(std::uint64_t seed, std::uint64_t deal) {
   // Each run of 65,536 deals walks through every seconds count once, in an order of its own.
   const std::uint64_t group = deal / kDistinctDecks;
-  const std::uint64_t g = mix(seed * 0x2545F4914F6CDD1DULL ^ mix(group));
+  const std::uint64_t g = seedMix(seed * 0x2545F4914F6CDD1DULL ^ seedMix(group));
   const std::uint64_t step = (g & 0xFFFFu) | 1u;  // odd, so every count comes once
   const std::uint64_t shift = (g >> 16) & 0xFFFFu;
   const std::uint64_t second = (step * (deal % kDistinctDecks) + shift) % kDistinctDecks;
-  const std::uint64_t h = mix(g ^ mix(deal));
+  const std::uint64_t h = seedMix(g ^ seedMix(deal));
   DealStart d;
   d.clockMs = static_cast<std::uint32_t>(second * 1000u + h % 1000u);
   d.dealer = static_cast<SeatNo>((h >> 20) % kSeats + 1);
