@@ -6,9 +6,9 @@
 # Usage: selfplay.sh ZOLBA_BINARY DATA_DIR SECONDS DISPLAY_NUMBER [WIDTHxHEIGHT]
 set -u
 bin=$1 data=$2 secs=$3 dn=$4 size=${5:-1280x800}
-gpid= obpid= xpid=
+gpid= obpid= xpid= sppid=
 t=$(mktemp -d)
-trap 'kill $gpid $obpid $xpid 2>/dev/null; wait 2>/dev/null; rm -rf "$t"' EXIT
+trap 'kill $sppid $gpid $obpid $xpid 2>/dev/null; wait 2>/dev/null; rm -rf "$t"' EXIT
 cp -r "$data" "$t/g"
 mkdir -p "$t/home/.config/ostrel-zolba" "$t/rt"
 chmod 700 "$t/rt"
@@ -40,14 +40,14 @@ xdotool key F2
 # plays. (A look at every window once a second cost the X server more than the game itself.)
 xprop -root -spy _NET_ACTIVE_WINDOW >"$t/active" 2>/dev/null &
 sppid=$!
-trap 'kill $sppid $gpid $obpid $xpid 2>/dev/null; wait 2>/dev/null; rm -rf "$t"' EXIT
+active_window() { tail -n 1 "$t/active" | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
 g0=$(ticks "$gpid") x0=$(ticks "$xpid") start=$SECONDS boxes=0 seen=0
 while [ $((SECONDS - start)) -lt "$secs" ]; do
   sleep 0.25
   lines=$(wc -l <"$t/active")
   [ "$lines" -eq "$seen" ] && continue
   seen=$lines
-  active=$(tail -n 1 "$t/active" | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+  active=$(active_window)
   [ -n "$active" ] || continue
   name=$(xdotool getwindowname "$active" 2>/dev/null)
   case "$name" in
@@ -56,7 +56,7 @@ while [ $((SECONDS - start)) -lt "$secs" ]; do
       xdotool key --window "$active" Return 2>/dev/null || xdotool key Return
       sleep 0.5
       # The next deal when no other box came up in the meantime.
-      now=$(tail -n 1 "$t/active" | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+      now=$(active_window)
       if [ -z "$now" ] || [ "$(xdotool getwindowname "$now" 2>/dev/null)" != 'Dealing Round Completed' ]; then
         xdotool windowactivate --sync "$win" >/dev/null 2>&1
         xdotool key F2
