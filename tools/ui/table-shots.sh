@@ -13,32 +13,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tools/ui/table-server.sh"
 find_zolba build build-ui build-release
 export SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=$scale
-game=$(mktemp -d)
-cp -r "$root/data/." "$game/"
-display=:$((110 + RANDOM % 50))
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-pid=
-wm=
-trap 'kill $pid $wm 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$game"' EXIT
-export DISPLAY=$display XDG_RUNTIME_DIR=$game ZOLBA_GAME_DIR=$game XDG_CONFIG_HOME=$game/config
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
-mkdir -p "$game/config/ostrel-zolba"
-printf '[cards]\ndeck=%s\n' "$deck" >"$game/config/ostrel-zolba/ostrel-zolba.conf"
-cd "$game"
-"$bin" 2>"$game/err.txt" &
-pid=$!
-title='^Ostrel \(Zolba\) Card Game$'
-xdotool search --sync --onlyvisible --name "$title" >/dev/null
-sleep 1
-xdotool key F2
-xdotool search --sync --onlyvisible --name '^Hi There$' >/dev/null
-sleep 0.3
-xdotool key Return
-sleep 0.5
+start_table_server 110 "$size"
+deal_under_window_manager "$deck"
 # A betting cycle, each person betting 2, then a card cycle in which the people take a card.
 xdotool search --onlyvisible --name "$title" windowactivate --sync >/dev/null 2>&1 || true
 xdotool key space
