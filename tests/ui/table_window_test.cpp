@@ -71,7 +71,6 @@ ui::GameWindow* windowUnderTest = nullptr;
 zolba::Game& game() { return windowUnderTest->game(); }
 ui::CardImages& pictures() { return windowUnderTest->pictures(); }
 
-
 // Calls back whenever the watched widget is painted: a paint is the moment at which what a player
 // sees can be looked at.
 class PaintSpy : public QObject {
