@@ -670,7 +670,9 @@ class TableWindowTest : public QObject {
       };
       if (byKey) {
         m->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m));
+        // The dialog itself, not only its window: a dialog counts as active as soon as the table
+        // it belongs to is, and the key would reach the table's window.
+        QTRY_VERIFY(QApplication::activeWindow() == m);
         QTest::keyClick(m->focusWidget() ? m->focusWidget() : m, Qt::Key_H, Qt::AltModifier);
         // A button's shortcut clicks it as the mouse would, a moment later.
         QTRY_VERIFY(shown());
