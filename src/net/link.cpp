@@ -195,7 +195,7 @@ std::vector<std::string> ownAddresses() {
 
 namespace {
 TableSecret secretOf(const std::string& code) {
-  if (!startSecrecy()) throw std::runtime_error("the secrecy library cannot start");
+  if (!startSecrecy()) throw std::runtime_error(sodiumProblem());
   const auto secret = drawTableSecret(code);
   if (!secret) throw std::runtime_error("not enough memory to derive the table's key");
   return *secret;
@@ -207,7 +207,7 @@ HostLink::HostLink(const Address& where, const std::string& code, HostOptions op
 
 HostLink::HostLink(const Address& where, const TableSecret& secret, HostOptions options)
     : options_(options), salt_(secret.salt), key_(secret.key) {
-  if (!startSecrecy()) throw std::runtime_error("the secrecy library cannot start");
+  if (!startSecrecy()) throw std::runtime_error(sodiumProblem());
   addrinfo* found = resolve(where, true);
   if (found == nullptr) throw std::runtime_error("cannot listen on " + where.host + ": unknown");
   std::string problem = "nothing to listen on";
@@ -449,7 +449,7 @@ int connectTo(const Address& where, std::string& why) {
 JoinLink::JoinLink(const Address& where, const std::string& code, std::FILE* capture)
     : code_(code) {
   if (!startSecrecy()) {
-    fail(State::Broken, "the secrecy library cannot start");
+    fail(State::Broken, sodiumProblem());
     return;
   }
   std::string why;
@@ -465,7 +465,7 @@ JoinLink::JoinLink(const Address& where, const std::string& code, std::FILE* cap
 JoinLink::JoinLink(int connected, const std::string& code, std::FILE* capture) : code_(code) {
   if (!startSecrecy()) {
     if (connected >= 0) ::close(connected);
-    fail(State::Broken, "the secrecy library cannot start");
+    fail(State::Broken, sodiumProblem());
     return;
   }
   if (connected < 0) {

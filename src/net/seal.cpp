@@ -19,12 +19,12 @@ int symbolValue(char c) {
 }
 }  // namespace
 
-bool startSecrecy() { return sodium_init() >= 0; }
+bool startSecrecy() { return sodiumCalls() != nullptr; }
 
 std::string newJoinCode() {
   // 64 random bits, of which the code keeps 50.
   std::uint64_t bits = 0;
-  randombytes_buf(&bits, sizeof bits);
+  sodium().randombytes_buf(&bits, sizeof bits);
   std::string code;
   for (std::size_t i = 0; i < kCodeSymbols; ++i) {
     if (i == kDashAfter) code += '-';
@@ -49,9 +49,9 @@ std::optional<std::string> normalJoinCode(std::string_view typed) {
 
 std::optional<Key> tableKey(const std::string& code, const Salt& salt) {
   Key key{};
-  if (crypto_pwhash(key.data(), key.size(), code.data(), code.size(), salt.data(),
-                    crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                    crypto_pwhash_ALG_ARGON2ID13) != 0) {
+  if (sodium().crypto_pwhash(key.data(), key.size(), code.data(), code.size(), salt.data(),
+                             crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                             crypto_pwhash_ALG_ARGON2ID13) != 0) {
     return std::nullopt;
   }
   return key;
@@ -68,12 +68,13 @@ std::optional<TableSecret> drawTableSecret(const std::string& code) {
 
 ConnectionKeys connectionKeys(const Key& table, const Nonce& nonce) {
   ConnectionKeys keys;
+  const SodiumCalls& s = sodium();
   const auto mix = [&](const char* way, Key& out) {
     crypto_generichash_state st;
-    crypto_generichash_init(&st, table.data(), table.size(), out.size());
-    crypto_generichash_update(&st, reinterpret_cast<const unsigned char*>(way), std::strlen(way));
-    crypto_generichash_update(&st, nonce.data(), nonce.size());
-    crypto_generichash_final(&st, out.data(), out.size());
+    s.crypto_generichash_init(&st, table.data(), table.size(), out.size());
+    s.crypto_generichash_update(&st, reinterpret_cast<const unsigned char*>(way), std::strlen(way));
+    s.crypto_generichash_update(&st, nonce.data(), nonce.size());
+    s.crypto_generichash_final(&st, out.data(), out.size());
   };
   mix("zolba table: host to joiner", keys.toJoiner);
   mix("zolba table: joiner to host", keys.toHost);
@@ -81,13 +82,13 @@ ConnectionKeys connectionKeys(const Key& table, const Nonce& nonce) {
 }
 
 Sealer::Sealer(const Key& key) {
-  crypto_secretstream_xchacha20poly1305_init_push(&state_, header_.data(), key.data());
+  sodium().crypto_secretstream_xchacha20poly1305_init_push(&state_, header_.data(), key.data());
 }
 
 std::vector<std::uint8_t> Sealer::seal(std::string_view text, bool last) {
   std::vector<std::uint8_t> out(text.size() + crypto_secretstream_xchacha20poly1305_ABYTES);
   unsigned long long length = 0;
-  crypto_secretstream_xchacha20poly1305_push(
+  sodium().crypto_secretstream_xchacha20poly1305_push(
       &state_, out.data(), &length, reinterpret_cast<const unsigned char*>(text.data()),
       text.size(), nullptr, 0,
       last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL
@@ -97,8 +98,8 @@ std::vector<std::uint8_t> Sealer::seal(std::string_view text, bool last) {
 }
 
 Opener::Opener(const Key& key, const StreamHeader& header) {
-  broken_ =
-      crypto_secretstream_xchacha20poly1305_init_pull(&state_, header.data(), key.data()) != 0;
+  broken_ = sodium().crypto_secretstream_xchacha20poly1305_init_pull(&state_, header.data(),
+                                                                     key.data()) != 0;
 }
 
 std::optional<std::string> Opener::open(const std::vector<std::uint8_t>& sealed) {
@@ -107,7 +108,7 @@ std::optional<std::string> Opener::open(const std::vector<std::uint8_t>& sealed)
   std::string text(sealed.size() - crypto_secretstream_xchacha20poly1305_ABYTES, '\0');
   unsigned long long length = 0;
   unsigned char tag = 0;
-  if (crypto_secretstream_xchacha20poly1305_pull(
+  if (sodium().crypto_secretstream_xchacha20poly1305_pull(
           &state_, reinterpret_cast<unsigned char*>(text.data()), &length, &tag, sealed.data(),
           sealed.size(), nullptr, 0) != 0) {
     // Once one has failed, nothing after it is trusted.

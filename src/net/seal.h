@@ -6,8 +6,6 @@
 // order: one changed, lost, repeated or moved message no longer opens.
 #pragma once
 
-#include <sodium.h>
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,9 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "net/sodium_calls.h"
+
 namespace zolba::net {
 
-// False when the library cannot start (then nothing here may be used).
+// Loads and starts the secrecy library on the first call; false when it cannot (then nothing
+// here may be used, and sodiumProblem() says why).
 bool startSecrecy();
 
 inline constexpr std::size_t kCodeSymbols = 10;  // 5 bits each
@@ -36,7 +37,7 @@ using StreamHeader = std::array<std::uint8_t, crypto_secretstream_xchacha20poly1
 template <std::size_t N>
 std::array<std::uint8_t, N> randomBytes() {
   std::array<std::uint8_t, N> out{};
-  randombytes_buf(out.data(), out.size());
+  sodium().randombytes_buf(out.data(), out.size());
   return out;
 }
 

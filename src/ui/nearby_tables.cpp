@@ -7,13 +7,9 @@
 #include "net/link.h"
 
 #ifdef ZOLBA_AVAHI
-#include <avahi-client/client.h>
-#include <avahi-client/lookup.h>
-#include <avahi-client/publish.h>
-#include <avahi-common/alternative.h>
 #include <avahi-common/error.h>
-#include <avahi-common/malloc.h>
-#include <avahi-common/thread-watch.h>
+
+#include "ui/avahi_calls.h"
 #endif
 
 namespace zolba::ui {
@@ -52,26 +48,29 @@ void TableFinder::unseen(const QString& name, int where) {
 // to the window's thread. Either stops the thread before anything else goes.
 namespace {
 
+// The loaded functions: used only by an announcer or finder made once avahiCalls() gave them.
+const AvahiCalls& av() { return *avahiCalls(); }
+
 // A client on a poll thread of its own, or nothing when the daemon does not answer.
 struct Loop {
   AvahiThreadedPoll* poll = nullptr;
   AvahiClient* client = nullptr;
   bool start(AvahiClientCallback told, void* data) {
-    poll = avahi_threaded_poll_new();
+    poll = av().avahi_threaded_poll_new();
     if (poll == nullptr) return false;
     int error = 0;
-    client =
-        avahi_client_new(avahi_threaded_poll_get(poll), AvahiClientFlags(0), told, data, &error);
-    if (client == nullptr || avahi_threaded_poll_start(poll) < 0) {
+    client = av().avahi_client_new(av().avahi_threaded_poll_get(poll), AvahiClientFlags(0), told,
+                                   data, &error);
+    if (client == nullptr || av().avahi_threaded_poll_start(poll) < 0) {
       stop();
       return false;
     }
     return true;
   }
   void stop() {
-    if (poll != nullptr) avahi_threaded_poll_stop(poll);
-    if (client != nullptr) avahi_client_free(client);  // with its groups and browsers
-    if (poll != nullptr) avahi_threaded_poll_free(poll);
+    if (poll != nullptr) av().avahi_threaded_poll_stop(poll);
+    if (client != nullptr) av().avahi_client_free(client);  // with its groups and browsers
+    if (poll != nullptr) av().avahi_threaded_poll_free(poll);
     client = nullptr;
     poll = nullptr;
   }
@@ -89,37 +88,37 @@ struct TableAnnouncer::Avahi {
 
   ~Avahi() {
     loop.stop();
-    avahi_free(name);
+    av().avahi_free(name);
   }
 
   void announce(AvahiClient* c) {
-    if (group == nullptr) group = avahi_entry_group_new(c, groupTold, this);
+    if (group == nullptr) group = av().avahi_entry_group_new(c, groupTold, this);
     if (group == nullptr) return;
-    if (!avahi_entry_group_is_empty(group)) return;
-    const int r = avahi_entry_group_add_service(group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC,
-                                                AvahiPublishFlags(0), name, kTableService, nullptr,
-                                                nullptr, port, "v=1", nullptr);
+    if (!av().avahi_entry_group_is_empty(group)) return;
+    const int r = av().avahi_entry_group_add_service(group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC,
+                                                     AvahiPublishFlags(0), name, kTableService,
+                                                     nullptr, nullptr, port, "v=1", nullptr);
     if (r == AVAHI_ERR_COLLISION) {
       rename(c);
       return;
     }
-    if (r >= 0) avahi_entry_group_commit(group);
+    if (r >= 0) av().avahi_entry_group_commit(group);
   }
   // Another table on the network has the name: this one takes the next ("… #2").
   void rename(AvahiClient* c) {
-    char* next = avahi_alternative_service_name(name);
-    avahi_free(name);
+    char* next = av().avahi_alternative_service_name(name);
+    av().avahi_free(name);
     name = next;
     {
       const std::lock_guard<std::mutex> lock(said);
       named = QString::fromUtf8(name);
     }
-    if (group != nullptr) avahi_entry_group_reset(group);
+    if (group != nullptr) av().avahi_entry_group_reset(group);
     announce(c);
   }
   static void groupTold(AvahiEntryGroup* g, AvahiEntryGroupState state, void* data) {
     auto* self = static_cast<Avahi*>(data);
-    if (state == AVAHI_ENTRY_GROUP_COLLISION) self->rename(avahi_entry_group_get_client(g));
+    if (state == AVAHI_ENTRY_GROUP_COLLISION) self->rename(av().avahi_entry_group_get_client(g));
   }
   static void clientTold(AvahiClient* c, AvahiClientState state, void* data) {
     auto* self = static_cast<Avahi*>(data);
@@ -127,14 +126,15 @@ struct TableAnnouncer::Avahi {
       self->announce(c);
     } else if ((state == AVAHI_CLIENT_S_COLLISION || state == AVAHI_CLIENT_S_REGISTERING) &&
                self->group != nullptr) {
-      avahi_entry_group_reset(self->group);
+      av().avahi_entry_group_reset(self->group);
     }
   }
 };
 
 TableAnnouncer::TableAnnouncer(const QString& name, std::uint16_t port)
-    : avahi_(std::make_unique<Avahi>()) {
-  avahi_->name = avahi_strdup(name.toUtf8().constData());
+    : avahi_(avahiCalls() != nullptr ? std::make_unique<Avahi>() : nullptr) {
+  if (!avahi_) return;  // the libraries cannot be loaded: as without the daemon
+  avahi_->name = av().avahi_strdup(name.toUtf8().constData());
   avahi_->named = name;
   avahi_->port = port;
   if (!avahi_->loop.start(&Avahi::clientTold, avahi_.get())) avahi_.reset();
@@ -164,14 +164,14 @@ struct TableFinder::Avahi {
     auto* self = static_cast<Avahi*>(data);
     if (event == AVAHI_RESOLVER_FOUND && a != nullptr && name != nullptr) {
       char text[AVAHI_ADDRESS_STR_MAX] = {};
-      avahi_address_snprint(text, sizeof text, a);
+      av().avahi_address_snprint(text, sizeof text, a);
       NearbyTable t{QString::fromUtf8(name), QString::fromLatin1(text), port};
       TableFinder* finder = self->finder;
       // Told on the window's thread; dropped if the finder is gone by then.
       QMetaObject::invokeMethod(
           finder, [finder, t] { finder->found(t); }, Qt::QueuedConnection);
     }
-    avahi_service_resolver_free(r);
+    av().avahi_service_resolver_free(r);
   }
   static void browsed(AvahiServiceBrowser* b, AvahiIfIndex interface, AvahiProtocol protocol,
                       AvahiBrowserEvent event, const char* name, const char* type,
@@ -184,9 +184,9 @@ struct TableFinder::Avahi {
       QMetaObject::invokeMethod(
           finder, [finder, heard, where] { finder->seen(heard, where); }, Qt::QueuedConnection);
       // IPv4 addresses only: a link-local IPv6 one is of no use without its interface.
-      avahi_service_resolver_new(avahi_service_browser_get_client(b), interface, protocol, name,
-                                 type, domain, AVAHI_PROTO_INET, AvahiLookupFlags(0), resolved,
-                                 self);
+      av().avahi_service_resolver_new(av().avahi_service_browser_get_client(b), interface, protocol,
+                                      name, type, domain, AVAHI_PROTO_INET, AvahiLookupFlags(0),
+                                      resolved, self);
     } else if (event == AVAHI_BROWSER_REMOVE) {
       const QString gone = QString::fromUtf8(name);
       QMetaObject::invokeMethod(
@@ -197,13 +197,15 @@ struct TableFinder::Avahi {
     auto* self = static_cast<Avahi*>(data);
     if (state == AVAHI_CLIENT_S_RUNNING && self->browser == nullptr) {
       self->browser =
-          avahi_service_browser_new(c, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, kTableService, nullptr,
-                                    AvahiLookupFlags(0), browsed, self);
+          av().avahi_service_browser_new(c, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, kTableService,
+                                         nullptr, AvahiLookupFlags(0), browsed, self);
     }
   }
 };
 
-TableFinder::TableFinder(QObject* parent) : QObject(parent), avahi_(std::make_unique<Avahi>()) {
+TableFinder::TableFinder(QObject* parent)
+    : QObject(parent), avahi_(avahiCalls() != nullptr ? std::make_unique<Avahi>() : nullptr) {
+  if (!avahi_) return;  // the libraries cannot be loaded: as without the daemon
   avahi_->finder = this;
   if (!avahi_->loop.start(&Avahi::clientTold, avahi_.get())) avahi_.reset();
 }

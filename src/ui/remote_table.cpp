@@ -654,7 +654,8 @@ QDialog* openHostDialog(TableHost& window) {
       }
       said->setText(text);
     } else if (drawn.isEmpty()) {
-      said->setText(QStringLiteral("The secrecy library cannot start: no table can be hosted."));
+      said->setText(QStringLiteral("The table cannot be hosted: %1.")
+                        .arg(QString::fromStdString(net::sodiumProblem())));
     }
   };
   // Room for all it says, once it has said it.
@@ -774,6 +775,11 @@ QDialog* openJoinDialog(TableHost& window, platform::Sound* sound) {
   all->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::close);
   QObject::connect(join, &QPushButton::clicked, d, [d, address, code, said, working, join, sound] {
+    if (!net::startSecrecy()) {
+      said->setText(QStringLiteral("The table cannot be joined: %1.")
+                        .arg(QString::fromStdString(net::sodiumProblem())));
+      return;
+    }
     // An address without a port is on the usual one.
     std::string typed = address->text().trimmed().toStdString();
     auto where = net::parseAddress(typed);

@@ -71,7 +71,7 @@ RemoteHost::RemoteHost(const RemoteOptions& o, const platform::Services& inner)
     if (capture_ == nullptr) throw std::runtime_error("cannot write the capture " + o.capture);
   }
   if (options_.code.empty()) {
-    if (!net::startSecrecy()) throw std::runtime_error("the secrecy library cannot start");
+    if (!net::startSecrecy()) throw std::runtime_error(net::sodiumProblem());
     options_.code = net::newJoinCode();
   }
   net::HostOptions ho;
