@@ -4,7 +4,10 @@
 # round box closed as a player would. Prints
 #   "game_ms_per_s xserver_ms_per_s peak_kB showdowns"  (processor time per second of play)
 # Usage: selfplay.sh ZOLBA_BINARY DATA_DIR SECONDS DISPLAY_NUMBER [WIDTHxHEIGHT]
+# SELFPLAY_LAUNCH, when set, is a command the program runs under (a profiler, say); its window is
+# then waited for up to two minutes.
 set -u
+read -r -a launch <<<"${SELFPLAY_LAUNCH:-}"
 bin=$1 data=$2 secs=$3 dn=$4 size=${5:-1280x800}
 gpid= obpid= xpid= sppid=
 t=$(mktemp -d)
@@ -22,9 +25,9 @@ for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 openbox >/dev/null 2>&1 &
 obpid=$!
 sleep 0.5
-"$bin" >"$t/game.log" 2>&1 &
+"${launch[@]}" "$bin" >"$t/game.log" 2>&1 &
 gpid=$!
-for _ in $(seq 200); do
+for _ in $(seq $((${#launch[@]} > 0 ? 2400 : 200))); do
   [ -n "$(xdotool search --onlyvisible --pid "$gpid" 2>/dev/null)" ] && break
   sleep 0.05
 done
