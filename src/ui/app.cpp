@@ -9,6 +9,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QThreadPool>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -40,12 +41,19 @@ QString forwardPath() {
   return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/ostrel-zolba.sock");
 }
 
+// The painter hands a big fill (the rows of a long antialiased outline, a gradient) to Qt's global
+// thread pool in pieces and waits for them. The table's fills are small, and every helper thread
+// keeps a stack and a heap of its own for the rest of the game: two are plenty. (The window's own
+// slow jobs run elsewhere, on backgroundJobs().)
+void fewPainterHelpers() { QThreadPool::globalInstance()->setMaxThreadCount(2); }
+
 // Started from the desktop, not from a terminal: a line on standard error is read by no one.
 bool startedWithoutTerminal() { return !::isatty(STDERR_FILENO) && !::isatty(STDIN_FILENO); }
 
 // Says in a box that this start opens no table, and ends when the box is closed.
 int sayAlreadyRunning(int argc, char** argv) {
   QApplication app(argc, argv);
+  fewPainterHelpers();
   auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Ostrel Zolba"),
                               QStringLiteral("Ostrel Zolba is already running, and its window "
                                              "could not be brought to the front."),
@@ -90,6 +98,7 @@ int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& s
   if (otherRunning) return askRunningGameForward(argc, argv);
 
   QApplication app(argc, argv);
+  fewPainterHelpers();
   QApplication::setOrganizationName(QStringLiteral("ostrel-zolba"));
   QApplication::setApplicationName(QStringLiteral("ostrel-zolba"));
   QApplication::setDesktopFileName(QStringLiteral("ostrel-zolba"));

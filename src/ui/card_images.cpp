@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/background_jobs.h"
 #include "ui/card_art.h"
 #include "ui/preferences.h"
 
@@ -84,7 +85,8 @@ void CardImages::startJob(QSize size, qreal dpr) {
   auto stop = [live = generation_, generation] {
     return live->load(std::memory_order_relaxed) != generation;
   };
-  job->watcher->setFuture(QtConcurrent::run(renderDeck, deck_.svgFile, size, dpr, stop));
+  job->watcher->setFuture(
+      QtConcurrent::run(backgroundJobs(), renderDeck, deck_.svgFile, size, dpr, stop));
   job_ = std::move(job);
 }
 

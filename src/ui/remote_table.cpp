@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/background_jobs.h"
 #include "ui/balloon.h"
 #include "ui/card_images.h"
 #include "ui/dialogs.h"
@@ -257,7 +258,8 @@ void JoinWindow::drawKey(const net::Salt& salt) {
     pump();
   });
   const std::string code = code_;
-  drawing->setFuture(QtConcurrent::run([code, salt] { return net::tableKey(code, salt); }));
+  drawing->setFuture(
+      QtConcurrent::run(backgroundJobs(), [code, salt] { return net::tableKey(code, salt); }));
 }
 
 JoinWindow::~JoinWindow() {
@@ -696,8 +698,8 @@ QDialog* openHostDialog(TableHost& window) {
                            fit();
                          });
         const std::string joinCode = drawn.toStdString();
-        drawing->setFuture(
-            QtConcurrent::run([joinCode] { return net::drawTableSecret(joinCode); }));
+        drawing->setFuture(QtConcurrent::run(
+            backgroundJobs(), [joinCode] { return net::drawTableSecret(joinCode); }));
       });
   QObject::connect(stop, &QPushButton::clicked, d, [&window, d] {
     window.stopHosting();
@@ -822,7 +824,7 @@ QDialog* openJoinDialog(TableHost& window, platform::Sound* sound) {
                        w->show();
                        d->close();
                      });
-    connecting->setFuture(QtConcurrent::run([to] {
+    connecting->setFuture(QtConcurrent::run(backgroundJobs(), [to] {
       auto made = std::make_shared<Connection>();
       made->fd = net::connectTo(to, made->why);
       return made;

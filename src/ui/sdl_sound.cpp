@@ -115,12 +115,11 @@ bool SdlSound::openDevice() {
                      ? obtained.size
                      : static_cast<std::uint32_t>(obtained.samples) *
                            static_cast<std::uint32_t>(sizeof(Sint16)) * obtained.channels;
-  // The sounds are kept in the device's layout: a device that comes back in another one has
-  // them made again.
+  // The ding is kept in the device's layout: a device that comes back in another one has it made
+  // again. (The waves were let go with the device.)
   if (obtained.freq != frequency_ || obtained.channels != channels_) {
     frequency_ = obtained.freq;
     channels_ = obtained.channels;
-    waves_.clear();
     makeDing();
   }
   SDL_PauseAudioDevice(device_, 0);  // from now on the device plays whatever is queued
@@ -131,6 +130,10 @@ void SdlSound::closeDevice() {
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
+  // SDL copied every queued sound into its own queue, so the converted waves are only worth
+  // keeping for the next sound of a quick run: between runs they would sit in memory for the
+  // whole game. The next sound reads and converts its file again, which costs little.
+  waves_.clear();
 }
 
 std::int32_t SdlSound::rest() {
@@ -167,6 +170,7 @@ void SdlSound::messageBeep() {
   if (usable_ && openDevice()) play(ding_, false);
 }
 
+// What it gives lives until the device closes: it is played at once, while the device is open.
 const SdlSound::Samples* SdlSound::loadWave(const std::string& file) {
   if (const auto found = waves_.find(file); found != waves_.end()) return &found->second;
 

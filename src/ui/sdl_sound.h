@@ -44,7 +44,8 @@ class SdlSound final : public zolba::platform::Sound {
 
   bool openDevice();  // true when open
   void closeDevice();
-  const Samples* loadWave(const std::string& file);  // decoded and converted once per name
+  // Decoded and converted once per name while the device is open, read again after it closed.
+  const Samples* loadWave(const std::string& file);
   void play(const Samples& samples, bool synchronous);
   bool queue(const Samples& samples);
   std::uint32_t heardAfterMs(const Samples& samples) const;
@@ -57,8 +58,8 @@ class SdlSound final : public zolba::platform::Sound {
   int frequency_ = 0;          // of the device, frames per second
   int channels_ = 0;
   std::uint32_t bufferBytes_ = 0;  // what the device takes from the queue at a time
-  Samples ding_;
-  std::unordered_map<std::string, Samples> waves_;
+  Samples ding_;                   // made once per layout of the device
+  std::unordered_map<std::string, Samples> waves_;  // the waves played since the device opened
 };
 
 }  // namespace zolba::ui

@@ -14,7 +14,12 @@ void paintFelt(QPainter& p, const QRectF& table) {
   light.setColorAt(0.45, QColor(8, 136, 10));
   light.setColorAt(0.8, green);
   light.setColorAt(1.0, QColor(0, 112, 0));
-  p.fillRect(table, light);
+  // In bands of at most 64 rows, each under the same light so that it runs on unbroken: the
+  // painter hands a fill of many more rows to its helper threads and waits for them.
+  constexpr qreal kBandRows = 64;
+  for (qreal top = table.top(); top < table.bottom(); top += kBandRows)
+    p.fillRect(QRectF(table.left(), top, table.width(), std::min(kBandRows, table.bottom() - top)),
+               light);
 }
 
 void paintDealerButton(QPainter& p, QPointF c, qreal diameter) {

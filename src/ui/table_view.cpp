@@ -298,9 +298,9 @@ void TableView::drawFelt(QPainter& p, QRect r) const {
 void TableView::redrawAll() { QWidget::update(); }
 
 // The felt's light is so soft (one shade of green in some thirty pixels) that a picture of it at
-// a quarter of the widget's size, made once per size and scaled up plainly, looks the same as the
-// gradient and costs a fraction of it. (A smooth scaling would look no different and would wake
-// the painter's helper threads at every paint.)
+// an eighth of the widget's size, made once per size and scaled up plainly, looks the same as the
+// gradient and costs a fraction of it: about 60 kB at 1280 x 800. (A smooth scaling would look no
+// different and would wake the painter's helper threads at every paint.)
 void TableView::drawFeltImage(QPainter& p) const {
   const QSize whole = size().expandedTo(QSize(1, 1));
   const QSize small((whole.width() + kFeltShrink - 1) / kFeltShrink,

@@ -154,8 +154,8 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void drawFelt(QPainter& p, QRect tableRect) const;  // p: in table coordinates
   static qreal largestZoom(QSize area);
   void drawFeltImage(QPainter& p) const;  // p: in widget coordinates, clipped
-  static constexpr int kFeltShrink = 4;
-  mutable QImage felt_;    // the felt at a quarter of the widget's size
+  static constexpr int kFeltShrink = 8;
+  mutable QImage felt_;    // the felt at an eighth of the widget's size
   mutable QSize feltFor_;  // the widget size it was made for
 };
 

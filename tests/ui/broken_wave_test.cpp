@@ -158,6 +158,28 @@ class BrokenWaveTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 0, 5000);
   }
 
+  // The waves made ready for the device are kept only while it is open, for the next sound of a
+  // quick run: one changed on disk meanwhile is heard as it was until the device has closed, and
+  // in its new form from then on.
+  void aWaveIsReadAgainOnceTheDeviceHasClosed() {
+    ui::DesktopSound sound;
+    sound.open();
+    QVERIFY2(sound.available(), "no playback device (SDL_AUDIODRIVER=dummy gives one)");
+    constexpr std::uint32_t kRate = 22050;
+    const auto lasting = [](std::uint32_t ms) { return waveAt(kRate, 44 + kRate * 2 * ms / 1000); };
+    writeFile(QStringLiteral("knock.wav"), lasting(200));
+    const std::int32_t shortMs = sound.playTimed("knock.wav", false);
+    QVERIFY2(shortMs >= 200 && shortMs < 600, qPrintable(QString::number(shortMs)));
+
+    writeFile(QStringLiteral("knock.wav"), lasting(1500));
+    QCOMPARE(sound.playTimed("knock.wav", false), shortMs);  // the device is still open
+
+    QTRY_COMPARE(audioThreads(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 0, 5000);
+    const std::int32_t longMs = sound.playTimed("knock.wav", false);
+    QVERIFY2(longMs >= 1500 && longMs < 1900, qPrintable(QString::number(longMs)));
+  }
+
   // At the table: a broken shuffle sound turns the sounds off at the deal, and the hand is
   // played on without them.
   void brokenShuffleSilencesTheTable() {

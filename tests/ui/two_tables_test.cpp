@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "test_files.h"
+#include "ui/background_jobs.h"
 #include "ui/desktop_sound.h"
 #include "ui/game_window.h"
 #include "ui/nearby_tables.h"
@@ -332,7 +333,7 @@ class TwoTablesTest : public QObject {
     STEP(click(d, "close"));
     QTRY_VERIFY(openDialog(host_.get(), "hostDialog") == nullptr);
     // The worker ends and what it drew is thrown away.
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+    QVERIFY(ui::backgroundJobs()->waitForDone(20000));
     QTest::qWait(50);
     QVERIFY(host_->hosted() == nullptr);
 
