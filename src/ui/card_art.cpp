@@ -556,12 +556,26 @@ void backPattern(QPainter& p, int design, const QRectF& r) {
       p.setPen(QPen(st.ink, 1));
       for (int i = 0; i < 3; ++i)
         p.drawRect(r.adjusted(3 + i * 3, 3 + i * 3, -3 - i * 3, -3 - i * 3));
-      QFont f(QStringLiteral("DejaVu Serif"));
-      f.setPixelSize(30);
-      f.setBold(true);
-      p.setFont(f);
-      p.setPen(st.ink);
-      p.drawText(r, Qt::AlignCenter, QStringLiteral("Z"));
+      // The monogram, a bold Z with a serif down from its top bar and one up from its foot, is
+      // a shape of its own: the window's icon is this back, and a serif face loaded only for one
+      // letter would take more memory than the rest of the card pictures at start.
+      static const QPolygonF kZ({{0.6, 0},
+                                 {20.0, 0},
+                                 {20.0, 2.3},
+                                 {7.2, 20.5},
+                                 {16.6, 20.5},
+                                 {18.0, 16.4},
+                                 {20.5, 16.4},
+                                 {20.3, 23},
+                                 {0, 23},
+                                 {0, 20.7},
+                                 {12.8, 2.5},
+                                 {3.9, 2.5},
+                                 {2.5, 6.6},
+                                 {0.6, 6.6}});
+      p.setPen(Qt::NoPen);
+      p.setBrush(st.ink);
+      p.drawPolygon(kZ.translated(r.center() - QPointF(10.25, 11.5)));
       break;
     }
   }

@@ -143,14 +143,27 @@ else
   kill "$wm" 2>/dev/null || true
 fi
 
-# (h) Self-play: this build, and the previous one when it is given, each alone on the machine.
-selfplay_s=${ZOLBA_SELFPLAY_SECONDS:-60}
-echo "(h) playing by itself for $selfplay_s s at Medium: game ms/s, X server ms/s, peak kB, showdowns"
+# (h) Self-play: this build, and the previous one when it is given, each alone on the machine,
+# ZOLBA_SELFPLAY_RUNS times (3): the peak depends on which cards and sounds a minute brings, so
+# each run is shown and the median of each figure.
+selfplay_s=${ZOLBA_SELFPLAY_SECONDS:-60} selfplay_runs=${ZOLBA_SELFPLAY_RUNS:-3}
+echo "(h) playing by itself for $selfplay_s s at Medium, $selfplay_runs runs each: game ms/s, X server"
+echo "    ms/s, peak kB, showdowns"
 for size in 1280x800 1920x1080; do
   for who in this previous; do
     if [[ $who == this ]]; then prog=$bin; else prog=${ZOLBA_PREVIOUS_BIN:-}; fi
     [[ -n $prog ]] || continue
-    echo "    $size $who ($prog): $("$root/tools/ui/selfplay.sh" "$prog" "$root/data" "$selfplay_s" 97 "$size")"
+    runs=()
+    for _ in $(seq "$selfplay_runs"); do
+      runs+=("$("$root/tools/ui/selfplay.sh" "$prog" "$root/data" "$selfplay_s" 97 "$size")")
+    done
+    echo "    $size $who ($prog):"
+    echo "      runs: $(printf '%s | ' "${runs[@]}")"
+    echo "      median: $(printf '%s\n' "${runs[@]}" | awk '
+      {for (i = 1; i <= 4; i++) v[i, NR] = $i}
+      END {for (i = 1; i <= 4; i++) {n = 0; for (r = 1; r <= NR; r++) c[++n] = v[i, r]
+           for (a = 1; a <= n; a++) for (b = a + 1; b <= n; b++) if (c[b] < c[a]) {t = c[a]; c[a] = c[b]; c[b] = t}
+           printf "%s%s", c[int((n + 1) / 2)], (i < 4 ? " " : "")}}')"
   done
 done
 echo "    (targets: at most 4 ms of the game's and 6 ms of the X server's a second; peak at"
