@@ -5,21 +5,32 @@
 # neighbours with it), so code that runs in every game is kept together and code that seldom
 # runs (hosting a table, the statistics window, reading a desktop deck) stays on the disk.
 #
-# The game plays under callgrind for SECONDS seconds (default 240: a few dealing rounds, boxes
-# closed as a player would, and a "Game Over" box). Run it again when the code the table runs in
-# play has changed much; a function missing from the list is only laid out with the rest.
-# Usage: tools/ui/hot-code.sh ZOLBA_BINARY [SECONDS] [DISPLAY_NUMBER]
+# Each program given (a Release build, as the package and play.sh make, and a RelWithDebInfo
+# build, as the tests make: their compilers inline and name functions differently) plays under
+# callgrind for HOT_CODE_SECONDS seconds (default 240: a few dealing rounds, boxes closed as a
+# player would), all at once, and the list is what ran in any of them. Run it again when the
+# code the table runs in play has changed much; a function missing from the list is only laid
+# out with the rest.
+# Usage: tools/ui/hot-code.sh ZOLBA_BINARY [ZOLBA_BINARY ...]
 set -euo pipefail
-bin=$(realpath "$1") secs=${2:-240} dn=${3:-98}
+secs=${HOT_CODE_SECONDS:-240}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-SELFPLAY_LAUNCH="valgrind --tool=callgrind --demangle=no --callgrind-out-file=$out/cg.%p" \
-  "$root/tools/ui/selfplay.sh" "$bin" "$root/data" "$secs" "$dn" >/dev/null
-python3 - "$bin" "$out" "$root/src/ui/hot-code.txt" <<'EOF'
+programs=() dn=98
+for bin in "$@"; do
+  bin=$(realpath "$bin")
+  programs+=("$bin")
+  SELFPLAY_LAUNCH="valgrind --tool=callgrind --demangle=no --callgrind-out-file=$out/cg.%p" \
+    "$root/tools/ui/selfplay.sh" "$bin" "$root/data" "$secs" "$dn" >/dev/null &
+  dn=$((dn + 1))
+done
+wait
+python3 - "$out" "$root/src/ui/hot-code.txt" "${programs[@]}" <<'EOF'
 import glob, re, sys
 
-program, folder, target = sys.argv[1:4]
+folder, target = sys.argv[1:3]
+programs = set(sys.argv[3:])
 names = set()
 for path in glob.glob(folder + "/cg.*"):
     objects, functions, current = {}, {}, None
@@ -36,7 +47,7 @@ for path in glob.glob(folder + "/cg.*"):
                 continue
             if kind == "ob":
                 current = objects.get(key)
-            elif current == program:
+            elif current in programs:
                 names.add(functions[key])
 sections = set()
 for name in names:
