@@ -5,6 +5,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "system/library_symbols.h"
+
 #ifndef ZOLBA_SODIUM_SONAME
 #error "ZOLBA_SODIUM_SONAME names the libsodium the game is built with (CMake reads its soname)"
 #endif
@@ -34,8 +36,7 @@ std::mutex& naming() {
 
 template <typename F>
 void find(void* library, const char* name, F& out, std::string& missing) {
-  out = reinterpret_cast<F>(::dlsym(library, name));
-  if (out == nullptr && missing.empty()) missing = name;
+  if (!sys::findSymbol(library, name, out) && missing.empty()) missing = name;
 }
 
 // Loads the library once and for all: it stays for the rest of the process (the threads that

@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "system/library_symbols.h"
+
 #if !defined(ZOLBA_AVAHI_CLIENT_SONAME) || !defined(ZOLBA_AVAHI_COMMON_SONAME)
 #error "the sonames of the Avahi libraries the game is built with are given by CMake"
 #endif
@@ -14,8 +16,7 @@ namespace {
 
 template <typename F>
 void find(void* library, const char* name, F& out, bool& whole) {
-  out = reinterpret_cast<F>(::dlsym(library, name));
-  if (out == nullptr) whole = false;
+  if (!sys::findSymbol(library, name, out)) whole = false;
 }
 
 bool load(AvahiCalls& c) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "system/library_symbols.h"
 #include "ui/sound_module.h"
 
 namespace zolba::ui {
@@ -46,13 +47,13 @@ void DesktopSound::open() {
   opened_ = true;
   module_ = loadModule();
   if (module_ == nullptr) return;
-  const auto openSound =
-      reinterpret_cast<decltype(&zolba_open_sound)>(::dlsym(module_, "zolba_open_sound"));
-  const auto closeSound =
-      reinterpret_cast<decltype(&zolba_close_sound)>(::dlsym(module_, "zolba_close_sound"));
-  const auto restSound =
-      reinterpret_cast<decltype(&zolba_rest_sound)>(::dlsym(module_, "zolba_rest_sound"));
-  if (openSound != nullptr && closeSound != nullptr && restSound != nullptr) sound_ = openSound();
+  decltype(&zolba_open_sound) openSound = nullptr;
+  decltype(&zolba_close_sound) closeSound = nullptr;
+  decltype(&zolba_rest_sound) restSound = nullptr;
+  if (sys::findSymbol(module_, "zolba_open_sound", openSound) &&
+      sys::findSymbol(module_, "zolba_close_sound", closeSound) &&
+      sys::findSymbol(module_, "zolba_rest_sound", restSound))
+    sound_ = openSound();
   if (sound_ != nullptr) {
     close_ = closeSound;
     rest_ = restSound;

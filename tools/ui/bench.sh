@@ -31,6 +31,7 @@ wait_line() {
   done
 }
 stop() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; }
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 
 # (a) The launch time is read on the monotonic clock just before the program is executed.
 echo "(a) start to first painted table, 7 runs:"
@@ -101,7 +102,6 @@ else
   floor="$floor_build/qt-floor"
   cc -O2 -o "$game/first-green" "$root/tools/ui/first_green.c" -lX11
   peak() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
-  median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
   mkdir -p "$game/config/ostrel-zolba"
   export XDG_CONFIG_HOME=$game/config
   use_deck() { printf '[cards]\ndeck=%s\n' "$1" >"$game/config/ostrel-zolba/ostrel-zolba.conf"; }
@@ -155,15 +155,18 @@ for size in 1280x800 1920x1080; do
     [[ -n $prog ]] || continue
     runs=()
     for _ in $(seq "$selfplay_runs"); do
-      runs+=("$("$root/tools/ui/selfplay.sh" "$prog" "$root/data" "$selfplay_s" 97 "$size")")
+      # A run whose figures could not be read fails the benchmark; it does not enter a median.
+      run=$("$root/tools/ui/selfplay.sh" "$prog" "$root/data" "$selfplay_s" 97 "$size")
+      [[ $run =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+$ ]] || { echo "self-play gave '$run'" >&2; exit 1; }
+      runs+=("$run")
+    done
+    medians=()
+    for column in 1 2 3 4; do
+      medians+=("$(median $(printf '%s\n' "${runs[@]}" | cut -d' ' -f"$column"))")
     done
     echo "    $size $who ($prog):"
     echo "      runs: $(printf '%s | ' "${runs[@]}")"
-    echo "      median: $(printf '%s\n' "${runs[@]}" | awk '
-      {for (i = 1; i <= 4; i++) v[i, NR] = $i}
-      END {for (i = 1; i <= 4; i++) {n = 0; for (r = 1; r <= NR; r++) c[++n] = v[i, r]
-           for (a = 1; a <= n; a++) for (b = a + 1; b <= n; b++) if (c[b] < c[a]) {t = c[a]; c[a] = c[b]; c[b] = t}
-           printf "%s%s", c[int((n + 1) / 2)], (i < 4 ? " " : "")}}')"
+    echo "      median: ${medians[*]}"
   done
 done
 echo "    (targets: at most 4 ms of the game's and 6 ms of the X server's a second; peak at"

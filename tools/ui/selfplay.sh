@@ -67,6 +67,7 @@ while [ $((SECONDS - start)) -lt "$secs" ]; do
       ;;
   esac
 done
+[ -d "/proc/$gpid" ] || { echo "the game ended before its figures were read" >&2; exit 1; }
 g1=$(ticks "$gpid") x1=$(ticks "$xpid") el=$((SECONDS - start))
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$gpid/status")
 echo "$(((g1 - g0) * 1000 / hz / el)) $(((x1 - x0) * 1000 / hz / el)) $hwm $boxes"
