@@ -52,12 +52,13 @@ void DesktopSound::open() {
   decltype(&zolba_rest_sound) restSound = nullptr;
   if (sys::findSymbol(module_, "zolba_open_sound", openSound) &&
       sys::findSymbol(module_, "zolba_close_sound", closeSound) &&
-      sys::findSymbol(module_, "zolba_rest_sound", restSound))
+      sys::findSymbol(module_, "zolba_rest_sound", restSound)) {
     sound_ = openSound();
-  if (sound_ != nullptr) {
-    close_ = closeSound;
-    rest_ = restSound;
-    return;
+    if (sound_ != nullptr) {
+      close_ = closeSound;
+      rest_ = restSound;
+      return;
+    }
   }
   // No device: the module and SDL go again. The sound server's client library stays: it is
   // built never to be unloaded.
