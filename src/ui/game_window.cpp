@@ -211,6 +211,9 @@ GameWindow::GameWindow(platform::Sound* sound)
       strengthFromPreference(prefs.value(QStringLiteral("players/strength")).toString(),
                              prefs.value(QStringLiteral("players/strong"), false).toBool()));
   table_->setZoom(zoomInRange(prefs.value(QStringLiteral("view/zoom"), 0.0)));
+  table_->onResized = [this] {
+    if (game_.services().drawing != nullptr) fitTable();
+  };
   table_->onRescaled = [this] {
     panels_->placePanels();
     placeRefusalNote();
