@@ -14,7 +14,6 @@
 #include "game/deck.h"
 #include "game/events.h"
 #include "game/hint.h"
-#include "game/layout.h"
 #include "game/presenter.h"
 #include "game/shuffle_book.h"
 #include "game/table.h"
@@ -50,7 +49,6 @@ class Game final : private Chance {
 
   // --- what the game holds, to look at ---
   const TableState& table() const { return table_; }
-  const TableLayout& layout() const { return layout_; }
   const PointsTable& points() const { return points_; }  // what the computer players stand by
   const TableTalk& talk() const { return talk_; }        // the words last said
   const platform::Services& services() const { return services_; }
@@ -151,12 +149,6 @@ class Game final : private Chance {
   // Whether start-up read "bets.txt", "cards.txt" and the points file (a missing one was said
   // in its box; the game plays on with what it has).
   bool strategyFilesRead() const { return strategyFilesRead_; }
-  // Takes the table's size from the drawing again and lays out the pile for it; the seats follow
-  // at the next deal. Only between hands: the cards on the table stay where they were laid.
-  void takeTableSize();
-  // The same in the middle of a hand, once its cards were moved with their seats: each seat's
-  // next card keeps its distance from the seat's new home.
-  void takeTableSizeInHand();
   // "zolba.cfg": the card back and the names it sets (a missing file is reported and closes the
   // table), and the file rewritten from the sound, the card back and the names.
   bool readSettings();
@@ -222,6 +214,7 @@ class Game final : private Chance {
   // --- points (points.cpp) ---
   bool hasAce();  // current seat
   void addToHand(SeatNo s, CardId card);
+  int cardsHeld(SeatNo s) const;  // the cards in seat s's row: the next card's place there
   struct TopCard {
     int position = -1;  // -1 when the pile is empty
     CardId card = 0;
@@ -304,7 +297,6 @@ class Game final : private Chance {
   }
   // The game's state, shown by the presenter and watched through the events.
   TableState table_;
-  TableLayout layout_;
   RandomState random_;
   PhraseBook phrases_;
   PointsTable points_;
@@ -314,7 +306,7 @@ class Game final : private Chance {
   const ShuffleBook* shuffleBook_ = nullptr;
   bool playOnWhenOut_ = true;
   bool helpEnabled_ = true;  // the help is greyed while a deal is under way
-  TablePresenter presenter_{table_, layout_, services_};
+  TablePresenter presenter_{table_, services_};
   platform::FrameArena frames_;
   Task<> running_;  // the step that waits for an answer, or one that has ended
   // Why a person's last entry was refused, told when the seat is asked again.

@@ -12,7 +12,6 @@ class TableSetUp {
  public:
   explicit TableSetUp(Game& game) : game_(game) {}
   TableState& table() const { return game_.table_; }
-  TableLayout& layout() const { return game_.layout_; }
   RandomState& random() const { return game_.random_; }
   PhraseBook& phrases() const { return game_.phrases_; }
   PointsTable& points() const { return game_.points_; }
