@@ -61,7 +61,7 @@ Task<> Game::startNewDeal() {
   }
   services_.felt->clearCards();
   for (auto& s : table_.seats) s.hand.fill(0);
-  for (SeatNo s = 1; s <= kSeats; ++s) resetHandFields(seat(s));
+  for (SeatNo s = 1; s <= kSeats; ++s) resetHandFields(seatAt(s));
   table_.pot = 0;
   table_.currentBet = 0;
   presenter_.writePot();
@@ -84,14 +84,14 @@ Task<> Game::dealHand() {
   presenter_.drawInstructions();
   bool anyPerson = false;
   for (const SeatNo s : kHoleOrder) {
-    const CardId card = holeCard(s);
+    const CardId card = zolba::holeCard(table_, s);
     // A person's hole card lies face down (face up when the humans are dealt so); a computer
     // player's always face down.
     const bool person = playedByPerson(s);
     anyPerson = anyPerson || person;
     services_.felt->dealCard(card, s, 0, person && table_.humansFaceUp);
     table_.inPile[static_cast<std::size_t>(holeCardPosition(s))] = false;
-    seat(s).totalPoints = cardValue(card);
+    seatAt(s).totalPoints = cardValue(card);
     addToHand(s, card);
     presenter_.drawNameLabel(s);
   }
