@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "game/hint_text.h"
 #include "ui/shown_text.h"
 #include "ui/translations.h"
 
@@ -29,7 +30,16 @@ QList<p::TextId> everyId() {
   return ids;
 }
 
-p::Text withArgs(p::TextId id) { return p::Text(id, "Lucky Lou", "3", "12", "7"); }
+// A name where a text takes one; counts (shown with plural forms) and figures elsewhere.
+p::Text withArgs(p::TextId id) {
+  p::Text t(id, "Lucky Lou", "3", "12", "7");
+  const bool counts = p::englishPattern(id).find("{0} times") != std::string_view::npos ||
+                      p::englishPattern(id).find("{2} of the") != std::string_view::npos;
+  if (counts) t.args[0] = "1280";
+  t.args[4] = "calling 1";
+  t.args[5] = "folding";
+  return t;
+}
 
 QSet<QString> placeholders(const QString& s) {
   static const QRegularExpression mark(QStringLiteral("%(?:n|[1-9])"));
@@ -144,6 +154,82 @@ class TextsTest : public QObject {
     QVERIFY(built.load(QStringLiteral(":/i18n/ostrel-zolba_%1.qm").arg(language)));
     QCOMPARE(built.language(), language);
     QVERIFY(!built.translate("GameText", "%1 is betting").isEmpty());
+  }
+
+  // The Hint's line is put together by the window from its parts: in English exactly the game's
+  // own line; in German and French every part translated, each answer in its place.
+  void theHintIsPutTogetherInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("wins");     // a clear lead
+    QTest::addColumn<QString>("better");   // another answer ahead on the fresh deals
+    QTest::addColumn<QString>("nothing");  // nothing weighed, at a shared screen
+    QTest::newRow("en") << QString()
+                        << "Call 1: you hold 5.5 playing for 7; a card of 1 or less helps, 16 of "
+                           "the 36 left; played out 1280 times, calling 1 wins about 2.0 chips "
+                           "more than folding (\u00b1 1.0)"
+                        << "Take a card: you hold 5.5 playing for 7; a card of 1 or less helps, "
+                           "16 of the 36 left; played out 1280 times, but on the last 640 of them "
+                           "passing did better, by about 0.50 chips (\u00b1 0.02)"
+                        << "Call 1: you play for 7 and show 3";
+    QTest::newRow("de") << "de"
+                        << "Mitgehen bei 1: Sie haben 5.5 und spielen auf 7; eine Karte bis 1 "
+                           "hilft, 16 der 36 übrigen; 1280-mal durchgespielt: Mitgehen bei 1 "
+                           "gewinnt etwa 2.0 Chips mehr als Aussteigen (\u00b1 1.0)"
+                        << "Eine Karte nehmen: Sie haben 5.5 und spielen auf 7; eine Karte bis 1 "
+                           "hilft, 16 der 36 übrigen; 1280-mal durchgespielt, doch bei den letzten "
+                           "640 davon schnitt Passen besser ab, um etwa 0.50 Chips (\u00b1 0.02)"
+                        << "Mitgehen bei 1: Sie spielen auf 7 und zeigen 3";
+    QTest::newRow("fr") << "fr"
+                        << "Suivre à 1 : vous avez 5.5 et jouez pour 7 ; une carte de 1 ou moins "
+                           "aide, 16 des 36 restantes ; joué 1280 fois, suivre à 1 gagne environ "
+                           "2.0 jetons de plus que se coucher (\u00b1 1.0)"
+                        << "Prendre une carte : vous avez 5.5 et jouez pour 7 ; une carte de 1 ou "
+                           "moins aide, 16 des 36 restantes ; joué 1280 fois, mais sur les 640 "
+                           "dernières donnes passer a fait mieux, d’environ 0.50 jetons (\u00b1 "
+                           "0.02)"
+                        << "Suivre à 1 : vous jouez pour 7 et montrez 3";
+  }
+  void theHintIsPutTogetherInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, wins);
+    QFETCH(QString, better);
+    QFETCH(QString, nothing);
+    zolba::Assessment hand;
+    hand.side = 7;
+    hand.totalPoints = 5.5f;
+    hand.visiblePoints = 3.0f;
+    hand.helpLimit = 1;
+    hand.helpful = 16;
+    hand.pileCount = 36;
+    zolba::HintFinding clear;
+    clear.count = 2;
+    clear.choosingDeals = clear.freshDeals = 640;
+    clear.answers[0] = {true, zolba::BetOutcome::Call, false};
+    clear.answers[1] = {true, zolba::BetOutcome::Drop, false};
+    clear.lead[1] = 2.0;
+    clear.leadError[1] = 1.0;
+    clear.mean[0] = 2.0;
+    zolba::HintFinding behind = clear;
+    behind.answers[0] = {false, zolba::BetOutcome::Call, true};
+    behind.answers[1] = {false, zolba::BetOutcome::Call, false};
+    behind.lead[1] = -0.5;
+    behind.leadError[1] = 0.02;
+    zolba::HintFinding none = clear;
+    none.count = 1;
+    const p::HintSaid saidWins = zolba::hintSaid(clear, hand, 1, 0, false);
+    const p::HintSaid saidBetter = zolba::hintSaid(behind, hand, 1, 0, false);
+    const p::HintSaid saidNothing = zolba::hintSaid(none, hand, 1, 0, true);
+    QObject owner;
+    if (!language.isEmpty())
+      QCOMPARE(zolba::ui::installTranslations(owner, QLocale(language)), language);
+    QCOMPARE(zolba::ui::shownHint(saidWins), wins);
+    QCOMPARE(zolba::ui::shownHint(saidBetter), better);
+    QCOMPARE(zolba::ui::shownHint(saidNothing), nothing);
+    if (language.isEmpty()) {
+      for (const p::HintSaid* said : {&saidWins, &saidBetter, &saidNothing})
+        QCOMPARE(zolba::ui::shownHint(*said), QString::fromStdString(p::english(*said)));
+    }
+    QVERIFY(zolba::ui::shownHint(p::HintSaid()).isEmpty());
   }
 
   // The game's own texts and Qt's own buttons follow the language; one the game does not have
