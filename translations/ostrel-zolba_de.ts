@@ -893,5 +893,84 @@ Der Ordner des Spiels:
         <source>Ostrel (Zolba) Card Game</source>
         <translation>Ostrel (Zolba) Kartenspiel</translation>
     </message>
+    <message>
+        <source>The game folder %1 is in use by %2: one game at a time plays there.</source>
+        <extracomment>%1 the game&apos;s folder, %2 the program that plays there (which, on which computer).</extracomment>
+        <translation>Der Spielordner %1 wird von %2 benutzt: Dort spielt immer nur ein Spiel.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Ostrel Zolba&lt;/h1&gt;&lt;p&gt;Six seats play for the pot: get your card points as close as possible to 7 or to 27. Deal with F2 or &quot;Deal a New Game&quot;, then click the pile (or press the space bar) to run a betting cycle and a card cycle in turn.&lt;/p&gt;&lt;p&gt;The full help, help/zolba-help.html, was not found in the game&apos;s folder.&lt;/p&gt;</source>
+        <extracomment>The help window when its page is missing (HTML).</extracomment>
+        <translation>&lt;h1&gt;Ostrel Zolba&lt;/h1&gt;&lt;p&gt;Sechs Plätze spielen um den Pott: Bringen Sie Ihre Kartenpunkte so nah wie möglich an 7 oder an 27. Geben Sie mit F2 oder „Neues Spiel geben“, dann klicken Sie auf den Stapel (oder drücken die Leertaste), um abwechselnd eine Setzrunde und eine Kartenrunde zu spielen.&lt;/p&gt;&lt;p&gt;Die vollständige Hilfe, help/zolba-help.html, wurde im Ordner des Spiels nicht gefunden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The game has met a fault it cannot go on from: %1.
+The table closes.</source>
+        <extracomment>A box, after which the table closes: %1 the fault, as the program names it (English).</extracomment>
+        <translation>Das Spiel ist auf einen Fehler gestoßen, nach dem es nicht weitergehen kann: %1.
+Der Tisch wird geschlossen.</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 is not a plain file that can be read (or larger than any). The game starts with its own settings and keeps none of your changes to them.</source>
+        <extracomment>A box at start-up: %1 the preferences file (or the lock file beside it).</extracomment>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche lesbare Datei (oder größer als jede). Das Spiel beginnt mit seinen eigenen Einstellungen und behält keine Ihrer Änderungen daran.</translation>
+    </message>
+    <message>
+        <source>The hand history could not be written to %1; the hands that cannot be written are not kept.</source>
+        <extracomment>A box: %1 the hand history&apos;s file of the day.</extracomment>
+        <translation>Der Spielverlauf konnte nicht nach %1 geschrieben werden; die Spiele, die sich nicht schreiben lassen, werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1.</source>
+        <extracomment>A box: %1 the statistics file.</extracomment>
+        <translation>Die Statistik konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a plain file</source>
+        <extracomment>Why the game folder cannot be locked: %1 the lock file.</extracomment>
+        <translation>die Sperrdatei %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be opened: %2</source>
+        <extracomment>Why the game folder cannot be locked: %1 the lock file, %2 the system&apos;s reason.</extracomment>
+        <translation>die Sperrdatei %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be written: %2</source>
+        <extracomment>Why the game folder cannot be locked: %1 the lock file, %2 the system&apos;s reason.</extracomment>
+        <translation>die Sperrdatei %1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>The game folder cannot be locked: %1. Another game may play in this folder at the same time.</source>
+        <extracomment>A box at start-up: %1 says why the game folder has no lock.</extracomment>
+        <translation>Der Spielordner lässt sich nicht sperren: %1. Ein anderes Spiel könnte zugleich in diesem Ordner spielen.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 is not a plain file that can be read. Counting starts again.</source>
+        <extracomment>A box at start-up: %1 the statistics file.</extracomment>
+        <translation>Die Statistikdatei %1 ist keine gewöhnliche lesbare Datei. Es wird neu gezählt.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 is damaged and could not be set aside, so it is left as it is and never written. Counting starts again and is kept only until the game ends.</source>
+        <extracomment>A box at start-up: %1 the statistics file.</extracomment>
+        <translation>Die Statistikdatei %1 ist beschädigt und ließ sich nicht beiseitelegen; sie bleibt, wie sie ist, und wird nie geschrieben. Es wird neu gezählt, und die Zahlen bleiben nur bis zum Ende des Spiels erhalten.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 is damaged. It has been kept as %2 and counting starts again.</source>
+        <extracomment>A box at start-up: %1 the statistics file, %2 the name it was kept under.</extracomment>
+        <translation>Die Statistikdatei %1 ist beschädigt. Sie wurde als %2 aufbewahrt, und es wird neu gezählt.</translation>
+    </message>
 </context>
 </TS>

@@ -893,5 +893,84 @@ Le dossier du jeu :
         <source>Ostrel (Zolba) Card Game</source>
         <translation>Jeu de cartes Ostrel (Zolba)</translation>
     </message>
+    <message>
+        <source>The game folder %1 is in use by %2: one game at a time plays there.</source>
+        <extracomment>%1 the game&apos;s folder, %2 the program that plays there (which, on which computer).</extracomment>
+        <translation>Le dossier du jeu %1 est utilisé par %2 : une seule partie à la fois s’y joue.</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrou</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Ostrel Zolba&lt;/h1&gt;&lt;p&gt;Six seats play for the pot: get your card points as close as possible to 7 or to 27. Deal with F2 or &quot;Deal a New Game&quot;, then click the pile (or press the space bar) to run a betting cycle and a card cycle in turn.&lt;/p&gt;&lt;p&gt;The full help, help/zolba-help.html, was not found in the game&apos;s folder.&lt;/p&gt;</source>
+        <extracomment>The help window when its page is missing (HTML).</extracomment>
+        <translation>&lt;h1&gt;Ostrel Zolba&lt;/h1&gt;&lt;p&gt;Six places jouent pour le pot : amenez vos points de cartes aussi près que possible de 7 ou de 27. Donnez avec F2 ou « Nouvelle donne », puis cliquez sur le talon (ou appuyez sur la barre d’espace) pour jouer tour à tour un tour de mises et un tour de cartes.&lt;/p&gt;&lt;p&gt;L’aide complète, help/zolba-help.html, est introuvable dans le dossier du jeu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The game has met a fault it cannot go on from: %1.
+The table closes.</source>
+        <extracomment>A box, after which the table closes: %1 the fault, as the program names it (English).</extracomment>
+        <translation>Le jeu a rencontré une erreur après laquelle il ne peut pas continuer : %1.
+La table se ferme.</translation>
+    </message>
+    <message>
+        <source>The preferences file %1 is not a plain file that can be read (or larger than any). The game starts with its own settings and keeps none of your changes to them.</source>
+        <extracomment>A box at start-up: %1 the preferences file (or the lock file beside it).</extracomment>
+        <translation>Le fichier de préférences %1 n’est pas un fichier ordinaire lisible (ou il est plus grand que tout). Le jeu démarre avec ses propres réglages et ne garde aucune de vos modifications.</translation>
+    </message>
+    <message>
+        <source>The hand history could not be written to %1; the hands that cannot be written are not kept.</source>
+        <extracomment>A box: %1 the hand history&apos;s file of the day.</extracomment>
+        <translation>L’historique des donnes n’a pas pu être écrit dans %1 ; les donnes qui ne peuvent pas être écrites ne sont pas gardées.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1.</source>
+        <extracomment>A box: %1 the statistics file.</extracomment>
+        <translation>Les statistiques n’ont pas pu être écrites dans %1.</translation>
+    </message>
+    <message>
+        <source>the lock file %1 is not a plain file</source>
+        <extracomment>Why the game folder cannot be locked: %1 the lock file.</extracomment>
+        <translation>le fichier de verrou %1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be opened: %2</source>
+        <extracomment>Why the game folder cannot be locked: %1 the lock file, %2 the system&apos;s reason.</extracomment>
+        <translation>le fichier de verrou %1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be written: %2</source>
+        <extracomment>Why the game folder cannot be locked: %1 the lock file, %2 the system&apos;s reason.</extracomment>
+        <translation>le fichier de verrou %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>The game folder cannot be locked: %1. Another game may play in this folder at the same time.</source>
+        <extracomment>A box at start-up: %1 says why the game folder has no lock.</extracomment>
+        <translation>Le dossier du jeu ne peut pas être verrouillé : %1. Une autre partie pourrait s’y jouer en même temps.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 is not a plain file that can be read. Counting starts again.</source>
+        <extracomment>A box at start-up: %1 the statistics file.</extracomment>
+        <translation>Le fichier de statistiques %1 n’est pas un fichier ordinaire lisible. Le décompte recommence.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 is damaged and could not be set aside, so it is left as it is and never written. Counting starts again and is kept only until the game ends.</source>
+        <extracomment>A box at start-up: %1 the statistics file.</extracomment>
+        <translation>Le fichier de statistiques %1 est endommagé et n’a pas pu être mis de côté : il reste tel quel et n’est jamais écrit. Le décompte recommence et n’est gardé que jusqu’à la fin du jeu.</translation>
+    </message>
+    <message>
+        <source>The statistics file %1 is damaged. It has been kept as %2 and counting starts again.</source>
+        <extracomment>A box at start-up: %1 the statistics file, %2 the name it was kept under.</extracomment>
+        <translation>Le fichier de statistiques %1 est endommagé. Il a été gardé sous le nom %2 et le décompte recommence.</translation>
+    </message>
 </context>
 </TS>

@@ -2,17 +2,23 @@
 // The game's texts as the window shows them, and the translations shipped with the game.
 #include "platform/texts.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <fstream>
 
 #include "game/hint_text.h"
+#include "ui/preferences.h"
 #include "ui/shown_text.h"
+#include "ui/startup_texts.h"
 #include "ui/translations.h"
 
 namespace p = zolba::platform;
@@ -230,6 +236,73 @@ class TextsTest : public QObject {
         QCOMPARE(zolba::ui::shownHint(*said), QString::fromStdString(p::english(*said)));
     }
     QVERIFY(zolba::ui::shownHint(p::HintSaid()).isEmpty());
+  }
+
+  // The boxes at start-up about the files around the game (a lock file or a preferences file
+  // that is no plain file, a damaged statistics file) speak the player's language.
+  void theStartUpBoxesSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lock");         // %1: the folder
+    QTest::addColumn<QString>("preferences");  // %1: the preferences folder
+    QTest::addColumn<QString>("statistics");   // %1: the folder
+    QTest::newRow("en") << "en"
+                        << "The game folder cannot be locked: the lock file %1/ostrel-zolba.lock "
+                           "is not a plain file. Another game may play in this folder at the same "
+                           "time."
+                        << "The preferences file %1/ostrel-zolba.conf is not a plain file that "
+                           "can be read (or larger than any). The game starts with its own "
+                           "settings and keeps none of your changes to them."
+                        << "The statistics file %1/s.json is damaged. It has been kept as "
+                           "%1/s.json.bad and counting starts again.";
+    QTest::newRow("de") << "de"
+                        << "Der Spielordner lässt sich nicht sperren: die Sperrdatei "
+                           "%1/ostrel-zolba.lock ist keine gewöhnliche Datei. Ein anderes Spiel "
+                           "könnte zugleich in diesem Ordner spielen."
+                        << "Die Einstellungsdatei %1/ostrel-zolba.conf ist keine gewöhnliche "
+                           "lesbare Datei (oder größer als jede). Das Spiel beginnt mit seinen "
+                           "eigenen Einstellungen und behält keine Ihrer Änderungen daran."
+                        << "Die Statistikdatei %1/s.json ist beschädigt. Sie wurde als "
+                           "%1/s.json.bad aufbewahrt, und es wird neu gezählt.";
+    QTest::newRow("fr") << "fr"
+                        << "Le dossier du jeu ne peut pas être verrouillé : le fichier de verrou "
+                           "%1/ostrel-zolba.lock n’est pas un fichier ordinaire. Une autre partie "
+                           "pourrait s’y jouer en même temps."
+                        << "Le fichier de préférences %1/ostrel-zolba.conf n’est pas un fichier "
+                           "ordinaire lisible (ou il est plus grand que tout). Le jeu démarre "
+                           "avec ses propres réglages et ne garde aucune de vos modifications."
+                        << "Le fichier de statistiques %1/s.json est endommagé. Il a été gardé "
+                           "sous le nom %1/s.json.bad et le décompte recommence.";
+  }
+  void theStartUpBoxesSpeakTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, lock);
+    QFETCH(QString, preferences);
+    QFETCH(QString, statistics);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QObject owner;
+    if (language != QStringLiteral("en"))
+      QCOMPARE(zolba::ui::installTranslations(owner, QLocale(language)), language);
+    const QByteArray folder = QFile::encodeName(dir.path());
+    QCOMPARE(::mkfifo((folder + "/ostrel-zolba.lock").constData(), 0600), 0);
+    const zolba::sys::GameLock taken = zolba::sys::GameLock::take(folder.toStdString(), "test");
+    QCOMPARE(taken.state(), zolba::sys::GameLock::State::Unusable);
+    QCOMPARE(zolba::ui::lockProblem(taken), lock.arg(dir.path()));
+
+    const QByteArray config = folder + "/config";
+    QVERIFY(QDir().mkpath(QString::fromUtf8(config + "/ostrel-zolba")));
+    QCOMPARE(::mkfifo((config + "/ostrel-zolba/ostrel-zolba.conf").constData(), 0600), 0);
+    const QByteArray was = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config);
+    const QString said = zolba::ui::preferencesProblem();
+    qputenv("XDG_CONFIG_HOME", was);
+    QCOMPARE(said, preferences.arg(QString::fromUtf8(config + "/ostrel-zolba")));
+
+    const std::string file = (folder + "/s.json").toStdString();
+    std::ofstream(file) << "not the statistics";
+    const zolba::LoadedStatistics loaded = zolba::loadStatistics(file);
+    QCOMPARE(loaded.trouble, zolba::LoadedStatistics::Trouble::DamagedSetAside);
+    QCOMPARE(zolba::ui::statisticsProblem(loaded, file), statistics.arg(dir.path()));
   }
 
   // The game's own texts and Qt's own buttons follow the language; one the game does not have
