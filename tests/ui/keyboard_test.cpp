@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -160,9 +160,15 @@ class KeyboardTest : public QObject {
     QTest::addColumn<QString>("no");
     QTest::addColumn<int>("yesKey");
     QTest::addColumn<int>("noKey");
-    QTest::newRow("en") << "en" << "&Yes" << "&No" << int(Qt::Key_Y) << int(Qt::Key_N);
-    QTest::newRow("de") << "de" << "&Ja" << "&Nein" << int(Qt::Key_J) << int(Qt::Key_N);
-    QTest::newRow("fr") << "fr" << "&Oui" << "&Non" << int(Qt::Key_O) << int(Qt::Key_N);
+    QTest::newRow("en") << "en"
+                        << "&Yes"
+                        << "&No" << int(Qt::Key_Y) << int(Qt::Key_N);
+    QTest::newRow("de") << "de"
+                        << "&Ja"
+                        << "&Nein" << int(Qt::Key_J) << int(Qt::Key_N);
+    QTest::newRow("fr") << "fr"
+                        << "&Oui"
+                        << "&Non" << int(Qt::Key_O) << int(Qt::Key_N);
   }
   void theCardDialogAnswersToItsLetters() {
     QFETCH(QString, language);
