@@ -43,6 +43,7 @@
 #include "ui/shown_text.h"
 #include "ui/table_relay.h"
 #include "ui/table_view.h"
+#include "ui/translations.h"
 #include "ui/turn_note.h"
 #include "ui/ui_clock.h"
 
@@ -1116,9 +1117,21 @@ void GameWindow::showHelp() {
                            std::max(area.left(), area.right() - 8 - size.width())),
                 std::clamp(table.center().y() - size.height() / 2, area.top() + 32,
                            std::max(area.top() + 32, area.bottom() - 40 - size.height())));
-    const QString file = QDir::current().absoluteFilePath(QStringLiteral("help/zolba-help.html"));
-    // Only a plain file: a pipe or a device in its place would hold the window.
-    if (QFileInfo(file).isFile()) {
+    // The page in the window's language ("help/zolba-help_de.html"), else the English one. Only
+    // a plain file: a pipe or a device in its place would hold the window.
+    QStringList pages;
+    if (const QString language = shownLanguage(); !language.isEmpty())
+      pages << QStringLiteral("help/zolba-help_%1.html").arg(language);
+    pages << QStringLiteral("help/zolba-help.html");
+    QString file;
+    for (const QString& name : pages) {
+      const QString path = QDir::current().absoluteFilePath(name);
+      if (QFileInfo(path).isFile()) {
+        file = path;
+        break;
+      }
+    }
+    if (!file.isEmpty()) {
       help_->setSource(QUrl::fromLocalFile(file));
     } else {
       help_->setHtml(QCoreApplication::translate("Table", kBuiltInHelp));
