@@ -262,7 +262,7 @@ int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& s
   }
   // The sound's libraries and device are opened once the player starts to play, not at start:
   // the table shows sooner and the idle table keeps them out of its memory.
-  window.onFirstStep = [&sound] { sound.open(); };
+  window.steps().onFirstStep = [&sound] { sound.open(); };
 
   if (started) started(window);
   return app.exec();

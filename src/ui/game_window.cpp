@@ -121,6 +121,7 @@ GameWindow::GameWindow(platform::Sound* sound)
   setCentralWidget(table_);
   // The smallest window still shows every seat apart.
   table_->setMinimumSize(TableView::smallestShown());
+  driveSteps();
   buildMenu();
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("statusText"));
@@ -139,7 +140,7 @@ GameWindow::GameWindow(platform::Sound* sound)
   playOn_->setSingleShot(true);
   connect(playOn_, &QTimer::timeout, this, [this] {
     // The timer runs only between steps; a click that started one meanwhile goes first.
-    if (!game_.waiting() && game_.playsOnByItself()) step(game_.onPileClick());
+    if (!game_.waiting() && game_.playsOnByItself()) steps_.step(game_.onPileClick());
   });
   balloon_->speakerCards = [this](SeatNo s) {
     QRect row;
@@ -175,7 +176,7 @@ GameWindow::GameWindow(platform::Sound* sound)
   // not for the game (a player clicks again once the table has settled).
   table_->onLeftPress = [this](int x, int y) {
     if (!game_.waiting()) {
-      step(game_.press(spotAt(x, y)));
+      steps_.step(game_.press(spotAt(x, y)));
     } else if (QWidget* d = turnDialog()) {
       // The click is the dialog's: it comes forward.
       d->raise();
@@ -188,7 +189,7 @@ GameWindow::GameWindow(platform::Sound* sound)
     // On virtual time a pause passes at once: the table is shown as it stood before it goes on,
     // as a player would have seen it for the length of the pause.
     if (clock_->onVirtualTime()) table_->QWidget::repaint();
-    answer(over, Done{});
+    steps_.answer(over, Done{});
   };
   records_ = std::make_unique<TableRecords>(this, game_);
   records_->addMenuItems(helpMenu_);
@@ -196,7 +197,7 @@ GameWindow::GameWindow(platform::Sound* sound)
   records_->watchers().add(watcher_.get());
   // The space bar is a click on the pile.
   table_->onSpace = [this] {
-    if (!game_.waiting()) step(game_.press(platform::TableSpot::pile()));
+    if (!game_.waiting()) steps_.step(game_.press(platform::TableSpot::pile()));
   };
   // The seats the computer plays and the playing on are the player's own preferences.
   Preferences prefs;
@@ -246,7 +247,7 @@ void GameWindow::fitTable() {
     const auto moved = relayTable(*table_, game_, wanted);
     if (hosted_) hosted_->relaid(moved);
   }
-  for (const QPointer<QWidget>& w : asking_) {
+  for (const QPointer<QWidget>& w : steps_.waitingFor()) {
     if (w && w->isVisible() && isTurnDialog(w)) w->move(besideSeat(w->size(), turnSeat_));
   }
 }
@@ -257,7 +258,7 @@ bool GameWindow::isTurnDialog(const QWidget* w) {
 }
 
 QWidget* GameWindow::turnDialog() const {
-  for (const QPointer<QWidget>& w : asking_)
+  for (const QPointer<QWidget>& w : steps_.waitingFor())
     if (w && w->isVisible() && isTurnDialog(w)) return w;
   return nullptr;
 }
@@ -361,7 +362,7 @@ void GameWindow::buildMenu() {
     peek->setObjectName(QStringLiteral("peekSeat%1").arg(s));
     peek->setShortcut(QKeySequence(s == 1 ? Qt::Key_1 : Qt::Key_4));
     connect(peek, &QAction::triggered, this, [this, s] {
-      if (!game_.waiting()) step(game_.press(platform::TableSpot::holeCard(s)));
+      if (!game_.waiting()) steps_.step(game_.press(platform::TableSpot::holeCard(s)));
     });
   }
   deal->addSeparator();
@@ -571,8 +572,8 @@ void GameWindow::messageBox(const std::string& text, const std::string& caption,
   widenForCaption(*box);
   if (isVisible()) placeBox(box);
   if (closed != nullptr) {
-    const auto to = answerTo(*closed);
-    asking(box, *closed, to);
+    const auto to = StepDriver::answerTo(*closed);
+    steps_.asking(box, *closed, to);
     // Dealing on by itself, the table closes its winners and round boxes after a few seconds.
     if (demoPlays()) {
       QTimer::singleShot(3 * game_.table().pauseMs, box, [this, box] {
@@ -580,7 +581,7 @@ void GameWindow::messageBox(const std::string& text, const std::string& caption,
       });
     }
     connect(box, &QMessageBox::finished, this, [this, to] {
-      answer(to, Done{});
+      steps_.answer(to, Done{});
       // The table is the active window again, not only the focus, so keys like F2 reach it;
       // unless the step went on into a dialog or a box, which keeps the keys.
       if (QApplication::activeModalWidget() == nullptr) focusMainWindow();
@@ -603,24 +604,24 @@ void GameWindow::askBet(const platform::BetRequest& request,
   if (request.seat == refusalSeat_) clearRefusal();
   const SeatNo s = request.seat;
   turnSeat_ = s;
-  const auto to = answerTo(reply);
+  const auto to = StepDriver::answerTo(reply);
   QDialog* d = openBetDialog(
-      this, request, [this, to](platform::BetReply r) { answer(to, std::move(r)); },
+      this, request, [this, to](platform::BetReply r) { steps_.answer(to, std::move(r)); },
       [this, s](QSize size) { return besideSeat(size, s); });
   giveLiveActions(d);
-  asking(d, reply, to);
+  steps_.asking(d, reply, to);
 }
 
 void GameWindow::askCard(const platform::CardRequest& request, platform::Reply<bool>& yes) {
   askForAttention();
   const SeatNo s = request.seat;
   turnSeat_ = s;
-  const auto to = answerTo(yes);
+  const auto to = StepDriver::answerTo(yes);
   QDialog* d = openCardDialog(
-      this, request, [this, to](bool take) { answer(to, take); },
+      this, request, [this, to](bool take) { steps_.answer(to, take); },
       [this, s](QSize size) { return besideSeat(size, s); });
   giveLiveActions(d);
-  asking(d, yes, to);
+  steps_.asking(d, yes, to);
 }
 
 // A box beside the pile, clear of the cards, the panels and the instruction.
@@ -805,65 +806,11 @@ void GameWindow::showDeciding(SeatNo s) {
 
 // --- the player's commands ---
 
-void GameWindow::step(Task<> what) {
-  if (onFirstStep) std::exchange(onFirstStep, nullptr)();
-  try {
-    if (!game_.begin(std::move(what))) return;
-  } catch (const std::exception& e) {
-    stepFailed(e);
-    return;
-  }
-  showMenuState();
-  if (!game_.waiting()) stepEnded();
-}
-
-template <class T>
-GameWindow::AnswerTo<T> GameWindow::answerTo(platform::Reply<T>& reply) {
-  return std::make_shared<platform::Reply<T>*>(&reply);
-}
-
-template <class T>
-void GameWindow::asking(QWidget* w, platform::Reply<T>& reply, const AnswerTo<T>& to) {
-  asking_.emplace_back(w);
-  reply.answeredBy([to, shown = QPointer<QWidget>(w)] {
-    *to = nullptr;
-    delete shown.data();
-  });
-}
-
-template <class T>
-void GameWindow::answer(const AnswerTo<T>& to, T value) {
-  if (platform::Reply<T>* reply = *to) answer(*reply, std::move(value));
-}
-
-template <class T>
-void GameWindow::answer(platform::Reply<T>& reply, T value) {
-  std::erase_if(asking_, [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); });
-  reply.give(std::move(value));
-  replyCame();
-}
-
-void GameWindow::replyCame() {
-  bool ended = false;
-  try {
-    ended = game_.settle();
-  } catch (const std::exception& e) {
-    stepFailed(e);
-    return;
-  }
-  showMenuState();
-  if (ended) stepEnded();
-}
-
 void GameWindow::stepFailed(const std::exception& e) {
-  game_.abandon();
   const std::string text = std::string("The game has met a fault it cannot go on from: ") +
                            e.what() + ".\nThe table closes.";
   std::fprintf(stderr, "zolba: %s\n", text.c_str());
   records_->watchers().announce(text);
-  whenFree_.clear();
-  queued_.reset();
-  commandUnderWay_.reset();
   messageBox(text, shownTitle().toStdString(), platform::Icon::Stop, nullptr);
   postClose();
 }
@@ -890,25 +837,16 @@ void GameWindow::stopHosting() {
   });
 }
 
-void GameWindow::whenFree(std::function<void()> what) {
-  if (game_.waiting()) {
-    whenFree_.push_back(std::move(what));
-  } else {
-    what();
-  }
-}
-
-void GameWindow::stepEnded() {
-  asking_.clear();
-  if (const auto c = std::exchange(commandUnderWay_, std::nullopt)) keepPreferences(*c);
-  // The game goes on at once: no card is left on its way.
-  table_->finishMotion();
-  for (auto& told : std::exchange(whenFree_, {})) told();
-  if (const auto c = std::exchange(queued_, std::nullopt)) {
-    command(*c);
-    return;
-  }
-  schedulePlayOn();
+void GameWindow::driveSteps() {
+  steps_.onSettled = [this] { showMenuState(); };
+  steps_.onEnded = [this](std::optional<Command> ran) {
+    if (ran) keepPreferences(*ran);
+    // The game goes on at once: no card is left on its way.
+    table_->finishMotion();
+  };
+  steps_.onHeld = [this](Command c) { command(c); };
+  steps_.onFree = [this] { schedulePlayOn(); };
+  steps_.onFailed = [this](const std::exception& e) { stepFailed(e); };
 }
 
 void GameWindow::schedulePlayOn() {
@@ -986,7 +924,7 @@ void GameWindow::confirmThrowAway(const std::function<void()>& deal) {
     if (dontAsk->isChecked()) Preferences().setValue(key, false);
     // Another step may have started while the box was up: the deal waits for its end.
     if (game_.waiting()) {
-      queued_ = Command::Deal;
+      steps_.hold(Command::Deal);
       return;
     }
     deal();
@@ -1028,7 +966,7 @@ void GameWindow::command(Command command) {
       showMenuState();
       keepPreferences(command);
     } else {
-      queued_ = command;
+      steps_.hold(command);
     }
     return;
   }
@@ -1043,8 +981,7 @@ void GameWindow::command(Command command) {
 void GameWindow::runCommand(Command command) {
   if (command == Command::Deal || command == Command::DealFaceUp) fitTable();
   // What the command chose is kept once its step has ended (a dialog may answer later).
-  commandUnderWay_ = command;
-  step(game_.menuCommand(command));
+  steps_.command(command, game_.menuCommand(command));
 }
 
 void GameWindow::keepPreferences(Command command) {
@@ -1129,40 +1066,37 @@ void GameWindow::closeHelp() {
 }
 
 void GameWindow::runAboutDialog(platform::Reply<platform::Done>& closed) {
-  const auto to = answerTo(closed);
-  asking(openAboutDialog(this, table_, [this, to] { answer(to, Done{}); }), closed, to);
+  const auto to = StepDriver::answerTo(closed);
+  steps_.asking(openAboutDialog(this, table_, [this, to] { steps_.answer(to, Done{}); }), closed,
+                to);
 }
 
 void GameWindow::runNamesDialog(const platform::NamesRequest& request,
                                 platform::Reply<platform::NamesReply>& reply) {
-  const auto to = answerTo(reply);
-  asking(openNamesDialog(this, table_, *pictures_, request,
-                         [this, to](platform::NamesReply r) {
-                           if (auto* owner = window()) owner->activateWindow();
-                           answer(to, std::move(r));
-                         }),
-         reply, to);
+  const auto to = StepDriver::answerTo(reply);
+  steps_.asking(openNamesDialog(this, table_, *pictures_, request,
+                                [this, to](platform::NamesReply r) {
+                                  if (auto* owner = window()) owner->activateWindow();
+                                  steps_.answer(to, std::move(r));
+                                }),
+                reply, to);
 }
 
 void GameWindow::runWinnersDialog(const std::string& text,
                                   platform::Reply<platform::Done>& closed) {
-  const auto to = answerTo(closed);
-  asking(openWinnersDialog(this, table_, QString::fromStdString(text),
-                           [this, to] { answer(to, Done{}); }),
-         closed, to);
+  const auto to = StepDriver::answerTo(closed);
+  steps_.asking(openWinnersDialog(this, table_, QString::fromStdString(text),
+                                  [this, to] { steps_.answer(to, Done{}); }),
+                closed, to);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   // Closed in the middle of a step: the step is given up, and each reply it waited for tells
   // its answerer (the dialog or box closes, the pause stops, the far seat's question is
   // dropped); then the hosted table ends with nothing left to answer.
-  game_.abandon();
-  asking_.clear();
+  steps_.giveUp();
   if (hosted_) hosted_->leave("the host has closed the game");
   hosted_.reset();
-  whenFree_.clear();
-  queued_.reset();
-  commandUnderWay_.reset();
   records_->flush();
   // A deck being read ends with the card under way: the game does not wait for the whole deck.
   pictures_->stopReading();

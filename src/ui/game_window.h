@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "ui/remote_table.h"
 #include "ui/shown_text.h"
+#include "ui/step_driver.h"
 
 namespace zolba::ui {
 
@@ -57,9 +58,10 @@ class GameWindow final : public QMainWindow,
   QAction* action(platform::Command command) const;
   QTextBrowser* helpWindow() const { return help_; }
   QLabel* statusText() const { return status_; }
-  // Called once, before the player's first click, key or command reaches the game: what the
-  // game will need soon (its sound) is made ready then, not while the window opens.
-  std::function<void()> onFirstStep;
+  // The window's step driver; its onFirstStep is called once, before the player's first click,
+  // key or command reaches the game: what the game will need soon (its sound) is made ready
+  // then, not while the window opens.
+  StepDriver& steps() { return steps_; }
 
   // View -> Zoom In / Zoom Out / Fit: steps the zoom (+1, -1) or sets "Fit" (0), and keeps it
   // in the preferences.
@@ -76,10 +78,10 @@ class GameWindow final : public QMainWindow,
   // Brings the window to the front, for a second start of the game.
   void comeForward();
   // A step of the game is under way: it runs, or waits for a pause, a box or a person.
-  bool inTurn() const { return game_.waiting(); }
+  bool inTurn() const { return steps_.busy(); }
   UiClock& clock() const { return *clock_; }
   // Something the window tells by itself (a box): at once, or when the step under way has ended.
-  void whenFree(std::function<void()> what);
+  void whenFree(std::function<void()> what) { steps_.whenFree(std::move(what)); }
   TableRecords* records() const override { return records_.get(); }
 
   // TableHost. Seat 4 is played from another computer while a table is hosted; a table is hosted
@@ -88,7 +90,7 @@ class GameWindow final : public QMainWindow,
   void stopHosting() override;
   HostedTable* hosted() const override { return hosted_.get(); }
   // The step goes on, and what waited for its end runs.
-  void replyCame() override;
+  void replyCame() override { steps_.replyCame(); }
 
   // MessageBoxes
   void messageBox(const std::string& text, const std::string& caption, platform::Icon icon,
@@ -122,27 +124,11 @@ class GameWindow final : public QMainWindow,
  private:
   void watchCardPictures();
   void buildMenu();
-  // Every step of the game starts here and every answer it waited for comes back through
-  // answer(): when the step has ended, what waited for it runs (a queued command, the window's
-  // own boxes, the next cycle of a hand that plays on by itself).
-  void step(Task<> what);
-  template <class T>
-  void answer(platform::Reply<T>& reply, T value);
-  void stepEnded();
+  // What the window does around each step (the step driver's callbacks).
+  void driveSteps();
   // What a step failed with reached its top: said in a box and in the table log, and the
   // table closes once the box is closed.
   void stepFailed(const std::exception& e);
-  // The reply a dialog or box answers, as its callback holds it: empty once the reply has gone
-  // unanswered with its step, so that a late answer reaches nothing.
-  template <class T>
-  using AnswerTo = std::shared_ptr<platform::Reply<T>*>;
-  template <class T>
-  static AnswerTo<T> answerTo(platform::Reply<T>& reply);
-  template <class T>
-  void answer(const AnswerTo<T>& to, T value);
-  // A dialog or box the step waits for: closed, unanswered, when the step is given up.
-  template <class T>
-  void asking(QWidget* w, platform::Reply<T>& reply, const AnswerTo<T>& to);
   void schedulePlayOn();
   // The menu commands that change only a setting run even while a step is under way.
   static bool answersAtOnce(platform::Command command);
@@ -204,20 +190,17 @@ class GameWindow final : public QMainWindow,
   std::unique_ptr<UiClock> clock_;
   platform::Sound* sound_;
   std::map<platform::Command, QAction*> actions_;
-  std::vector<QPointer<QWidget>> asking_;  // the dialogs and boxes the step under way waits for
   QMenu* helpMenu_ = nullptr;
   QPointer<QTextBrowser> help_;
   QLabel* status_ = nullptr;
   QTimer* playOn_ = nullptr;
-  std::vector<std::function<void()>> whenFree_;       // the window's boxes held for the step's end
-  std::optional<platform::Command> queued_;           // a command held for the step's end
-  std::optional<platform::Command> commandUnderWay_;  // the menu command whose step runs
-  int openBoxes_ = 0;                                 // boxes nobody waits for, still open
+  int openBoxes_ = 0;  // boxes nobody waits for, still open
   bool closeAfterBoxes_ = false;
   std::array<QAction*, 3> zoom_{};  // out, fit, in
   LastHandWindow* lastHand_ = nullptr;
   QAction* lastHandAction_ = nullptr;
   Game game_;
+  StepDriver steps_{game_};
   std::unique_ptr<TableRecords> records_;  // watches game_, so it goes first
   std::unique_ptr<Watcher> watcher_;       // one of the records' watchers
   std::unique_ptr<HostedTable> hosted_;    // seat 4 and the game's services: goes before both
