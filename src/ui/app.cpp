@@ -255,10 +255,11 @@ int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& s
     QObject::connect(touch, &QTimer::timeout, &window, [&lock] { lock.refresh(); });
     touch->start(sys::kLockRefreshSeconds * 1000);
   } else {
-    window.messageBox(platform::Text::asIs("The game folder cannot be locked: " + lock.problem() +
-                                           ". Another game may play in this folder at the same "
-                                           "time."),
-                      platform::Text::asIs("Lock"), platform::Icon::Information, nullptr);
+    window.dialogs().messageBox(
+        platform::Text::asIs("The game folder cannot be locked: " + lock.problem() +
+                             ". Another game may play in this folder at the same "
+                             "time."),
+        platform::Text::asIs("Lock"), platform::Icon::Information, nullptr);
   }
   // The sound's libraries and device are opened once the player starts to play, not at start:
   // the table shows sooner and the idle table keeps them out of its memory.
