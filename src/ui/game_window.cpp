@@ -526,7 +526,13 @@ void GameWindow::stepFailed(const std::exception& e) {
                            e.what() + ".\nThe table closes.";
   std::fprintf(stderr, "zolba: %s\n", text.c_str());
   records_->watchers().announce(text);
-  dialogs_->messageBox(text, shownTitle().toStdString(), platform::Icon::Stop, nullptr);
+  //: A box, after which the table closes: %1 the fault, as the program names it (English).
+  dialogs_->messageBox(QCoreApplication::translate("Table",
+                                                   "The game has met a fault it cannot go on "
+                                                   "from: %1.\nThe table closes.")
+                           .arg(QString::fromUtf8(e.what()))
+                           .toStdString(),
+                       shownTitle().toStdString(), platform::Icon::Stop, nullptr);
   postClose();
 }
 
