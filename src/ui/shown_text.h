@@ -10,5 +10,7 @@
 namespace zolba::ui {
 
 QString shownText(const platform::Text& text);
+// The Hint's line, put together from its parts in the same language.
+QString shownHint(const platform::HintSaid& hint);
 
 }  // namespace zolba::ui
