@@ -303,7 +303,8 @@ struct ViewFixture : ::testing::Test, GameEvents {
   platform::Headless os;
   std::vector<Message> sent;
   std::vector<std::size_t> showdowns;
-  SeatView view{os.services(), [this](const Message& m) { sent.push_back(m); }};
+  SeatView view{os.services(), [this](const Message& m) { sent.push_back(m); },
+                [this] { return os.shape(); }};
   Game game{view.services()};
   EventFanOut watchers;
   std::filesystem::path home, folder;
@@ -401,7 +402,8 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
     host.now = 5000000;
     std::vector<Message> toFar;
     SeatView far(
-        host.services(), [&toFar](const Message& m) { toFar.push_back(m); }, farSeat);
+        host.services(), [&toFar](const Message& m) { toFar.push_back(m); },
+        [&host] { return host.shape(); }, farSeat);
     Game g(far.services());
     far.look(&g);
     FarPerson person;
