@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&amp;Enter Bet:</source>
-        <translation>Votre &amp;mise :</translation>
+        <translation>Votre &amp;mise&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Make Bet</source>
