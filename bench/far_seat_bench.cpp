@@ -26,15 +26,18 @@ int main(int argc, char** argv) {
   os.recording = false;
   os.screen = platform::ScreenMetrics{1024, 728, 16};
   os.now = 5000000;
-  net::SeatView view(os.services(), [&](const net::Message& m) {
-    const std::string text = net::writeMessage(m);
-    net::Message box;
-    box.kind = net::Kind::Box;
-    box.data = sealer.seal(text);
-    ++messages;
-    plainBytes += static_cast<long long>(text.size()) + 1;
-    bytes += static_cast<long long>(net::writeMessage(box).size()) + 1;  // with its line end
-  });
+  net::SeatView view(
+      os.services(),
+      [&](const net::Message& m) {
+        const std::string text = net::writeMessage(m);
+        net::Message box;
+        box.kind = net::Kind::Box;
+        box.data = sealer.seal(text);
+        ++messages;
+        plainBytes += static_cast<long long>(text.size()) + 1;
+        bytes += static_cast<long long>(net::writeMessage(box).size()) + 1;  // with its line end
+      },
+      [&os] { return os.shape(); });
   Game game(view.services());
   view.look(&game);
   game.recordRounds(false);

@@ -109,12 +109,14 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
       code_(code),
       inner_(window.game().services()),
       standIn_(&window.game().points()),
-      view_(inner_,
-            [this](const net::Message& m) {
-              // A new table (or deal) tells the other window the table's size first.
-              if (m.op == "cards.reset" || m.op == "table.wipe") sendSize();
-              if (link_) link_->send(m);
-            }),
+      view_(
+          inner_,
+          [this](const net::Message& m) {
+            // A new table (or deal) tells the other window the table's size first.
+            if (m.op == "cards.reset" || m.op == "table.wipe") sendSize();
+            if (link_) link_->send(m);
+          },
+          [&window] { return window.table()->shape(); }),
       notifiers_(window.asWidget(), [this] { pump(); }) {
   net::Address where;
   where.host = net::kEveryAddress;
@@ -185,8 +187,8 @@ void HostedTable::sendSize() {
   link_->send(m);
 }
 
-void HostedTable::relaid(const net::SeatView::Relayout& moved) {
-  if (link_ && link_->joined()) view_.relaid(moved);
+void HostedTable::relaid(platform::TableSize from) {
+  if (link_ && link_->joined()) view_.relaid(from, *window_.table());
 }
 
 void HostedTable::pump() {

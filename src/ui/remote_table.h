@@ -122,7 +122,7 @@ class HostedTable {
   // The window closes: the question that waits is given up with its step, and the table ends.
   void leave(const std::string& why);
   // The host's table was laid out again: the joining window's follows.
-  void relaid(const net::SeatView::Relayout& moved);
+  void relaid(platform::TableSize from);
   void resized() { sendSize(); }
 
  private:

@@ -157,10 +157,9 @@ class TwoTablesTest : public QObject {
       } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
         click(card, "no");
       } else if (!host_->inTurn()) {
-        const auto& l = host_->game().layout();
-        QTest::mouseClick(
-            host_->table(), Qt::LeftButton, {},
-            host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+        const zolba::platform::Place l = zolba::platform::pilePlace(host_->table()->places());
+        QTest::mouseClick(host_->table(), Qt::LeftButton, {},
+                          host_->table()->toWidget(QRect(l.x + 30, l.y + 40, 1, 1)).topLeft());
       }
       QTest::qWait(2);
     }
@@ -182,10 +181,9 @@ class TwoTablesTest : public QObject {
       } else if (!host_->inTurn()) {
         if (cardPlaces(host_->table()->items()).size() >= cards) return true;
         if (host_->game().table().gameOver) return false;
-        const auto& l = host_->game().layout();
-        QTest::mouseClick(
-            host_->table(), Qt::LeftButton, {},
-            host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+        const zolba::platform::Place l = zolba::platform::pilePlace(host_->table()->places());
+        QTest::mouseClick(host_->table(), Qt::LeftButton, {},
+                          host_->table()->toWidget(QRect(l.x + 30, l.y + 40, 1, 1)).topLeft());
       }
       QTest::qWait(2);
     }
@@ -639,7 +637,7 @@ class TwoTablesTest : public QObject {
     QVERIFY(!host_->inTurn());
     QVERIFY(host_->hosted() == nullptr);
     QVERIFY(game.playedByPerson(4));
-    QVERIFY(game.services().cards == host_->table());
+    QVERIFY(game.services().felt == host_->table());
     QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
     auto* ended = joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox"));
     QVERIFY2(ended->text().contains(QStringLiteral("ended")), qPrintable(ended->text()));
@@ -697,10 +695,9 @@ class TwoTablesTest : public QObject {
           ++hands;
           if (hands < 3) host_->action(p::Command::Deal)->trigger();
         } else {
-          const auto& l = game.layout();
-          QTest::mouseClick(
-              host_->table(), Qt::LeftButton, {},
-              host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+          const zolba::platform::Place l = zolba::platform::pilePlace(host_->table()->places());
+          QTest::mouseClick(host_->table(), Qt::LeftButton, {},
+                            host_->table()->toWidget(QRect(l.x + 30, l.y + 40, 1, 1)).topLeft());
         }
       }
       QTest::qWait(2);
