@@ -441,6 +441,65 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
   }
 }
 
+// The host's table laid out again in the middle of a hand: the far screen is told each seat's
+// shift (0: the pile's) as the seats' homes move, every card where the host's table now shows
+// it, then the new size; the cards dealt after it go to the new size's places.
+TEST_F(ViewFixture, ATableLaidOutAgainMidHandIsFollowedThere) {
+  ASSERT_TRUE(game.startUp());
+  game.begin(game.menuCommand(platform::Command::Deal));
+  for (int i = 0; i < 2 && !game.table().gameOver; ++i)
+    game.begin(game.press(platform::TableSpot::pile()));
+  ASSERT_FALSE(game.table().gameOver);
+  os.screen = platform::ScreenMetrics{1280, 800, 16};
+  os.relayout({1024, 728}, {1280, 800});
+  sent.clear();
+  view.relaid({1024, 728}, os);
+  // From 1024 x 728 to 1280 x 800: the pile moves by half the growth, the bottom and top seats
+  // across by half of it, the left seats only down, the right ones across by all of it.
+  const std::vector<std::vector<std::int64_t>> shifts = {
+      {0, 128, 36}, {1, 128, 72}, {2, 0, 72}, {3, 0, 72}, {4, 128, 0}, {5, 256, 72}, {6, 256, 72}};
+  ASSERT_GT(sent.size(), shifts.size() + 1);
+  for (std::size_t i = 0; i < shifts.size(); ++i) {
+    EXPECT_EQ(sent[i].op, "relay.seat");
+    EXPECT_EQ(sent[i].numbers, shifts[i]);
+  }
+  std::size_t cards = 0;
+  for (const platform::TableItem& item : os.items())
+    cards += item.kind == platform::TableItem::Card;
+  EXPECT_EQ(sent.size(), shifts.size() + cards + 1);
+  for (std::size_t i = shifts.size(); i + 1 < sent.size(); ++i) EXPECT_EQ(sent[i].op, "relay.card");
+  EXPECT_EQ(sent.back().op, "table.relay");
+  EXPECT_EQ(sent.back().numbers, (std::vector<std::int64_t>{1280, 800}));
+  // Each card of a seat's row lies at its place at the new size, and so do those dealt next.
+  const auto rowsInPlace = [this] {
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      const auto& hand = game.seat(s).hand;
+      for (std::size_t k = 0; k < hand.size(); ++k) {
+        if (hand[k] == 0 || !os.card(hand[k]).placed) continue;
+        const platform::Place p = platform::cardPlace(s, static_cast<int>(k), {1280, 800});
+        EXPECT_EQ(os.card(hand[k]).x, p.x) << "seat " << s << " place " << k;
+        EXPECT_EQ(os.card(hand[k]).y, p.y) << "seat " << s << " place " << k;
+      }
+    }
+  };
+  rowsInPlace();
+  sent.clear();
+  while (!game.table().gameOver) game.begin(game.press(platform::TableSpot::pile()));
+  rowsInPlace();
+  for (const Message& m : sent) {
+    if (m.op != "cards.move") continue;
+    // A card dealt goes from the pile to a place of the new size's rows.
+    bool found = false;
+    for (SeatNo s = 1; s <= kSeats && !found; ++s) {
+      for (int k = 1; k < kHandCapacity && !found; ++k) {
+        const platform::Place p = platform::cardPlace(s, k, {1280, 800});
+        found = m.numbers[1] == p.x && m.numbers[2] == p.y;
+      }
+    }
+    EXPECT_TRUE(found) << m.numbers[1] << " " << m.numbers[2];
+  }
+}
+
 TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
   ASSERT_TRUE(game.startUp());
   std::vector<std::vector<std::int64_t>> handleOf;
