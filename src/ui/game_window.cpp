@@ -536,9 +536,15 @@ void GameWindow::stepFailed(const std::exception& e) {
 
 std::string GameWindow::hostTable(int port, const std::string& code,
                                   const net::TableSecret& secret) {
-  if (hosted_) return "A table is hosted already.";
+  //: Why Host a Table cannot host one now.
+  if (hosted_)
+    return QCoreApplication::translate("Table", "A table is hosted already.").toStdString();
   // The game's services change hands between steps only.
-  if (game_.waiting()) return "Wait for the turn under way to end, then host the table.";
+  if (game_.waiting())
+    //: Why Host a Table cannot host one now.
+    return QCoreApplication::translate("Table",
+                                       "Wait for the turn under way to end, then host the table.")
+        .toStdString();
   try {
     hosted_ = std::make_unique<HostedTable>(*this, port, code, secret);
   } catch (const std::exception& e) {
