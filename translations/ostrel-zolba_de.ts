@@ -1375,5 +1375,15 @@ Der Tisch wird geschlossen.</translation>
         <extracomment>A box at start-up: %1 the statistics file, %2 the name it was kept under.</extracomment>
         <translation>Die Statistikdatei %1 ist beschädigt. Sie wurde als %2 aufbewahrt, und es wird neu gezählt.</translation>
     </message>
+    <message>
+        <source>A table is hosted already.</source>
+        <extracomment>Why Host a Table cannot host one now.</extracomment>
+        <translation>Ein Tisch wird schon angeboten.</translation>
+    </message>
+    <message>
+        <source>Wait for the turn under way to end, then host the table.</source>
+        <extracomment>Why Host a Table cannot host one now.</extracomment>
+        <translation>Warten Sie, bis der laufende Zug zu Ende ist, und bieten Sie den Tisch dann an.</translation>
+    </message>
 </context>
 </TS>

@@ -1375,5 +1375,15 @@ La table se ferme.</translation>
         <extracomment>A box at start-up: %1 the statistics file, %2 the name it was kept under.</extracomment>
         <translation>Le fichier de statistiques %1 est endommagé. Il a été gardé sous le nom %2 et le décompte recommence.</translation>
     </message>
+    <message>
+        <source>A table is hosted already.</source>
+        <extracomment>Why Host a Table cannot host one now.</extracomment>
+        <translation>Une table est déjà ouverte.</translation>
+    </message>
+    <message>
+        <source>Wait for the turn under way to end, then host the table.</source>
+        <extracomment>Why Host a Table cannot host one now.</extracomment>
+        <translation>Attendez la fin du coup en cours, puis ouvrez la table.</translation>
+    </message>
 </context>
 </TS>
