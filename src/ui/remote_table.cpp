@@ -366,7 +366,8 @@ void JoinWindow::received(const net::Message& m) {
           link_->send(answer);
           pump();
         },
-        [this](QSize size) { return besideSeatFour(size); });
+        [this](QSize size) { return besideSeatFour(size); },
+        [this](QSize size) { return aroundSeatFour().room(size); });
   } else if (m.kind == net::Kind::Card) {
     if (!isActiveWindow()) QApplication::alert(this);
     platform::CardRequest request;
@@ -382,12 +383,15 @@ void JoinWindow::received(const net::Message& m) {
           link_->send(answer);
           pump();
         },
-        [this](QSize size) { return besideSeatFour(size); });
+        [this](QSize size) { return besideSeatFour(size); },
+        [this](QSize size) { return aroundSeatFour().room(size); });
   }
 }
 
 // Seat 4 sits at the top: its row lies above its name, in the name's stretch of the table.
-QPoint JoinWindow::besideSeatFour(QSize size) const {
+QPoint JoinWindow::besideSeatFour(QSize size) const { return aroundSeatFour().place(size); }
+
+Surroundings JoinWindow::aroundSeatFour() const {
   QRect name;
   for (const platform::TableItem& i : table_->items()) {
     if (i.kind == platform::TableItem::Text && i.seat == 4)
@@ -405,8 +409,7 @@ QPoint JoinWindow::besideSeatFour(QSize size) const {
       near);
   const QRect window(table_->mapToGlobal(QPoint(0, 0)), table_->size());
   const QScreen* shown = screen();
-  return placeBeside(size, near, keep, window,
-                     shown != nullptr ? shown->availableGeometry() : window);
+  return Surroundings{near, keep, window, shown != nullptr ? shown->availableGeometry() : window};
 }
 
 CardId JoinWindow::shownFor(int handle, CardId face) {

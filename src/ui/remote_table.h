@@ -27,6 +27,7 @@ namespace zolba::ui {
 
 class CardImages;
 class TableView;
+struct Surroundings;
 class PanelsView;
 class BalloonView;
 class TableRecords;
@@ -174,6 +175,7 @@ class JoinWindow final : public QMainWindow {
   void peek(int x, int y);
   // Where a turn dialog of that size goes: beside seat 4's cards, inside this window.
   QPoint besideSeatFour(QSize size) const;
+  Surroundings aroundSeatFour() const;
   CardId shownFor(int handle, CardId face);
   void freeShown(int handle);
 
