@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the far seat hears of a hosted table: the messages of seat 4's view and their bytes on
+// What the far seat hears of a hosted table: the messages of seat 4's words and their bytes on
 // the wire (each sealed as the link seals it, in its box line), a hand, and a step, over whole
-// dealing rounds at the simulator's table size, every seat played by the computer.
+// dealing rounds at the simulator's table size, every seat played by the computer. The words
+// of a step go when it has ended, as the simulator's host sends them. With --words, how many of
+// each word a hand and their plain bytes.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
 
 #include "game/game.h"
 #include "net/seal.h"
@@ -15,7 +20,10 @@
 
 int main(int argc, char** argv) {
   using namespace zolba;
+  const bool byWord = argc > 1 && std::strcmp(argv[1], "--words") == 0;
+  if (byWord) --argc, ++argv;
   const long hands = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 600;
+  std::map<std::string, std::pair<long long, long long>> words;  // how many, plain bytes
   if (chdir(ZOLBA_DATA_DIR) != 0 || !net::startSecrecy()) {
     std::fprintf(stderr, "far-seat-bench: no data folder or no secrecy library\n");
     return 1;
@@ -32,6 +40,16 @@ int main(int argc, char** argv) {
     box.kind = net::Kind::Box;
     box.data = sealer.seal(text);
     ++messages;
+    if (byWord) {
+      for (const net::Word& w : m.words) {
+        net::Message one;
+        one.kind = net::Kind::Words;
+        one.words = {w};
+        auto& [count, size] = words[w.op];
+        ++count;
+        size += static_cast<long long>(net::writeMessage(one).size()) - 21;  // the envelope
+      }
+    }
     plainBytes += static_cast<long long>(text.size()) + 1;
     bytes += static_cast<long long>(net::writeMessage(box).size()) + 1;  // with its line end
   });
@@ -41,13 +59,17 @@ int main(int argc, char** argv) {
   for (SeatNo s = 1; s <= kSeats; ++s) game.setPlayedByComputer(s, true);
   if (!game.startUp()) return 1;
   game.onMenuCommand(platform::Command::Fast);
+  view.flush();
   long steps = 0;
   messages = bytes = plainBytes = 0;
+  words.clear();
   for (long h = 0; h < hands; ++h) {
     game.onMenuCommand(platform::Command::Deal);
+    view.flush();
     ++steps;
     while (!game.table().gameOver) {
       game.onPress(platform::TableSpot::pile());
+      view.flush();
       ++steps;
     }
   }
@@ -58,5 +80,11 @@ int main(int argc, char** argv) {
               static_cast<double>(messages) / static_cast<double>(steps), steps);
   std::printf("  bytes a hand on the wire (sealed, in box lines): %.0f   plain JSON: %.0f\n",
               static_cast<double>(bytes) * perHand, static_cast<double>(plainBytes) * perHand);
+  if (byWord) {
+    std::printf("  %-16s %10s %12s\n", "word", "a hand", "plain bytes");
+    for (const auto& [op, n] : words)
+      std::printf("  %-16s %10.1f %12.0f\n", op.c_str(), static_cast<double>(n.first) * perHand,
+                  static_cast<double>(n.second) * perHand);
+  }
   return 0;
 }

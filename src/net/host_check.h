@@ -7,6 +7,7 @@
 #pragma once
 
 #include "net/wire.h"
+#include "players/assessment.h"
 
 namespace zolba::net {
 
@@ -20,10 +21,18 @@ class HostCheck {
  public:
   // Whether the message (one the host sent after its welcome) fits; counts what it adds.
   bool fits(const Message& m);
+  // Whether one word fits (counting what it adds), as fits() takes each word of a message.
+  bool fits(const Word& w);
 
  private:
-  bool view(const Message& m);
   int items_ = 0;  // texts, names and backs since the table was last wiped
 };
+
+// Whether a question's sight is one a table has for seat `asked`: every number in its range,
+// each card once, the pile left out.
+bool sightFits(const std::vector<std::int64_t>& numbers, SeatNo asked);
+// The sight a question carries, once it fits (sightFits), its pile counted from the cards it
+// does not show: what the seat has not seen may still come.
+TableSight sightOf(const std::vector<std::int64_t>& numbers);
 
 }  // namespace zolba::net

@@ -5,8 +5,7 @@
 
 namespace zolba::net {
 
-RemoteSeat::RemoteSeat(HostLink& link, SeatInput& computer, const TableState& table)
-    : link_(link), computer_(computer), table_(table) {
+RemoteSeat::RemoteSeat(HostLink& link, SeatInput& computer) : link_(link), computer_(computer) {
   link_.onMessage = [this](const Message& m) { received(m); };
   link_.onLost = [this](const std::string& why) { lost(why); };
   link_.onJoined = [this] { joined(); };
@@ -29,26 +28,27 @@ platform::Task<BetAnswer> RemoteSeat::askBet(platform::FrameArena&, const BetQue
   m.name = std::string(q.name);
   m.number = q.currentBet;
   m.preset = std::to_string(q.currentBet);
-  m.refusal = platform::english(q.refusal);
+  m.refusal = q.refusal;
+  if (q.sight != nullptr) m.sight = sightNumbers(*q.sight);
   preset_ = m.preset;
   platform::Reply<BetAnswer> answered;
   pendingBet_ = &answered;
   answered.answeredBy([this] { pendingBet_ = nullptr; });
+  if (beforeAsking) beforeAsking();
   link_.send(m);
   co_return co_await answered;
 }
 
 platform::Task<CardAnswer> RemoteSeat::askCard(platform::FrameArena&, const CardQuestion& q) {
-  const SeatState& st = table_.seats[seatIndex(q.seat)];
   Message m;
   m.kind = Kind::Card;
   m.seat = q.seat;
   m.name = std::string(q.name);
-  m.points = st.totalPoints;
-  m.target = st.target;
+  if (q.sight != nullptr) m.sight = sightNumbers(*q.sight);
   platform::Reply<CardAnswer> answered;
   pendingCard_ = &answered;
   answered.answeredBy([this] { pendingCard_ = nullptr; });
+  if (beforeAsking) beforeAsking();
   link_.send(m);
   co_return co_await answered;
 }

@@ -16,7 +16,7 @@ namespace zolba::net {
 
 class RemoteSeat final : public SeatInput {
  public:
-  RemoteSeat(HostLink& link, SeatInput& computer, const TableState& table);
+  RemoteSeat(HostLink& link, SeatInput& computer);
   ~RemoteSeat() override;
   RemoteSeat(const RemoteSeat&) = delete;
   RemoteSeat& operator=(const RemoteSeat&) = delete;
@@ -28,6 +28,8 @@ class RemoteSeat final : public SeatInput {
 
   // Whether a question waits for the joiner's answer now.
   bool asking() const { return pendingBet_ != nullptr || pendingCard_ != nullptr; }
+  // Called just before the seat is asked: what it sees of the table goes first.
+  std::function<void()> beforeAsking;
   // What the status line should say of the seat when it changes hands.
   std::function<void(const std::string& text)> onChange;
   // The link's messages and losses go here (set as the link's callbacks by the constructor).
@@ -40,7 +42,6 @@ class RemoteSeat final : public SeatInput {
   platform::Task<CardAnswer> askCard(platform::FrameArena& frames, const CardQuestion& q);
   HostLink& link_;
   SeatInput& computer_;
-  const TableState& table_;
   platform::Reply<BetAnswer>* pendingBet_ = nullptr;
   platform::Reply<CardAnswer>* pendingCard_ = nullptr;
   std::string preset_;  // what the bet field held: the answer when the joiner goes meanwhile

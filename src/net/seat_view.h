@@ -3,7 +3,12 @@
 // balloon, status line, box and sound the host shows, passed on to the host's own services as
 // well. A card goes by a handle drawn anew each deal; its face goes with it only when seat 4
 // may see it: face up and no other seat's hole card, or its own hole card (which it may peek
-// at), and the others' hole cards from the showdown on.
+// at), and the others' hole cards from the showdown on. Texts go as message ids with their
+// arguments, for the joining window to say in its own language.
+//
+// The words are gathered and sent together (flush()): when the step of the game waits or ends,
+// and before seat 4 is asked. A value said again before then (a panel's, the status line's, the
+// balloon's) is sent once, as it stands at the end.
 #pragma once
 
 #include <array>
@@ -29,6 +34,7 @@ class SeatView final : public platform::CardLibrary,
                        public platform::StatusLine,
                        public GameEvents {
  public:
+  // Told each message of words as it is sent.
   using Sink = std::function<void(const Message&)>;
   // inner: what the host shows itself (every pointer set; status may be null). seat: the seat
   // played at the far screen (4 at a hosted table; another in the tests).
@@ -83,8 +89,20 @@ class SeatView final : public platform::CardLibrary,
   // GameEvents
   void showdownPaid(const ShowdownResult&) override { revealed_ = true; }
 
+  void humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) override;
+
   // The face seat 4 is sent for a card (0: its back only).
   CardId faceFor(CardId card) const;
+
+  // The words gathered since the last flush go out, in as few messages as their bound allows.
+  void flush();
+  bool pending() const { return live_ > 0; }
+  // Told when a first word is gathered after a flush (a window flushes at its next turn).
+  std::function<void()> onPending;
+  // Set, the table's size (width, height) goes before each new table or deal.
+  std::function<std::pair<int, int>()> tableSize;
+  // The host's table has a new size.
+  void sendSize(int width, int height);
 
   // Seat 4 joins (or comes back) in the middle of a hand: everything it may see of the table as
   // it stands now, in the order the host's table holds it (the table's size first, then the
@@ -93,7 +111,7 @@ class SeatView final : public platform::CardLibrary,
 
   // The panels as they stood before this view was put in place (made, with these values).
   struct PanelsShown {
-    std::string caption;
+    platform::Text caption;
     std::array<std::string, kSeats + 1> points{};
     std::array<Chips, kSeats + 1> bets{}, banks{};
     Chips pot = 0;
@@ -110,9 +128,10 @@ class SeatView final : public platform::CardLibrary,
   void relaid(const Relayout& r);
 
  private:
-  void send(const char* op, std::vector<std::int64_t> numbers, std::string text = {},
-            std::string name = {});
+  void send(const char* op, std::vector<std::int64_t> numbers,
+            std::vector<platform::Text> texts = {});
   void sendCard(const char* op, CardId card, int x, int y);
+  void sizeFirst();
   void shuffleHandles();
   platform::Services inner_;
   Sink sink_;
@@ -125,8 +144,17 @@ class SeatView final : public platform::CardLibrary,
   int back_ = -1;
   bool panels_ = false;
   PanelsShown shown_;
-  std::optional<Message> words_, status_, last_;
+  std::optional<Word> words_, status_;
   SeatNo deciding_ = 0;
+  // The words gathered: one said again leaves an empty op behind, and where each value that is
+  // said once stands (-1: not gathered).
+  std::vector<Word> batch_;
+  std::size_t live_ = 0;
+  std::array<int, 32> slot_{};
+  // Each value as the joiner will have it once the words gathered go, and as it has it now.
+  std::array<std::optional<Word>, 32> said_, had_;
+  // The texts drawn on the table since it was last wiped, where each was drawn.
+  std::vector<std::pair<platform::CardTable::Point, platform::Text>> texts_;
 };
 
 }  // namespace zolba::net

@@ -15,37 +15,39 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr ViewOp kViewOps[] = {
-    {"cards.reset", 0, false},
-    {"cards.back", 1, false},
-    {"cards.paintBack", 3, false},
-    {"cards.place", 5, false},
-    {"cards.move", 5, false},
-    {"cards.repaint", 5, false},
-    {"cards.erase", 1, false},
-    {"panels.create", 0, false},
-    {"panels.points", 1, true},
-    {"panels.bet", 2, false},
-    {"panels.bank", 2, false},
-    {"panels.pot", 1, false},
-    {"panels.caption", 0, true},
-    {"panels.repaint", 1, false},
-    {"words", 5, true},
-    {"words.hide", 0, false},
-    {"table.wipe", 0, false},
-    {"table.text", 2, true},
-    {"table.name", 4, true},
-    {"status", 3, true},
-    {"deciding", 1, false},
-    {"box", 1, true},
-    {"sound", 1, true},
-    {"beep", 0, false},
-    {"table.size", 2, false},  // the host's table, width and height
+constexpr WordOp kWordOps[] = {
+    {"cards.reset", 0, 0},
+    {"cards.back", 1, 0},
+    {"cards.paintBack", 3, 0},
+    {"cards.place", 5, 0},
+    {"cards.move", 5, 0},
+    {"cards.repaint", 5, 0},
+    {"cards.erase", 1, 0},
+    {"panels.create", 0, 0},
+    {"panels.points", 1, 1},
+    {"panels.bet", 2, 0},
+    {"panels.bank", 2, 0},
+    {"panels.pot", 1, 0},
+    {"panels.caption", 0, 1},
+    {"words", 5, 1},
+    {"words.hide", 0, 0},
+    {"table.wipe", 0, 0},
+    {"table.text", 2, 1},
+    {"table.name", 4, 1},
+    {"status", 3, 2},  // hand, hands in the round, pot; what happens next, the dealer
+    {"deciding", 1, 0},
+    {"box", 1, 2},    // icon; text, caption
+    {"sound", 1, 1},  // synchronous; the file
+    {"beep", 0, 0},
+    {"table.size", 2, 0},  // the host's table, width and height
     // A relayout in the middle of a hand: each seat's shift (0: the pile's), each card's new
     // place by its handle, then the new size, which lays the table out again.
-    {"relay.seat", 3, false},
-    {"relay.card", 3, false},
-    {"table.relay", 2, false},
+    {"relay.seat", 3, 0},
+    {"relay.card", 3, 0},
+    {"table.relay", 2, 0},
+    // A person's entry refused: seat, why (1: not a bet, 2: below the seat's bet), the number
+    // entered, the seat's bet; the seat's name.
+    {"refused", 4, 1},
 };
 
 struct KindName {
@@ -57,7 +59,7 @@ constexpr KindName kKinds[] = {
     {Kind::Stream, "stream"},   {Kind::Box, "box"},           {Kind::Knock, "knock"},
     {Kind::Welcome, "welcome"}, {Kind::Ping, "ping"},         {Kind::Bet, "bet"},
     {Kind::Card, "card"},       {Kind::BetReply, "betReply"}, {Kind::CardReply, "cardReply"},
-    {Kind::View, "view"},       {Kind::End, "end"},
+    {Kind::Words, "words"},     {Kind::End, "end"},
 };
 
 constexpr std::size_t kSaltBytes = 16, kNonceBytes = 32, kStreamBytes = 24;
@@ -112,7 +114,7 @@ std::optional<std::vector<std::uint8_t>> fromBase64(const std::string& text) {
   return out;
 }
 
-// How deep arrays and objects nest, strings skipped; a message is never deeper than two.
+// How deep arrays and objects nest, strings skipped; a message is never deeper than three.
 int nesting(std::string_view line) {
   int depth = 0, deepest = 0;
   bool inString = false, escaped = false;
@@ -129,7 +131,7 @@ int nesting(std::string_view line) {
       inString = true;
     } else if (c == '{' || c == '[') {
       deepest = std::max(deepest, ++depth);
-      if (deepest > 2) return deepest;
+      if (deepest > 3) return deepest;
     } else if (c == '}' || c == ']') {
       --depth;
     }
@@ -192,6 +194,70 @@ bool bytesField(const Json& j, const char* key, std::size_t size, std::vector<st
   return true;
 }
 
+bool numbersField(const Json& j, const char* key, std::size_t most,
+                  std::vector<std::int64_t>& out) {
+  const auto n = j.find(key);
+  if (n == j.end() || !n->is_array() || n->size() > most) return false;
+  for (const auto& v : *n) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > kNumberBound) return false;
+    const std::int64_t x = v.get<std::int64_t>();
+    if (x < -kNumberBound || x > kNumberBound) return false;
+    out.push_back(x);
+  }
+  return true;
+}
+
+// A text from its place in an array: the id's name, then as many arguments as it takes.
+bool readText(const Json& a, std::size_t& at, platform::Text& out) {
+  if (at >= a.size() || !a[at].is_string()) return false;
+  const auto id = textIdNamed(a[at].get_ref<const std::string&>());
+  if (!id) return false;
+  ++at;
+  out = platform::Text(*id);
+  const int args = textArguments(*id);
+  for (int i = 0; i < args; ++i, ++at) {
+    if (at >= a.size() || !a[at].is_string()) return false;
+    const auto& s = a[at].get_ref<const std::string&>();
+    if (s.size() > kMaxText) return false;
+    out.args[static_cast<std::size_t>(i)] = s;
+  }
+  return true;
+}
+
+void writeText(const platform::Text& t, Json& a) {
+  a.push_back(std::string(platform::textIdName(t.id)));
+  const int args = textArguments(t.id);
+  for (int i = 0; i < args; ++i) {
+    const std::string& s = t.args[static_cast<std::size_t>(i)];
+    a.push_back(s.size() <= kMaxText ? s : s.substr(0, kMaxText));
+  }
+}
+
+// A word: [op, its numbers, its texts].
+bool readWord(const Json& a, Word& w) {
+  if (!a.is_array() || a.empty() || !a[0].is_string()) return false;
+  const auto& name = a[0].get_ref<const std::string&>();
+  const WordOp* op = findWordOp(name);
+  if (op == nullptr) return false;
+  w.op = name;
+  std::size_t at = 1;
+  for (int i = 0; i < op->numbers; ++i, ++at) {
+    if (at >= a.size() || !a[at].is_number_integer()) return false;
+    const auto& v = a[at];
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > kNumberBound) return false;
+    const std::int64_t x = v.get<std::int64_t>();
+    if (x < -kNumberBound || x > kNumberBound) return false;
+    w.numbers.push_back(x);
+  }
+  for (int i = 0; i < op->texts; ++i) {
+    platform::Text t;
+    if (!readText(a, at, t)) return false;
+    w.texts.push_back(std::move(t));
+  }
+  return at == a.size();
+}
+
 bool readBody(const Json& j, Message& m) {
   switch (m.kind) {
     case Kind::Hello:
@@ -217,46 +283,34 @@ bool readBody(const Json& j, Message& m) {
       return onlyKeys(j, {"seat"}) && seatField(j, m.seat);
     case Kind::Welcome:
       return onlyKeys(j, {"seat", "name"}) && seatField(j, m.seat) && text(j, "name", m.name);
-    case Kind::Bet:
-      return onlyKeys(j, {"seat", "name", "level", "preset", "refusal"}) && seatField(j, m.seat) &&
-             text(j, "name", m.name) && whole(j, "level", 0, kNumberBound, m.number) &&
-             text(j, "preset", m.preset) && text(j, "refusal", m.refusal);
-    case Kind::Card: {
-      std::int64_t target = 0;
-      if (!onlyKeys(j, {"seat", "name", "points", "target"}) || !seatField(j, m.seat) ||
-          !text(j, "name", m.name) || !whole(j, "target", 0, 1000, target))
+    case Kind::Bet: {
+      if (!onlyKeys(j, {"seat", "name", "level", "preset", "refusal", "sight"}) ||
+          !seatField(j, m.seat) || !text(j, "name", m.name) ||
+          !whole(j, "level", 0, kNumberBound, m.number) || !text(j, "preset", m.preset) ||
+          !numbersField(j, "sight", kMaxSight, m.sight))
         return false;
-      const auto it = j.find("points");
-      if (it == j.end() || !it->is_number()) return false;
-      m.points = it->get<double>();
-      m.target = static_cast<int>(target);
-      return std::isfinite(m.points) && std::fabs(m.points) <= 1000;
+      const auto r = j.find("refusal");
+      std::size_t at = 0;
+      return r != j.end() && r->is_array() && readText(*r, at, m.refusal) && at == r->size();
     }
+    case Kind::Card:
+      return onlyKeys(j, {"seat", "name", "sight"}) && seatField(j, m.seat) &&
+             text(j, "name", m.name) && numbersField(j, "sight", kMaxSight, m.sight);
     case Kind::BetReply:
       return onlyKeys(j, {"fold", "text"}) && flagField(j, "fold", m.flag) &&
              text(j, "text", m.text);
     case Kind::CardReply:
       return onlyKeys(j, {"take"}) && flagField(j, "take", m.flag);
-    case Kind::View: {
-      if (!onlyKeys(j, {"op", "n", "text", "name"}) || !text(j, "op", m.op, 32)) return false;
-      const ViewOp* op = findViewOp(m.op);
-      if (op == nullptr) return false;
-      const auto n = j.find("n");
-      if (op->numbers > 0) {
-        if (n == j.end() || !n->is_array() || n->size() != static_cast<std::size_t>(op->numbers))
-          return false;
-        for (const auto& v : *n) {
-          if (!v.is_number_integer()) return false;
-          if (v.is_number_unsigned() && v.get<std::uint64_t>() > kNumberBound) return false;
-          const std::int64_t x = v.get<std::int64_t>();
-          if (x < -kNumberBound || x > kNumberBound) return false;
-          m.numbers.push_back(x);
-        }
-      } else if (n != j.end()) {
+    case Kind::Words: {
+      const auto w = j.find("w");
+      if (!onlyKeys(j, {"w"}) || w == j.end() || !w->is_array() || w->size() > kMaxWords)
         return false;
+      m.words.reserve(w->size());
+      for (const auto& a : *w) {
+        Word word;
+        if (!readWord(a, word)) return false;
+        m.words.push_back(std::move(word));
       }
-      if (op->text ? !text(j, "text", m.text) : j.contains("text")) return false;
-      if (j.contains("name") && !text(j, "name", m.name)) return false;
       return true;
     }
     case Kind::End:
@@ -267,10 +321,56 @@ bool readBody(const Json& j, Message& m) {
 
 }  // namespace
 
-const ViewOp* findViewOp(std::string_view op) {
-  for (const auto& v : kViewOps)
+const WordOp* findWordOp(std::string_view op) {
+  for (const auto& v : kWordOps)
     if (op == v.name) return &v;
   return nullptr;
+}
+
+std::optional<platform::TextId> textIdNamed(std::string_view name) {
+  for (int i = 0; i <= 255; ++i) {
+    const auto id = static_cast<platform::TextId>(i);
+    const std::string_view known = platform::textIdName(id);
+    if (known.empty()) continue;
+    if (known == name) return id;
+  }
+  return std::nullopt;
+}
+
+int textArguments(platform::TextId id) {
+  // The highest {n} of its English, plus one.
+  const std::string_view p = platform::englishPattern(id);
+  int most = 0;
+  for (std::size_t i = 0; i + 2 < p.size(); ++i) {
+    if (p[i] == '{' && p[i + 1] >= '0' && p[i + 1] <= '9' && p[i + 2] == '}')
+      most = std::max(most, p[i + 1] - '0' + 1);
+  }
+  return std::min(most, static_cast<int>(platform::Text::kMaxArgs));
+}
+
+std::vector<std::int64_t> sightNumbers(const TableSight& s) {
+  std::vector<std::int64_t> n;
+  n.reserve(64);
+  const auto halves = [](Points p) { return static_cast<std::int64_t>(std::lround(p * 2.0f)); };
+  n.insert(n.end(), {s.self, s.currentBet, s.nothingDrawnYet ? 1 : 0, s.dealer, s.pot,
+                     s.cardCycle ? 1 : 0, s.holeCard, s.acts.cut ? 1 : 0});
+  for (SeatNo seat = 1; seat <= kSeats; ++seat) {
+    const SeatView& v = s.seats[seatIndex(seat)];
+    n.insert(n.end(), {halves(v.visiblePoints), halves(v.totalPoints), v.target, v.passCount, v.bet,
+                       v.out ? 1 : 0});
+  }
+  for (SeatNo seat = 1; seat <= kSeats; ++seat) {
+    const ShownCards& shown = s.shown[seatIndex(seat)];
+    const auto count = std::find(shown.begin(), shown.end(), CardId{0}) - shown.begin();
+    n.push_back(count);
+    n.insert(n.end(), shown.begin(), shown.begin() + count);
+  }
+  n.push_back(s.acts.count);
+  for (int i = 0; i < s.acts.count; ++i) {
+    const SeatAct& a = s.acts.acts[static_cast<std::size_t>(i)];
+    n.push_back(a.seat + 8 * a.what + 2048 * a.highSeats + 131072 * a.outSeats);
+  }
+  return n;
 }
 
 std::string writeMessage(const Message& m) {
@@ -302,18 +402,21 @@ std::string writeMessage(const Message& m) {
       j["seat"] = m.seat;
       j["name"] = m.name;
       break;
-    case Kind::Bet:
+    case Kind::Bet: {
       j["seat"] = m.seat;
       j["name"] = m.name;
       j["level"] = m.number;
       j["preset"] = m.preset;
-      j["refusal"] = m.refusal;
+      Json r = Json::array();
+      writeText(m.refusal, r);
+      j["refusal"] = std::move(r);
+      j["sight"] = m.sight;
       break;
+    }
     case Kind::Card:
       j["seat"] = m.seat;
       j["name"] = m.name;
-      j["points"] = m.points;
-      j["target"] = m.target;
+      j["sight"] = m.sight;
       break;
     case Kind::BetReply:
       j["fold"] = m.flag;
@@ -322,12 +425,18 @@ std::string writeMessage(const Message& m) {
     case Kind::CardReply:
       j["take"] = m.flag;
       break;
-    case Kind::View:
-      j["op"] = m.op;
-      if (!m.numbers.empty()) j["n"] = m.numbers;
-      if (const ViewOp* op = findViewOp(m.op); op != nullptr && op->text) j["text"] = m.text;
-      if (!m.name.empty()) j["name"] = m.name;
+    case Kind::Words: {
+      Json all = Json::array();
+      for (const Word& w : m.words) {
+        Json a = Json::array();
+        a.push_back(w.op);
+        for (const std::int64_t n : w.numbers) a.push_back(n);
+        for (const platform::Text& t : w.texts) writeText(t, a);
+        all.push_back(std::move(a));
+      }
+      j["w"] = std::move(all);
       break;
+    }
     case Kind::End:
       j["text"] = m.text;
       break;
@@ -337,7 +446,7 @@ std::string writeMessage(const Message& m) {
 }
 
 std::optional<Message> readMessage(std::string_view line) {
-  if (line.empty() || line.size() > kMaxLine || nesting(line) > 2) return std::nullopt;
+  if (line.empty() || line.size() > kMaxLine || nesting(line) > 3) return std::nullopt;
   const Json j = Json::parse(line, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   std::int64_t version = 0;

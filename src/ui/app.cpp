@@ -26,8 +26,11 @@
 #include "ui/forward_socket.h"
 #include "ui/game_folder.h"
 #include "ui/game_window.h"
+#include "ui/host_dialog.h"
+#include "ui/hosted_table.h"
 #include "ui/instance_lock.h"
-#include "ui/remote_table.h"
+#include "ui/join_dialog.h"
+#include "ui/join_window.h"
 #include "ui/table_view.h"
 #include "ui/translations.h"
 

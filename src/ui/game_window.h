@@ -19,7 +19,7 @@
 #include "game/game.h"
 #include "net/seal.h"
 #include "platform/platform.h"
-#include "ui/remote_table.h"
+#include "ui/hosted_table.h"
 #include "ui/shown_text.h"
 
 namespace zolba::ui {

@@ -5,10 +5,15 @@
 
 #include <QString>
 
+#include "platform/platform.h"
 #include "platform/texts.h"
 
 namespace zolba::ui {
 
 QString shownText(const platform::Text& text);
+
+// The status line: the hand, the dealer, the pot and what happens next, as every window of the
+// game shows it.
+QString statusLineText(const platform::TableStatus& status);
 
 }  // namespace zolba::ui

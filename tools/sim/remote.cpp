@@ -95,7 +95,8 @@ RemoteHost::~RemoteHost() {
 }
 
 void RemoteHost::seat(Game& game, EventFanOut& watchers) {
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer(), game.table());
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer());
+  remote_->beforeAsking = [this] { view_.flush(); };
   remote_->onChange = [&game](const std::string& text) {
     std::fprintf(stderr, "zolba-sim: %s\n", text.c_str());
     game.showStatus(platform::Text::asIs(text));
@@ -129,9 +130,12 @@ void RemoteHost::awaitJoiner(const volatile std::sig_atomic_t& stop) {
 }
 
 void RemoteHost::drive(Game& game) {
+  // What the step showed goes now that it waits or has ended.
+  view_.flush();
   while (game.waiting()) {
     link_->pump(kTick);
     game.settle();
+    view_.flush();
   }
 }
 
@@ -154,14 +158,15 @@ int runJoiner(const RemoteOptions& o, Humans& humans) {
       q.seat = m.seat;
       q.name = m.name;
       q.currentBet = m.number;
-      q.refusal = m.refusal.empty() ? platform::Text() : platform::Text::asIs(m.refusal);
+      q.refusal = m.refusal;
       const BetAnswer a = humans.answerBet(q);
       reply.kind = net::Kind::BetReply;
       reply.flag = a.kind == BetAnswer::Kind::Fold;
       reply.text = a.entry;
     } else if (m.kind == net::Kind::Card) {
-      mine.seats[seatIndex(m.seat)].totalPoints = static_cast<Points>(m.points);
-      mine.seats[seatIndex(m.seat)].target = m.target;
+      const TableSight sight = net::sightOf(m.sight);
+      mine.seats[seatIndex(m.seat)].totalPoints = sight.me().totalPoints;
+      mine.seats[seatIndex(m.seat)].target = sight.me().target;
       CardQuestion q;
       q.seat = m.seat;
       q.name = m.name;
