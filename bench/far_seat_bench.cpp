@@ -58,17 +58,17 @@ int main(int argc, char** argv) {
   game.recordRounds(false);
   for (SeatNo s = 1; s <= kSeats; ++s) game.setPlayedByComputer(s, true);
   if (!game.startUp()) return 1;
-  game.onMenuCommand(platform::Command::Fast);
+  game.begin(game.menuCommand(platform::Command::Fast));
   view.flush();
   long steps = 0;
   messages = bytes = plainBytes = 0;
   words.clear();
   for (long h = 0; h < hands; ++h) {
-    game.onMenuCommand(platform::Command::Deal);
+    game.begin(game.menuCommand(platform::Command::Deal));
     view.flush();
     ++steps;
     while (!game.table().gameOver) {
-      game.onPress(platform::TableSpot::pile());
+      game.begin(game.press(platform::TableSpot::pile()));
       view.flush();
       ++steps;
     }

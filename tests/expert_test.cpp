@@ -243,7 +243,7 @@ TEST_F(ExpertTest, PlayingOutFromATurnPlaysTheHandTheClicksPlay) {
     TableSetUp(again).layout() = snapshot.layout;
     again.recordRounds(false);
     os2.now = snapshot.now;
-    platform::runNow(again.playOutFrom(s));
+    platform::runNow(TableSetUp(again).playOutFrom(s));
     SCOPED_TRACE("hand " + std::to_string(hand));
     const std::vector<std::string> rest(events.lines.begin() + static_cast<long>(snapshot.told),
                                         events.lines.end());
@@ -284,7 +284,9 @@ class OddsWatcher final : public SeatInput {
       const ExpertPlayer::HoleOdds odds = readers_[static_cast<std::size_t>(k)]->holeOdds(sight);
       for (SeatNo s = 1; s <= kSeats; ++s) {
         if (s == sight.self) continue;
-        const double p = odds[seatIndex(s)][static_cast<std::size_t>(cardRank(game_.holeCard(s)))];
+        const double p =
+            odds[seatIndex(s)]
+                [static_cast<std::size_t>(cardRank(zolba::holeCard(game_.table(), s)))];
         if (p == 0.0) ++noWeight[static_cast<std::size_t>(k)];
         logOdds[static_cast<std::size_t>(k)] += std::log(std::max(p, 1e-3));
       }
@@ -341,7 +343,7 @@ TEST_F(ExpertTest, DecidesTheSameFromTheSameSight) {
     layout.computeSeatAnchors();
     dealHand();
     const SeatNo s = nextSeat(table.dealer);
-    const TableSight sight = game.sightOf(s);
+    const TableSight sight = setUp.sightOf(s);
     const std::uint32_t state = setUp.random().state;
     const std::uint64_t reads = os.tickReads;
     ExpertLook a, b;

@@ -530,13 +530,13 @@ TEST_F(HandFlowTest, StrongComputerPlayersReadTheirOwnTable) {
   // The experts stand by the strong table too, and play the computer seats.
   game.setStrength(Strength::Expert);
   EXPECT_TRUE(same(pointsTable, strong));
-  EXPECT_NE(&game.input(2), &game.computer());
+  EXPECT_NE(&game.input(2), &setUp.computer());
   EXPECT_FALSE(game.input(2).isPerson());
   EXPECT_TRUE(game.input(1).isPerson());
   deal();
   playToTheEnd();
   game.setStrength(Strength::Standard);
-  EXPECT_EQ(&game.input(2), &game.computer());
+  EXPECT_EQ(&game.input(2), &setUp.computer());
   EXPECT_TRUE(same(pointsTable, standard));
   EXPECT_EQ(readFile("points.txt"), before);
   // Without the strong file: the game says so and keeps the standard players.
@@ -545,7 +545,7 @@ TEST_F(HandFlowTest, StrongComputerPlayersReadTheirOwnTable) {
   for (const Strength s : {Strength::Strong, Strength::Expert}) {
     game.setStrength(s);
     EXPECT_EQ(game.strength(), Strength::Standard);
-    EXPECT_EQ(&game.input(2), &game.computer());
+    EXPECT_EQ(&game.input(2), &setUp.computer());
   }
   EXPECT_EQ(count("box [File Error] stop Error Opening POINTS-STRONG.TXT"), 2);
   EXPECT_TRUE(same(pointsTable, standard));
@@ -702,10 +702,10 @@ TEST_F(HandFlowTest, EachScreenPeeksOnlyAtTheHoleCardOfASeatPlayedThere) {
     EXPECT_TRUE(peeked(hostHole, TableSpot::holeCard(hostSeat), Screen::Here));
     EXPECT_FALSE(peeked(hostHole, TableSpot::holeCard(hostSeat), Screen::Far));
     for (const Screen at : {Screen::Here, Screen::Far}) {
-      EXPECT_FALSE(game.mayPeek(2, at)) << "a computer's seat";
+      EXPECT_FALSE(setUp.mayPeek(2, at)) << "a computer's seat";
       EXPECT_FALSE(peeked(seat(2).hand[0], TableSpot::holeCard(2), at));
     }
-    EXPECT_TRUE(game.mayPeek(farSeat, Screen::Far) && !game.mayPeek(farSeat, Screen::Here));
+    EXPECT_TRUE(setUp.mayPeek(farSeat, Screen::Far) && !setUp.mayPeek(farSeat, Screen::Here));
     playToTheEnd();
   }
   game.setInput(1, nullptr);

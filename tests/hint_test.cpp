@@ -14,6 +14,7 @@
 #include "game/expert.h"
 #include "game/hint_text.h"
 #include "game/points.h"
+#include "game/table_setup.h"
 
 namespace zolba::testing {
 namespace {
@@ -266,7 +267,7 @@ TEST_F(HintTest, APersonsDialogsCarryAHintThatKeepsASharedScreensSecret) {
   game.setHintBudget(budget);
   for (const bool shared : {false, true}) {
     game.setPlayedByComputer(4, !shared);
-    ASSERT_EQ(game.sharedScreen(), shared);
+    ASSERT_EQ(TableSetUp(game).sharedScreen(), shared);
     std::vector<std::string> betHints, cardHints;
     std::vector<std::string> totals, shown;
     // Works kept past their turn, with the line each gave then.

@@ -354,11 +354,11 @@ struct ViewFixture : ::testing::Test, GameEvents {
   }
   // Each step's words go when it has ended, as a host sends them.
   void deal() {
-    game.onMenuCommand(platform::Command::Deal);
+    game.begin(game.menuCommand(platform::Command::Deal));
     view.flush();
   }
   void press() {
-    game.onPress(platform::TableSpot::pile());
+    game.begin(game.press(platform::TableSpot::pile()));
     view.flush();
   }
   void playHand() {
@@ -375,7 +375,7 @@ TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
     const std::size_t from = sent.size();
     deal();
     std::array<CardId, kSeats + 1> hole{};
-    for (SeatNo s = 1; s <= kSeats; ++s) hole[seatIndex(s)] = game.holeCard(s);
+    for (SeatNo s = 1; s <= kSeats; ++s) hole[seatIndex(s)] = zolba::holeCard(game.table(), s);
     while (!game.table().gameOver) press();
     ASSERT_EQ(showdowns.size(), static_cast<std::size_t>(hand + 1));
     const std::size_t showdown = showdowns.back();
@@ -439,9 +439,9 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
     FarPerson person;
     g.setInput(farSeat, &person);
     ASSERT_TRUE(g.startUp());
-    g.onMenuCommand(platform::Command::Deal);
+    g.begin(g.menuCommand(platform::Command::Deal));
     far.flush();
-    const CardId farHole = g.holeCard(farSeat), hostHole = g.holeCard(hostSeat);
+    const CardId farHole = zolba::holeCard(g.table(), farSeat), hostHole = zolba::holeCard(g.table(), hostSeat);
     // The far seat's hole card went with its face, face down; the host's seat's without.
     auto facesSent = [&toFar](CardId card, bool up) {
       int n = 0;
@@ -456,19 +456,19 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
 
     toFar.clear();
     const auto start = host.now;
-    g.onPress(platform::TableSpot::holeCard(farSeat));
+    g.begin(g.press(platform::TableSpot::holeCard(farSeat)));
     far.flush();
     EXPECT_TRUE(toFar.empty()) << "the host's press on the far seat's card";
     EXPECT_EQ(host.now, start);
     EXPECT_FALSE(host.card(farHole).faceUp);
 
-    g.onPress(platform::TableSpot::holeCard(hostSeat));
+    g.begin(g.press(platform::TableSpot::holeCard(hostSeat)));
     far.flush();
     EXPECT_EQ(host.now - start, 1000u) << "the host's own seat's card shows for a second";
     EXPECT_EQ(facesSent(hostHole, false) + facesSent(hostHole, true), 0);
-    EXPECT_FALSE(g.mayPeek(farSeat, platform::Screen::Here));
-    EXPECT_TRUE(g.mayPeek(farSeat, platform::Screen::Far));
-    EXPECT_FALSE(g.mayPeek(hostSeat, platform::Screen::Far));
+    EXPECT_FALSE(TableSetUp(g).mayPeek(farSeat, platform::Screen::Here));
+    EXPECT_TRUE(TableSetUp(g).mayPeek(farSeat, platform::Screen::Far));
+    EXPECT_FALSE(TableSetUp(g).mayPeek(hostSeat, platform::Screen::Far));
     g.setInput(farSeat, nullptr);
   }
 }
@@ -545,7 +545,7 @@ TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
     const auto face = static_cast<CardId>(m.numbers[3]);
     SeatNo holeOf = 0;
     for (SeatNo s = 1; s <= kSeats; ++s)
-      if (game.holeCard(s) == card) holeOf = s;
+      if (zolba::holeCard(game.table(), s) == card) holeOf = s;
     if (holeOf == 4) {
       own = true;
       EXPECT_EQ(face, card);

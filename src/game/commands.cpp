@@ -30,8 +30,6 @@ platform::MenuState Game::menuState() const {
   return m;
 }
 
-void Game::onMenuCommand(Command command) { begin(menuCommand(command)); }
-
 Task<> Game::menuCommand(Command command) {
   switch (command) {
     case Command::Exit:

@@ -240,13 +240,13 @@ struct ExpertPlayer::Table {
     st.target = kLowTarget;
     st.aceHigh = false;
     st.out = false;
-    game.addToHand(s, hole);
+    TableSetUp(game).addToHand(s, hole);
     TableSetUp(game).table().currentSeat = s;
     Prefix p;
     p.totals[0] = st.totalPoints;
     const ShownCards& shown = sight.shown[seatIndex(s)];
     for (std::size_t i = 0; i < shown.size() && shown[i] != 0; ++i) {
-      if (game.scoreFaceUpCard(shown[i])) break;
+      if (TableSetUp(game).scoreFaceUpCard(shown[i])) break;
       p.totals[i + 1] = st.totalPoints;
       p.high[i + 1] = st.target == kHighTarget;
       p.fits = static_cast<int>(i) + 1;
@@ -369,16 +369,16 @@ struct ExpertPlayer::Table {
     st.target = kLowTarget;
     st.aceHigh = false;
     st.out = false;
-    game.addToHand(s, hole);
+    TableSetUp(game).addToHand(s, hole);
     TableSetUp(game).table().currentSeat = s;
     const ShownCards& shown = sight.shown[seatIndex(s)];
     bool bust = false;
     for (std::size_t i = 0; i < shown.size() && shown[i] != 0; ++i) {
       if (bust) return false;  // it would have left the hand before this card
-      bust = game.scoreFaceUpCard(shown[i]);
+      bust = TableSetUp(game).scoreFaceUpCard(shown[i]);
     }
     if (v.out) {
-      game.leaveHand();
+      TableSetUp(game).leaveHand();
     } else if (bust || st.target != v.target) {
       return false;
     }
@@ -557,7 +557,7 @@ struct ExpertPlayer::Table {
       game.setInput(seat, seat == s ? static_cast<SeatInput*>(&self) : &rest);
     payout.seat = s;
     payout.bank = 0;
-    platform::runNow(game.playOutFrom(s));
+    platform::runNow(TableSetUp(game).playOutFrom(s));
     return payout.bank;
   }
 

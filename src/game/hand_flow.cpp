@@ -62,7 +62,7 @@ Task<> Game::startNewDeal() {
   services_.cards->resetAll();
   layout_.computeSeatAnchors();
   for (auto& s : table_.seats) s.hand.fill(0);
-  for (SeatNo s = 1; s <= kSeats; ++s) resetHandFields(seat(s));
+  for (SeatNo s = 1; s <= kSeats; ++s) resetHandFields(seatAt(s));
   table_.pot = 0;
   table_.currentBet = 0;
   presenter_.writePot();
@@ -86,7 +86,7 @@ Task<> Game::dealHand() {
   bool anyPerson = false;
   for (const SeatNo s : kHoleOrder) {
     const auto i = seatIndex(s);
-    const CardId card = holeCard(s);
+    const CardId card = zolba::holeCard(table_, s);
     // A person's hole card lies face down and answers a click; a computer player's never does.
     const bool person = playedByPerson(s);
     anyPerson = anyPerson || person;
@@ -95,7 +95,7 @@ Task<> Game::dealHand() {
     table_.inPile[static_cast<std::size_t>(holeCardPosition(s))] = false;
     services_.cards->setBlocked(card, !person);
     layout_.cardX[i] += holeStep(s);
-    seat(s).totalPoints = cardValue(card);
+    seatAt(s).totalPoints = cardValue(card);
     addToHand(s, card);
     presenter_.drawNameLabel(s);
   }

@@ -30,7 +30,7 @@ bool Game::hasAce() {
 }
 
 void Game::addToHand(SeatNo s, CardId card) {
-  for (CardId& slot : seat(s).hand) {
+  for (CardId& slot : seatAt(s).hand) {
     if (slot == 0) {
       slot = card;
       return;

@@ -34,7 +34,7 @@ void Game::configureAccept(const std::array<std::string, kSeats>& names, int des
   for (SeatNo s = 1; s <= kSeats; ++s) {
     // A name is one line of the settings file: what follows a pasted line end is not kept.
     const std::string& typed = names[seatIndex(s) - 1];
-    seat(s).name = cutUtf8(typed.substr(0, typed.find_first_of("\r\n")), kTypedNameMax);
+    seatAt(s).name = cutUtf8(typed.substr(0, typed.find_first_of("\r\n")), kTypedNameMax);
   }
   services_.window->focusMainWindow();
   table_.cardBack = designOnShow;

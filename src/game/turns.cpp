@@ -58,7 +58,7 @@ Task<> Game::bettingTurn() {
   if (!betAsked()) co_return;
   const SeatNo s = table_.currentSeat;
   const SeatState& st = current();
-  SeatInput& in = input(s);
+  SeatInput& in = inputOf(s);
   BetQuestion q;
   q.seat = s;
   q.name = st.name;
@@ -212,7 +212,7 @@ Task<> Game::cardTurn() {
   if (!cardAsked()) co_return;
   const SeatNo s = table_.currentSeat;
   SeatState& st = current();
-  SeatInput& in = input(s);
+  SeatInput& in = inputOf(s);
   CardQuestion q;
   q.seat = s;
   q.name = st.name;

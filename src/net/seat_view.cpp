@@ -70,7 +70,7 @@ CardId SeatView::faceFor(CardId card) const {
   if (card <= 0 || card > kDeckSize) return 0;
   if (game_ != nullptr) {
     for (SeatNo s = 1; s <= kSeats; ++s) {
-      if (game_->holeCard(s) != card) continue;
+      if (holeCard(game_->table(), s) != card) continue;
       // The far screen may peek at its own seat's hole card, as the host's may at its own.
       if (s == seat_) return card;
       if (!revealed_) return 0;

@@ -1043,7 +1043,7 @@ void GameWindow::runCommand(Command command) {
 void GameWindow::keepPreferences(Command command) {
   Preferences prefs;
   if (command == Command::PlayOn) {
-    prefs.setValue(QStringLiteral("play/playOnWhenOut"), game_.playOnWhenOut());
+    prefs.setValue(QStringLiteral("play/playOnWhenOut"), game_.menuState().playOn);
   }
   if (command == Command::Configure) {
     prefs.setValue(QStringLiteral("players/strength"), strengthPreference(game_.strength()));

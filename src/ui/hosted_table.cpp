@@ -26,7 +26,7 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
     : window_(window),
       code_(code),
       inner_(window.game().services()),
-      before_(&window.game().input(4)),
+      standIn_(&window.game().points()),
       view_(inner_,
             [this](const net::Message& m) {
               if (link_) link_->send(m);
@@ -48,7 +48,7 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
   Game& game = window_.game();
   // While nobody plays seat 4 from the other computer the computer plays it, as the status line
   // says: never a dialog at the host for a seat it has handed over.
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer());
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, standIn_);
   remote_->onChange = [this](const std::string& text) { say(text); };
   remote_->beforeAsking = [this] { view_.flush(); };
   // Joined (or back) at any time: the table as it stands now, the hand under way with it.
@@ -80,7 +80,7 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
     shown.pot = chips(platform::Panel::Pot, PanelsView::potField());
     view_.panelsShown(shown);
   }
-  game.setInput(4, seat_.get());
+  before_ = game.setInput(4, seat_.get());
   game.useServices(view_.services());
   view_.look(&game);
   window_.records()->watchers().add(&view_);

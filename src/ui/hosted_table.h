@@ -103,7 +103,8 @@ class HostedTable {
   TableHost& window_;
   std::string code_;
   platform::Services inner_;
-  SeatInput* before_;  // who played seat 4 before the table was hosted
+  SeatInput* before_ = nullptr;  // who played seat 4 before the table was hosted
+  ComputerInput standIn_;        // plays seat 4 while nobody plays it from the other computer
   std::unique_ptr<net::HostLink> link_;
   net::SeatView view_;
   // The words gathered go at the next turn of the event loop: the step has waited or ended.

@@ -60,9 +60,7 @@ TableRecords::TableRecords(QMainWindow* window, Game& game)
   });
 }
 
-TableRecords::~TableRecords() {
-  if (&game_.events() == &fanOut_) game_.watch(nullptr);
-}
+TableRecords::~TableRecords() { game_.stopWatching(&fanOut_); }
 
 void TableRecords::addMenuItems(QMenu* before) {
   QMenuBar* bar = window_->menuBar();

@@ -207,7 +207,7 @@ class TableMannersTest : public QObject {
         // A hole card shows whole beside its row where the table has room: at the larger
         // sizes it has.
         for (zolba::SeatNo s = 1; s <= 6; ++s) {
-          if (item.card != game().holeCard(s)) continue;
+          if (item.card != zolba::holeCard(game().table(), s)) continue;
           ++holeCards;
           QVERIFY2(left == item.rect.width || size.width() < 800,
                    qPrintable(QStringLiteral("%1 seat %2: %3 columns").arg(what).arg(s).arg(left)));
@@ -375,7 +375,7 @@ class TableMannersTest : public QObject {
   void aZoomStepChangesTheCardsAtOnce() {
     resizeTo(QSize(1400, 1000));
     STEP(deal());
-    const zolba::CardId hole = game().holeCard(2);
+    const zolba::CardId hole = zolba::holeCard(game().table(), 2);
     const qreal before = table()->scale();
     const QSize fitTable = table()->tableSize();
     const QRect shownBefore = table()->toWidget(QRect(home(2), QSize(71, 96)));

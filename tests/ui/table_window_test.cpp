@@ -41,6 +41,7 @@
 #include "files/statistics.h"
 #include "game/game.h"
 #include "game/points.h"
+#include "game/table_setup.h"
 #include "platform/platform.h"
 #include "players/talk.h"
 #include "test_files.h"
@@ -208,7 +209,7 @@ class TableWindowTest : public QObject {
   // A click on the bottom seat's hole card shows its face for a second, then its back again.
   // Seat 1's hole card looked at by a click on it, or by the key 1.
   void peekSeatOne(bool byKey = false) {
-    const QImage& face = pictures().face(game().holeCard(1), 1.0);
+    const QImage& face = pictures().face(zolba::holeCard(game().table(), 1), 1.0);
     const QImage& back = pictures().back(game().table().cardBack, 1.0);
     bool faceShown = false;
     PaintSpy spy(table(),
@@ -581,8 +582,8 @@ class TableWindowTest : public QObject {
         !bareFelt(seen, QRect(home(4).x(), home(4).y() + 101, 60, th), table()->felt()));  // below
 
     // Only the humans' hole cards answer a click.
-    QCOMPARE(table()->cardAt(home(1).x() + 5, home(1).y() + 5), game().holeCard(1));
-    QCOMPARE(table()->cardAt(home(4).x() + 5, home(4).y() + 5), game().holeCard(4));
+    QCOMPARE(table()->cardAt(home(1).x() + 5, home(1).y() + 5), zolba::holeCard(game().table(), 1));
+    QCOMPARE(table()->cardAt(home(4).x() + 5, home(4).y() + 5), zolba::holeCard(game().table(), 4));
     QCOMPARE(table()->cardAt(home(2).x() + 5, home(2).y() + 5), 0);
     QCOMPARE(table()->cardAt(home(1).x() + 80, home(1).y() + 5), 0);
   }
@@ -770,10 +771,10 @@ class TableWindowTest : public QObject {
       }
       const zolba::SeatNo s = game().table().currentSeat;
       if (m->objectName() == QStringLiteral("betDialog")) {
-        if (bets.size() < 2) pressHint(m, true, game().betHint(s));
+        if (bets.size() < 2) pressHint(m, true, zolba::TableSetUp(game()).betHint(s));
         enterBet(m);
       } else if (m->objectName() == QStringLiteral("cardDialog")) {
-        if (cards.size() < 2) pressHint(m, false, game().cardHint(s));
+        if (cards.size() < 2) pressHint(m, false, zolba::TableSetUp(game()).cardHint(s));
         click(m, "no");
       }
     };
@@ -852,7 +853,8 @@ class TableWindowTest : public QObject {
             const int to = seat == 2 || seat == 3 ? 36 : 71;
             s.holeCardsShown =
                 s.holeCardsShown &&
-                shows(now, home(seat), pictures().face(game().holeCard(seat), 1.0), from, to);
+                shows(now, home(seat), pictures().face(zolba::holeCard(game().table(), seat), 1.0),
+                      from, to);
           }
           at = s;
         }
@@ -938,8 +940,8 @@ class TableWindowTest : public QObject {
     QVERIFY(std::abs(s - 1.44) < 0.01);
     for (zolba::SeatNo seat = 1; seat <= 6; ++seat) {
       const QPoint at = table()->toWidgetF(QPointF(home(seat) + QPoint(20, 40))).toPoint();
-      const QImage& face =
-          pictures().face(game().holeCard(seat), QSize(p::kCardWidth, p::kCardHeight), s);
+      const QImage& face = pictures().face(zolba::holeCard(game().table(), seat),
+                                           QSize(p::kCardWidth, p::kCardHeight), s);
       const QPoint corner = table()->toWidgetF(QPointF(home(seat))).toPoint();
       bool faceShown = false;
       PaintSpy spy(table(), [&] {
@@ -1011,7 +1013,7 @@ class TableWindowTest : public QObject {
     QVERIFY(!game().seat(1).out);
     QVERIFY(bareFelt(table()->surface(), QRect(home(1), QSize(71, 96)), table()->felt()));
     STEP(peekSeatOne());
-    QCOMPARE(table()->cardAt(home(1).x() + 5, home(1).y() + 5), game().holeCard(1));
+    QCOMPARE(table()->cardAt(home(1).x() + 5, home(1).y() + 5), zolba::holeCard(game().table(), 1));
   }
 
   // With seat 4 given to the computer one person plays a whole dealing round: seat 4 bets,
@@ -1266,7 +1268,7 @@ class TableWindowTest : public QObject {
     STEP(restartWith([](ui::Preferences&) {}));
     QCOMPARE(game().strength(), zolba::Strength::Expert);
     QVERIFY(!game().input(2).isPerson());
-    QVERIFY(&game().input(2) != &game().computer());
+    QVERIFY(&game().input(2) != &zolba::TableSetUp(game()).computer());
     choose(1, QStringLiteral("Computer players: strong"));
     QCOMPARE(game().strength(), zolba::Strength::Strong);
     QCOMPARE(ui::Preferences().value(QStringLiteral("players/strength")).toString(),
@@ -2051,7 +2053,8 @@ class TableWindowTest : public QObject {
     QVERIFY(during.contains(QStringLiteral("Starting Card Cycle now...")));
     // Both people read the log: their hole cards stay theirs.
     for (zolba::SeatNo s : {1, 4}) {
-      const QString hole = QString::fromStdString(zolba::cardName(game().holeCard(s)));
+      const QString hole =
+          QString::fromStdString(zolba::cardName(zolba::holeCard(game().table(), s)));
       QVERIFY2(!during.contains(hole), qPrintable(hole));
     }
     for (int clicks = 0; clicks < 40 && game().table().gameOver == 0; ++clicks) clickShownPile();

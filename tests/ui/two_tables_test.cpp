@@ -210,9 +210,9 @@ class TwoTablesTest : public QObject {
         ++names;
       }
       if (item.kind != p::TableItem::Card) continue;
-      ownHole = ownHole || (item.card == game.holeCard(4) && !item.faceUp);
+      ownHole = ownHole || (item.card == zolba::holeCard(game.table(), 4) && !item.faceUp);
       for (zolba::SeatNo s : {1, 2, 3, 5, 6}) {
-        QVERIFY2(item.card != game.holeCard(s) || !item.faceUp,
+        QVERIFY2(item.card != zolba::holeCard(game.table(), s) || !item.faceUp,
                  qPrintable(QStringLiteral("seat %1's hole card shows").arg(s)));
       }
     }
@@ -492,7 +492,8 @@ class TwoTablesTest : public QObject {
     const zolba::Game& game = host_->game();
     auto holeItem = [&game](ui::TableView* table, zolba::SeatNo s) -> const p::TableItem* {
       for (const auto& item : table->items())
-        if (item.kind == p::TableItem::Card && item.card == game.holeCard(s)) return &item;
+        if (item.kind == p::TableItem::Card && item.card == zolba::holeCard(game.table(), s))
+          return &item;
       return nullptr;
     };
     auto clickOn = [](ui::TableView* table, const p::TableItem* item) {
@@ -519,7 +520,7 @@ class TwoTablesTest : public QObject {
     // The joiner's click on seat 4's: its face there, and nothing at the host.
     STEP(clickOn(joined_->table(), holeItem(joined_->table(), 4)));
     QVERIFY(holeItem(joined_->table(), 4)->faceUp);
-    QCOMPARE(holeItem(joined_->table(), 4)->card, game.holeCard(4));
+    QCOMPARE(holeItem(joined_->table(), 4)->card, zolba::holeCard(game.table(), 4));
     QVERIFY(!holeItem(host_->table(), 4)->faceUp);
     QTRY_VERIFY(!holeItem(joined_->table(), 4)->faceUp);
   }
@@ -550,9 +551,9 @@ class TwoTablesTest : public QObject {
     bool ownHole = false;
     for (const auto& item : items) {
       if (item.kind != p::TableItem::Card) continue;
-      ownHole = ownHole || (item.card == game.holeCard(4) && !item.faceUp);
+      ownHole = ownHole || (item.card == zolba::holeCard(game.table(), 4) && !item.faceUp);
       for (zolba::SeatNo s : {1, 2, 3, 5, 6}) {
-        QVERIFY2(item.card != game.holeCard(s) || item.faceUp == false,
+        QVERIFY2(item.card != zolba::holeCard(game.table(), s) || item.faceUp == false,
                  qPrintable(QStringLiteral("seat %1's hole card shows").arg(s)));
       }
     }
@@ -606,7 +607,8 @@ class TwoTablesTest : public QObject {
                 openDialog(joined_.data(), "cardDialog") == nullptr);
     auto holeItem = [this, &game]() -> const p::TableItem* {
       for (const auto& item : joined_->table()->items())
-        if (item.kind == p::TableItem::Card && item.card == game.holeCard(4)) return &item;
+        if (item.kind == p::TableItem::Card && item.card == zolba::holeCard(game.table(), 4))
+          return &item;
       return nullptr;
     };
     QVERIFY(holeItem() != nullptr && !holeItem()->faceUp);

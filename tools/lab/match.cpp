@@ -79,8 +79,7 @@ class LabTable {
       }
     }
     for (SeatNo s = 1; s <= kSeats; ++s) {
-      game_.seat(s).name = std::string(1, static_cast<char>('0' + s));
-      game_.seat(s).bank = kStartingBank;
+      game_.setSeat(s, std::string(1, static_cast<char>('0' + s)), kStartingBank);
     }
     game_.takeTableSize();
     game_.setSoundOn(false);  // no sound device: the game would turn them off at once
@@ -146,7 +145,7 @@ class LabTable {
     // Every rotation of a deal starts from the same clock and dealer, so the same shuffle.
     os_.now = start.clockMs;
     game_.setDealer(start.dealer);
-    for (SeatNo s = 1; s <= kSeats; ++s) game_.seat(s).bank = kStartingBank;
+    for (SeatNo s = 1; s <= kSeats; ++s) game_.setSeat(s, game_.seat(s).name, kStartingBank);
     platform::runNow(game_.startNewDeal());
     while (!game_.table().gameOver) platform::runNow(game_.onPileClick());
   }

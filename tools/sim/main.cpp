@@ -421,7 +421,7 @@ int run(const Options& o) {
   if (remote) remote->seat(game, watchers);
   game.watch(&watchers);
   const bool settingsRead = game.startUp();
-  game.onMenuCommand(o.speedCommand);
+  game.begin(game.menuCommand(o.speedCommand));
   watcher.start();
 
   int status = 0;
@@ -434,10 +434,10 @@ int run(const Options& o) {
       for (long h = 0; h < o.hands && stopSignal == 0; ++h) {
         for (sys::GameLock& lock : locks) lock.refresh();
         if (remote) remote->awaitJoiner(stopSignal);
-        game.onMenuCommand(platform::Command::Deal);
+        game.begin(game.menuCommand(platform::Command::Deal));
         if (remote) remote->drive(game);
         while (!game.table().gameOver) {
-          game.onPress(platform::TableSpot::pile());
+          game.begin(game.press(platform::TableSpot::pile()));
           if (remote) remote->drive(game);
         }
       }

@@ -95,7 +95,8 @@ RemoteHost::~RemoteHost() {
 }
 
 void RemoteHost::seat(Game& game, EventFanOut& watchers) {
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer());
+  standIn_.emplace(&game.points());
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, *standIn_);
   remote_->beforeAsking = [this] { view_.flush(); };
   remote_->onChange = [&game](const std::string& text) {
     std::fprintf(stderr, "zolba-sim: %s\n", text.c_str());
