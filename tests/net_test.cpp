@@ -441,7 +441,8 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
     ASSERT_TRUE(g.startUp());
     g.begin(g.menuCommand(platform::Command::Deal));
     far.flush();
-    const CardId farHole = zolba::holeCard(g.table(), farSeat), hostHole = zolba::holeCard(g.table(), hostSeat);
+    const CardId farHole = zolba::holeCard(g.table(), farSeat),
+                 hostHole = zolba::holeCard(g.table(), hostSeat);
     // The far seat's hole card went with its face, face down; the host's seat's without.
     auto facesSent = [&toFar](CardId card, bool up) {
       int n = 0;
