@@ -46,7 +46,8 @@ bool HostCheck::fits(const Message& m) {
     case Kind::Bet:
     case Kind::Card:
       // Only seat 4 is asked on the other computer, with what seat 4 sees.
-      return m.seat == 4 && sightFits(m.sight, 4);
+      if (m.seat != 4 || !sightFits(m.sight, 4)) return false;
+      [[fallthrough]];
     case Kind::Words:
       for (const Word& w : m.words)
         if (!fits(w)) return false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/remote_seat.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zolba::net {
@@ -34,8 +35,7 @@ platform::Task<BetAnswer> RemoteSeat::askBet(platform::FrameArena&, const BetQue
   platform::Reply<BetAnswer> answered;
   pendingBet_ = &answered;
   answered.answeredBy([this] { pendingBet_ = nullptr; });
-  if (beforeAsking) beforeAsking();
-  link_.send(m);
+  send(m);
   co_return co_await answered;
 }
 
@@ -48,9 +48,19 @@ platform::Task<CardAnswer> RemoteSeat::askCard(platform::FrameArena&, const Card
   platform::Reply<CardAnswer> answered;
   pendingCard_ = &answered;
   answered.answeredBy([this] { pendingCard_ = nullptr; });
-  if (beforeAsking) beforeAsking();
-  link_.send(m);
+  send(m);
   co_return co_await answered;
+}
+
+void RemoteSeat::send(Message& question) {
+  // What the table said before the question goes with it (or first, in the same write).
+  if (wordsBeforeAsking) {
+    const std::size_t room = kMaxSealed - std::min(kMaxSealed, writeMessage(question).size() + 64);
+    link_.hold(true);
+    question.words = wordsBeforeAsking(room);
+    link_.hold(false);
+  }
+  link_.send(question);
 }
 
 RemoteSeat::~RemoteSeat() {

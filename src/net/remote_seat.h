@@ -28,8 +28,9 @@ class RemoteSeat final : public SeatInput {
 
   // Whether a question waits for the joiner's answer now.
   bool asking() const { return pendingBet_ != nullptr || pendingCard_ != nullptr; }
-  // Called just before the seat is asked: what it sees of the table goes first.
-  std::function<void()> beforeAsking;
+  // Called just before the seat is asked: the words of the table said since the last went,
+  // to go with the question when they fit in room (bytes), or sent before it.
+  std::function<std::vector<Word>(std::size_t room)> wordsBeforeAsking;
   // What the status line should say of the seat when it changes hands.
   std::function<void(const std::string& text)> onChange;
   // The link's messages and losses go here (set as the link's callbacks by the constructor).
@@ -40,6 +41,7 @@ class RemoteSeat final : public SeatInput {
  private:
   platform::Task<BetAnswer> askBet(platform::FrameArena& frames, const BetQuestion& q);
   platform::Task<CardAnswer> askCard(platform::FrameArena& frames, const CardQuestion& q);
+  void send(Message& question);
   HostLink& link_;
   SeatInput& computer_;
   platform::Reply<BetAnswer>* pendingBet_ = nullptr;

@@ -213,6 +213,25 @@ void SeatView::flush() {
   if (!m.words.empty()) sink_(m);
 }
 
+std::vector<Word> SeatView::takeWords(std::size_t room) {
+  std::size_t bytes = 0;
+  for (const Word& w : batch_)
+    if (!w.op.empty()) bytes += sizeOf(w);
+  if (bytes > room || live_ > kMaxWords) {
+    flush();
+    return {};
+  }
+  std::vector<Word> words;
+  words.reserve(live_);
+  for (Word& w : batch_)
+    if (!w.op.empty()) words.push_back(std::move(w));
+  batch_.clear();
+  live_ = 0;
+  slot_.fill(-1);
+  had_ = said_;
+  return words;
+}
+
 void SeatView::sizeFirst() {
   if (!tableSize) return;
   const auto [width, height] = tableSize();

@@ -97,6 +97,9 @@ class SeatView final : public platform::CardLibrary,
   // The words gathered since the last flush go out, in as few messages as their bound allows.
   void flush();
   bool pending() const { return live_ > 0; }
+  // The words gathered, to go with a question when they fit in room (its bytes); else they
+  // go now, and nothing is given.
+  std::vector<Word> takeWords(std::size_t room);
   // Told when a first word is gathered after a flush (a window flushes at its next turn).
   std::function<void()> onPending;
   // Set, the table's size (width, height) goes before each new table or deal.

@@ -258,6 +258,30 @@ bool readWord(const Json& a, Word& w) {
   return at == a.size();
 }
 
+bool wordsField(const Json& j, std::vector<Word>& out) {
+  const auto w = j.find("w");
+  if (w == j.end() || !w->is_array() || w->size() > kMaxWords) return false;
+  out.reserve(w->size());
+  for (const auto& a : *w) {
+    Word word;
+    if (!readWord(a, word)) return false;
+    out.push_back(std::move(word));
+  }
+  return true;
+}
+
+Json wordsJson(const std::vector<Word>& words) {
+  Json all = Json::array();
+  for (const Word& w : words) {
+    Json a = Json::array();
+    a.push_back(w.op);
+    for (const std::int64_t n : w.numbers) a.push_back(n);
+    for (const platform::Text& t : w.texts) writeText(t, a);
+    all.push_back(std::move(a));
+  }
+  return all;
+}
+
 bool readBody(const Json& j, Message& m) {
   switch (m.kind) {
     case Kind::Hello:
@@ -284,35 +308,26 @@ bool readBody(const Json& j, Message& m) {
     case Kind::Welcome:
       return onlyKeys(j, {"seat", "name"}) && seatField(j, m.seat) && text(j, "name", m.name);
     case Kind::Bet: {
-      if (!onlyKeys(j, {"seat", "name", "level", "preset", "refusal", "sight"}) ||
+      if (!onlyKeys(j, {"seat", "name", "level", "preset", "refusal", "sight", "w"}) ||
           !seatField(j, m.seat) || !text(j, "name", m.name) ||
           !whole(j, "level", 0, kNumberBound, m.number) || !text(j, "preset", m.preset) ||
-          !numbersField(j, "sight", kMaxSight, m.sight))
+          !numbersField(j, "sight", kMaxSight, m.sight) || !wordsField(j, m.words))
         return false;
       const auto r = j.find("refusal");
       std::size_t at = 0;
       return r != j.end() && r->is_array() && readText(*r, at, m.refusal) && at == r->size();
     }
     case Kind::Card:
-      return onlyKeys(j, {"seat", "name", "sight"}) && seatField(j, m.seat) &&
-             text(j, "name", m.name) && numbersField(j, "sight", kMaxSight, m.sight);
+      return onlyKeys(j, {"seat", "name", "sight", "w"}) && seatField(j, m.seat) &&
+             text(j, "name", m.name) && numbersField(j, "sight", kMaxSight, m.sight) &&
+             wordsField(j, m.words);
     case Kind::BetReply:
       return onlyKeys(j, {"fold", "text"}) && flagField(j, "fold", m.flag) &&
              text(j, "text", m.text);
     case Kind::CardReply:
       return onlyKeys(j, {"take"}) && flagField(j, "take", m.flag);
-    case Kind::Words: {
-      const auto w = j.find("w");
-      if (!onlyKeys(j, {"w"}) || w == j.end() || !w->is_array() || w->size() > kMaxWords)
-        return false;
-      m.words.reserve(w->size());
-      for (const auto& a : *w) {
-        Word word;
-        if (!readWord(a, word)) return false;
-        m.words.push_back(std::move(word));
-      }
-      return true;
-    }
+    case Kind::Words:
+      return onlyKeys(j, {"w"}) && wordsField(j, m.words);
     case Kind::End:
       return onlyKeys(j, {"text"}) && text(j, "text", m.text);
   }
@@ -373,7 +388,22 @@ std::vector<std::int64_t> sightNumbers(const TableSight& s) {
   return n;
 }
 
+namespace {
+// A box line as the general writer writes it (its keys in order, nothing to escape), written
+// and read without it: most of what crosses the wire is these.
+constexpr std::string_view kBoxHead = R"({"data":")";
+std::string boxTail() { return R"(","t":"box","v":)" + std::to_string(kProtocolVersion) + "}"; }
+
+bool base64Only(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+           c == '/' || c == '=';
+  });
+}
+}  // namespace
+
 std::string writeMessage(const Message& m) {
+  if (m.kind == Kind::Box) return std::string(kBoxHead) + base64(m.data) + boxTail();
   Json j;
   j["v"] = kProtocolVersion;
   j["t"] = nameOf(m.kind);
@@ -411,12 +441,14 @@ std::string writeMessage(const Message& m) {
       writeText(m.refusal, r);
       j["refusal"] = std::move(r);
       j["sight"] = m.sight;
+      j["w"] = wordsJson(m.words);
       break;
     }
     case Kind::Card:
       j["seat"] = m.seat;
       j["name"] = m.name;
       j["sight"] = m.sight;
+      j["w"] = wordsJson(m.words);
       break;
     case Kind::BetReply:
       j["fold"] = m.flag;
@@ -425,18 +457,9 @@ std::string writeMessage(const Message& m) {
     case Kind::CardReply:
       j["take"] = m.flag;
       break;
-    case Kind::Words: {
-      Json all = Json::array();
-      for (const Word& w : m.words) {
-        Json a = Json::array();
-        a.push_back(w.op);
-        for (const std::int64_t n : w.numbers) a.push_back(n);
-        for (const platform::Text& t : w.texts) writeText(t, a);
-        all.push_back(std::move(a));
-      }
-      j["w"] = std::move(all);
+    case Kind::Words:
+      j["w"] = wordsJson(m.words);
       break;
-    }
     case Kind::End:
       j["text"] = m.text;
       break;
@@ -446,7 +469,23 @@ std::string writeMessage(const Message& m) {
 }
 
 std::optional<Message> readMessage(std::string_view line) {
-  if (line.empty() || line.size() > kMaxLine || nesting(line) > 3) return std::nullopt;
+  if (line.empty() || line.size() > kMaxLine) return std::nullopt;
+  static const std::string tail = boxTail();
+  const std::string_view data =
+      line.size() > kBoxHead.size() + tail.size() && line.substr(0, kBoxHead.size()) == kBoxHead &&
+              line.substr(line.size() - tail.size()) == tail
+          ? line.substr(kBoxHead.size(), line.size() - kBoxHead.size() - tail.size())
+          : std::string_view();
+  if (!data.empty() && base64Only(data)) {
+    // The data of a box line, read as the general reader reads it.
+    auto b = fromBase64(std::string(data));
+    if (!b || b->empty() || b->size() > kMaxSealedBytes) return std::nullopt;
+    Message m;
+    m.kind = Kind::Box;
+    m.data = std::move(*b);
+    return m;
+  }
+  if (nesting(line) > 3) return std::nullopt;
   const Json j = Json::parse(line, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   std::int64_t version = 0;

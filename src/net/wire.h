@@ -40,11 +40,12 @@ enum class Kind {
   Stream,   // host, once the joiner's first message opened: stream (its own header)
   Box,      // a sealed message: data
   // Sealed.
-  Knock,      // joiner's first: the seat it plays
-  Welcome,    // host: seat, name
-  Ping,       // either, while idle
-  Bet,        // host: seat, name, number (the level to match), preset, refusal, sight
-  Card,       // host: seat, name, sight
+  Knock,    // joiner's first: the seat it plays
+  Welcome,  // host: seat, name
+  Ping,     // either, while idle
+  // The questions carry the words of the step so far as well, shown before the question.
+  Bet,        // host: seat, name, number (the level to match), preset, refusal, sight, words
+  Card,       // host: seat, name, sight, words
   BetReply,   // joiner: fold, text
   CardReply,  // joiner: take
   Words,      // host: words: what seat 4 sees of the table since the last of these

@@ -50,7 +50,7 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
   // says: never a dialog at the host for a seat it has handed over.
   remote_ = std::make_unique<net::RemoteSeat>(*link_, standIn_);
   remote_->onChange = [this](const std::string& text) { say(text); };
-  remote_->beforeAsking = [this] { view_.flush(); };
+  remote_->wordsBeforeAsking = [this](std::size_t room) { return view_.takeWords(room); };
   // Joined (or back) at any time: the table as it stands now, the hand under way with it.
   link_->onJoined = [this] {
     remote_->joined();

@@ -161,9 +161,9 @@ void JoinWindow::gone() {
 }
 
 void JoinWindow::received(const net::Message& m) {
-  if (m.kind == net::Kind::Words) {
-    for (const net::Word& w : m.words) hear(w);
-  } else if (m.kind == net::Kind::Bet) {
+  // What the table said before a question, then the question.
+  for (const net::Word& w : m.words) hear(w);
+  if (m.kind == net::Kind::Bet) {
     askBet(m);
   } else if (m.kind == net::Kind::Card) {
     askCard(m);

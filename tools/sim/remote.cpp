@@ -97,7 +97,7 @@ RemoteHost::~RemoteHost() {
 void RemoteHost::seat(Game& game, EventFanOut& watchers) {
   standIn_.emplace(&game.points());
   remote_ = std::make_unique<net::RemoteSeat>(*link_, *standIn_);
-  remote_->beforeAsking = [this] { view_.flush(); };
+  remote_->wordsBeforeAsking = [this](std::size_t room) { return view_.takeWords(room); };
   remote_->onChange = [&game](const std::string& text) {
     std::fprintf(stderr, "zolba-sim: %s\n", text.c_str());
     game.showStatus(platform::Text::asIs(text));
