@@ -283,8 +283,9 @@ TEST_F(HintTest, APersonsDialogsCarryAHintThatKeepsASharedScreensSecret) {
       if (into.size() < 3) {
         const platform::HintWork work = hint();
         ASSERT_TRUE(work);
-        into.push_back(work(never));
-        EXPECT_EQ(hint()(never), into.back());  // the same sight, the same advice
+        into.push_back(platform::english(work(never)));
+        EXPECT_EQ(platform::english(hint()(never)),
+                  into.back());  // the same sight, the same advice
         kept.push_back({work, into.back()});
         const SeatState& st = seat(table.currentSeat);
         totals.push_back(pointsText(st.totalPoints));
@@ -315,7 +316,8 @@ TEST_F(HintTest, APersonsDialogsCarryAHintThatKeepsASharedScreensSecret) {
     std::vector<std::string> later(kept.size());
     std::vector<std::thread> threads;
     for (std::size_t k = 0; k < kept.size(); ++k)
-      threads.emplace_back([&kept, &later, &never, k] { later[k] = kept[k].first(never); });
+      threads.emplace_back(
+          [&kept, &later, &never, k] { later[k] = platform::english(kept[k].first(never)); });
     for (std::thread& t : threads) t.join();
     for (std::size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(later[k], kept[k].second);
     std::size_t i = 0;

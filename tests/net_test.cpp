@@ -88,6 +88,30 @@ TEST(Wire, EveryKindReadsBackAsWritten) {
   }
 }
 
+// Every text the game says crosses the wire as its id with its arguments, and reads back so.
+TEST(Wire, EveryTextReadsBackAsWritten) {
+  int known = 0;
+  for (int i = 0; i <= 255; ++i) {
+    const auto id = static_cast<platform::TextId>(i);
+    if (platform::englishPattern(id).empty()) continue;
+    ++known;
+    SCOPED_TRACE(i);
+    ASSERT_FALSE(platform::textIdName(id).empty());
+    EXPECT_EQ(textIdNamed(platform::textIdName(id)), id);
+    platform::Text t(id);
+    for (int a = 0; a < textArguments(id); ++a)
+      t.args[static_cast<std::size_t>(a)] = "«" + std::to_string(a) + "»";
+    Message m;
+    m.kind = Kind::Words;
+    m.words = {Word{"table.text", {1, 2}, {t}}};
+    const auto back = readMessage(writeMessage(m));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->words, m.words);
+    EXPECT_EQ(platform::english(back->words[0].texts[0]), platform::english(t));
+  }
+  EXPECT_GT(known, 25);
+}
+
 TEST(Wire, RefusesWhatBreaksTheProtocol) {
   const std::string longText(kMaxText + 1, 'x');
   const std::vector<std::string> bad = {

@@ -252,11 +252,14 @@ TEST_F(StatisticsTest, ADamagedFileIsSetAsideAndCountingStartsAgain) {
   writeFile(file, "garbage");
   LoadedStatistics second = loadStatistics(file.string());
   EXPECT_NE(second.problem.find("s.json.bad.2"), std::string::npos) << second.problem;
+  EXPECT_EQ(second.trouble, LoadedStatistics::Trouble::DamagedSetAside);
+  EXPECT_EQ(second.aside, (root_ / "s.json.bad.2").string());
   EXPECT_EQ(readFile(root_ / "s.json.bad"), "{\"format\":1,\"players\":{\"A\":{\"hands\":");
   EXPECT_EQ(readFile(root_ / "s.json.bad.2"), "garbage");
 
   // A missing file is no problem; nor is a good one.
   EXPECT_TRUE(loadStatistics(file.string()).problem.empty());
+  EXPECT_EQ(loadStatistics(file.string()).trouble, LoadedStatistics::Trouble::None);
   Statistics s;
   s.players["B"].drops = 4;
   ASSERT_TRUE(saveStatistics(s, file.string()));

@@ -29,19 +29,19 @@ const PointsTable& Game::coachTable() {
 HintWork Game::hintWork(SeatNo s, bool bet) {
   if (table_.gameOver || seat(s).out) return {};
   auto tables = std::make_shared<HintTables>(HintTables{coachTable(), points_});
-  return sightHint(std::move(tables), sightOf(s), bet, sharedScreen(), hintBudget_);
+  return sightHint(tables, sightOf(s), bet, sharedScreen(), hintBudget_);
 }
 
 std::string Game::betHint(SeatNo s) {
   const HintWork work = hintWork(s, true);
   const std::atomic<bool> never{false};
-  return work ? work(never) : "";
+  return work ? platform::english(work(never)) : "";
 }
 
 std::string Game::cardHint(SeatNo s) {
   const HintWork work = hintWork(s, false);
   const std::atomic<bool> never{false};
-  return work ? work(never) : "";
+  return work ? platform::english(work(never)) : "";
 }
 
 }  // namespace zolba

@@ -262,11 +262,16 @@ class Game final : private Chance {
   // --- what the table shows (presenter.cpp) ---
   // Shows the words in the balloon at the speaker's place (0: over the pile) for the pause of
   // the current speed, beeping first when asked, then hides it.
-  // The words are a seat's phrase (from the data files), said as they stand.
-  auto showWords(const std::string& phrase, SeatNo speaker, bool beep = false) {
+  // The words are a seat's phrase (from the data files), said as they stand, or the game's own
+  // words (own: their id; phrase then holds them in English).
+  auto showWords(const std::string& phrase, SeatNo speaker, bool beep = false,
+                 platform::TextId own = platform::TextId::AsIs) {
     return platform::asking<Done>(
-        [this, &phrase, speaker, beep](Reply<Done>& over) {
-          if (services_.watched) presenter_.showWords(platform::Text::asIs(phrase), speaker);
+        [this, &phrase, speaker, beep, own](Reply<Done>& over) {
+          if (services_.watched)
+            presenter_.showWords(
+                own == platform::TextId::AsIs ? platform::Text::asIs(phrase) : platform::Text(own),
+                speaker);
           if (beep) alert();
           services_.clock->pause(table_.pauseMs, over);
         },

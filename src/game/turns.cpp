@@ -11,7 +11,8 @@ namespace zolba {
 
 namespace {
 
-// A computer player's words at the first opening, from the game's catalog.
+// A computer player's words at the first opening, in the game's English as the trace keeps
+// them (the table is told their id).
 const std::string& firstOpening() {
   static const std::string said =
       platform::english(platform::Text(platform::TextId::LetsStartWithOne));
@@ -196,7 +197,9 @@ Task<> Game::applyComputerBet(const BetAnswer& answer) {
       dropOut(DropCause::Drop);
       break;
   }
-  co_await showWords(talk_.text, seatNo, beep);
+  co_await showWords(talk_.text, seatNo, beep,
+                     outcome == BetOutcome::FirstOpening ? platform::TextId::LetsStartWithOne
+                                                         : platform::TextId::AsIs);
   if (s.bet > 0) {
     s.bank -= s.bet - oldBet;
     table_.pot += s.bet - oldBet;

@@ -200,9 +200,9 @@ struct TableSpot {
   static TableSpot holeCard(SeatNo s) { return {Kind::HoleCard, s}; }
 };
 
-// The work behind a turn dialog's "Hint": the line it says. It looks at stop now and then and
-// ends soon after it is set (its line then thrown away).
-using HintWork = std::function<std::string(const std::atomic<bool>& stop)>;
+// The work behind a turn dialog's "Hint": the line it says, in its parts. It looks at stop now
+// and then and ends soon after it is set (its line then thrown away).
+using HintWork = std::function<HintSaid(const std::atomic<bool>& stop)>;
 
 // What a person's bet dialog is told, and what it answers.
 struct BetRequest {

@@ -387,9 +387,9 @@ class HintJob final : public QObject {
       : QObject(dialog), stop_(std::make_shared<std::atomic<bool>>(false)) {
     setObjectName(QStringLiteral("hintJob"));
     QObject::connect(&watcher_, &QFutureWatcherBase::finished, this, [this, done] {
-      const std::string text = watcher_.result();
+      const QString text = shownHint(watcher_.result());
       deleteLater();
-      done(QString::fromStdString(text));
+      done(text);
     });
     watcher_.setFuture(QtConcurrent::run(
         backgroundJobs(), [work = std::move(work), stop = stop_] { return work(*stop); }));
@@ -404,7 +404,7 @@ class HintJob final : public QObject {
 
  private:
   std::shared_ptr<std::atomic<bool>> stop_;
-  QFutureWatcher<std::string> watcher_;
+  QFutureWatcher<platform::HintSaid> watcher_;
 };
 
 // "Hint" under the dialog's own controls, which keep their places. Pressed, it shows a short

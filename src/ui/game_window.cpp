@@ -44,6 +44,7 @@
 #include "ui/shown_text.h"
 #include "ui/table_relay.h"
 #include "ui/table_view.h"
+#include "ui/translations.h"
 #include "ui/turn_note.h"
 #include "ui/ui_clock.h"
 
@@ -83,11 +84,13 @@ QString shownTitle() { return QCoreApplication::translate("Table", "Ostrel (Zolb
 // A menu item in the player's language; the letter after "&" is its key with Alt.
 QString menuText(const char* text) { return QCoreApplication::translate("Menu", text); }
 
-const char* const kBuiltInHelp =
+//: The help window when its page is missing (HTML).
+const char* const kBuiltInHelp = QT_TRANSLATE_NOOP(
+    "Table",
     "<h1>Ostrel Zolba</h1><p>Six seats play for the pot: get your card points as close as "
     "possible to 7 or to 27. Deal with F2 or \"Deal a New Game\", then click the pile (or press "
     "the space bar) to run a betting cycle and a card cycle in turn.</p><p>The full help, "
-    "help/zolba-help.html, was not found in the game's folder.</p>";
+    "help/zolba-help.html, was not found in the game's folder.</p>");
 }  // namespace
 
 // What the window itself watches of the game: a person's refused entry, and each new deal.
@@ -857,7 +860,13 @@ void GameWindow::stepFailed(const std::exception& e) {
   whenFree_.clear();
   queued_.reset();
   commandUnderWay_.reset();
-  messageBox(text, shownTitle().toStdString(), platform::Icon::Stop, nullptr);
+  //: A box, after which the table closes: %1 the fault, as the program names it (English).
+  messageBox(QCoreApplication::translate("Table",
+                                         "The game has met a fault it cannot go on from: %1.\nThe "
+                                         "table closes.")
+                 .arg(QString::fromUtf8(e.what()))
+                 .toStdString(),
+             shownTitle().toStdString(), platform::Icon::Stop, nullptr);
   postClose();
 }
 
@@ -1101,12 +1110,24 @@ void GameWindow::showHelp() {
                            std::max(area.left(), area.right() - 8 - size.width())),
                 std::clamp(table.center().y() - size.height() / 2, area.top() + 32,
                            std::max(area.top() + 32, area.bottom() - 40 - size.height())));
-    const QString file = QDir::current().absoluteFilePath(QStringLiteral("help/zolba-help.html"));
-    // Only a plain file: a pipe or a device in its place would hold the window.
-    if (QFileInfo(file).isFile()) {
+    // The page in the window's language ("help/zolba-help_de.html"), else the English one. Only
+    // a plain file: a pipe or a device in its place would hold the window.
+    QStringList pages;
+    if (const QString language = shownLanguage(); !language.isEmpty())
+      pages << QStringLiteral("help/zolba-help_%1.html").arg(language);
+    pages << QStringLiteral("help/zolba-help.html");
+    QString file;
+    for (const QString& name : pages) {
+      const QString path = QDir::current().absoluteFilePath(name);
+      if (QFileInfo(path).isFile()) {
+        file = path;
+        break;
+      }
+    }
+    if (!file.isEmpty()) {
       help_->setSource(QUrl::fromLocalFile(file));
     } else {
-      help_->setHtml(QString::fromUtf8(kBuiltInHelp));
+      help_->setHtml(QCoreApplication::translate("Table", kBuiltInHelp));
     }
   }
   // Opened at its contents: the top of the document.

@@ -3,18 +3,28 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <cstdlib>
 
 namespace zolba::ui {
 
 namespace {
 
-// Each id's text as a translator sees it: %1 .. %4 stand for its arguments, in the order the
-// game gives them. Without a translation it reads as the game's own English.
-const char* pattern(platform::TextId id) {
+// Each id's text as a translator sees it: %1 .. %6 stand for its arguments, in the order the
+// game gives them, and %n (a text with plural forms) for the one that counts. Without a
+// translation it reads as the game's own English.
+struct Pattern {
+  const char* source = nullptr;
+  int count = -1;  // the argument shown as %n, or none
+  Pattern() = default;
+  Pattern(const char* s) : source(s) {}  // NOLINT(google-explicit-constructor)
+  Pattern(const char* s, int n) : source(s), count(n) {}
+};
+
+Pattern pattern(platform::TextId id) {
   using platform::TextId;
   switch (id) {
     case TextId::AsIs:
-      return nullptr;
+      return {};
     case TextId::IsBetting:
       //: The status line: %1 is the seat's name.
       return QT_TRANSLATE_NOOP("GameText", "%1 is betting");
@@ -85,16 +95,138 @@ const char* pattern(platform::TextId id) {
     case TextId::LetsStartWithOne:
       //: A computer player's words when it opens the betting.
       return QT_TRANSLATE_NOOP("GameText", "Lets start with one");
+    // The Hint's line, put together from its parts by shownHint().
+    case TextId::HintOpen:
+      //: The Hint's advice, at the start of its line.
+      return QT_TRANSLATE_NOOP("GameText", "Open with 1");
+    case TextId::HintCall:
+      //: The Hint's advice: match the bet of %1 chips.
+      return QT_TRANSLATE_NOOP("GameText", "Call %1");
+    case TextId::HintStay:
+      //: The Hint's advice: the seat has already bet %1 chips, the bet to match, and stays there.
+      return QT_TRANSLATE_NOOP("GameText", "Stay at %1");
+    case TextId::HintRaise:
+      //: The Hint's advice: raise the bet to %1 chips.
+      return QT_TRANSLATE_NOOP("GameText", "Raise to %1");
+    case TextId::HintFold:
+      //: The Hint's advice: leave the hand.
+      return QT_TRANSLATE_NOOP("GameText", "Fold");
+    case TextId::HintTake:
+      //: The Hint's advice: answer Yes to "another card?".
+      return QT_TRANSLATE_NOOP("GameText", "Take a card");
+    case TextId::HintNoCard:
+      //: The Hint's advice: answer No to "another card?".
+      return QT_TRANSLATE_NOOP("GameText", "No card");
+    case TextId::DeedOpen:
+      //: An answer as a deed, the subject of a sentence ("opening with 1 wins about …").
+      return QT_TRANSLATE_NOOP("GameText", "opening with 1");
+    case TextId::DeedCall:
+      //: An answer as a deed, the subject of a sentence: matching the bet of %1 chips.
+      return QT_TRANSLATE_NOOP("GameText", "calling %1");
+    case TextId::DeedStay:
+      //: An answer as a deed, the subject of a sentence: staying at one's own bet of %1.
+      return QT_TRANSLATE_NOOP("GameText", "staying at %1");
+    case TextId::DeedRaise:
+      //: An answer as a deed, the subject of a sentence: raising the bet to %1 chips.
+      return QT_TRANSLATE_NOOP("GameText", "raising to %1");
+    case TextId::DeedFold:
+      //: An answer as a deed, the subject of a sentence: leaving the hand.
+      return QT_TRANSLATE_NOOP("GameText", "folding");
+    case TextId::DeedTake:
+      //: An answer as a deed, the subject of a sentence: taking another card.
+      return QT_TRANSLATE_NOOP("GameText", "taking a card");
+    case TextId::DeedPass:
+      //: An answer as a deed, the subject of a sentence: taking no card.
+      return QT_TRANSLATE_NOOP("GameText", "passing");
+    case TextId::HandShared:
+      //: The Hint at a shared screen, after the advice: %2 the side played for (7 or 27), %1 the
+      //: points the seat shows.
+      return QT_TRANSLATE_NOOP("GameText", "you play for %2 and show %1");
+    case TextId::HandPlain:
+      //: The Hint, after the advice: %1 the seat's points, %2 the side played for (7 or 27).
+      return QT_TRANSLATE_NOOP("GameText", "you hold %1 playing for %2");
+    case TextId::HandExactly:
+      //: The Hint, after the advice: %1 the seat's points, exactly the side %2 played for.
+      return QT_TRANSLATE_NOOP("GameText", "you hold %1 playing for %2, exactly");
+    case TextId::HandNoBust:
+      //: The Hint, after the advice: %1 the seat's points, %2 the side played for.
+      return QT_TRANSLATE_NOOP("GameText", "you hold %1 playing for %2; no card can bust you");
+    case TextId::HandHelps:
+      //: The Hint, after the advice: %1 the seat's points, %2 the side played for; a card of %5
+      //: points or less helps, and %n of the %4 cards left in the pile are such cards.
+      return {QT_TRANSLATE_N_NOOP("GameText",
+                                  "you hold %1 playing for %2; a card of %5 or less "
+                                  "helps, %n of the %4 left"),
+              2};
+    case TextId::HandHelpsCourtOnly:
+      //: The Hint, after the advice: %1 the seat's points, %2 the side played for; only a court
+      //: card (half a point) helps, and %n of the %4 cards left in the pile are such cards.
+      return {QT_TRANSLATE_N_NOOP("GameText",
+                                  "you hold %1 playing for %2; only a card of 0.5 "
+                                  "helps, %n of the %4 left"),
+              2};
+    case TextId::FoundWins:
+      //: The end of the Hint's line: the hand was played out %n times; %5 (the advice, as a deed)
+      //: wins about %3 chips more than %6 (the best other answer), %4 the standard error.
+      return {QT_TRANSLATE_N_NOOP("GameText",
+                                  "; played out %n times, %5 wins about %3 chips more "
+                                  "than %6 (± %4)"),
+              0};
+    case TextId::FoundSaves:
+      //: The end of the Hint's line: the hand was played out %n times; %5 (the advice, as a deed,
+      //: often folding) loses about %3 chips less than %6 (the best other answer), %4 the
+      //: standard error. It never says that folding wins chips.
+      return {QT_TRANSLATE_N_NOOP("GameText",
+                                  "; played out %n times, %5 loses about %3 chips "
+                                  "less than %6 (± %4)"),
+              0};
+    case TextId::FoundSame:
+      //: The end of the Hint's line: the hand was played out %n times; no other answer was
+      //: ahead by two standard errors, and %6 (the best other answer) gave the same on every
+      //: deal.
+      return {QT_TRANSLATE_N_NOOP("GameText",
+                                  "; played out %n times, nothing did clearly better; "
+                                  "%6 came out the same"),
+              0};
+    case TextId::FoundBehind:
+      //: The end of the Hint's line: the hand was played out %n times; no other answer was
+      //: ahead by two standard errors; %6 (the best other answer) came out %3 chips behind the
+      //: advice, %4 the standard error.
+      return {QT_TRANSLATE_N_NOOP("GameText",
+                                  "; played out %n times, nothing did clearly better; "
+                                  "%6 came out %3 chips behind (± %4)"),
+              0};
+    case TextId::FoundAhead:
+      //: The end of the Hint's line: the hand was played out %n times; no other answer was
+      //: ahead by two standard errors; %6 (the best other answer) came out %3 chips ahead of the
+      //: advice, less than two errors (%4 the standard error).
+      return {QT_TRANSLATE_N_NOOP("GameText",
+                                  "; played out %n times, nothing did clearly better; "
+                                  "%6 came out %3 chips ahead (± %4)"),
+              0};
+    case TextId::FoundRivalBetter:
+      //: The end of the Hint's line: the hand was played out %n times, but on the last %2 of
+      //: those deals (fresh ones, not those that chose the advice) %6 (another answer, as a
+      //: deed) did better by about %3 chips, %4 the standard error.
+      return {QT_TRANSLATE_N_NOOP("GameText",
+                                  "; played out %n times, but on the last %2 of them "
+                                  "%6 did better, by about %3 chips (± %4)"),
+              0};
+    case TextId::HintLine:
+      //: The Hint's whole line: %1 the advice ("Call 1"), %2 the seat's hand ("you hold …"),
+      //: %3 what the deals played out found (it starts with its own "; "), or nothing.
+      return QT_TRANSLATE_NOOP("GameText", "%1: %2%3");
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace
 
 QString shownText(const platform::Text& text) {
-  const char* p = pattern(text.id);
-  if (p == nullptr) return QString::fromStdString(platform::english(text));
-  QString shown = QCoreApplication::translate("GameText", p);
+  const Pattern p = pattern(text.id);
+  if (p.source == nullptr) return QString::fromStdString(platform::english(text));
+  const int n = p.count < 0 ? -1 : std::atoi(text.args[static_cast<std::size_t>(p.count)].c_str());
+  const QString shown = QCoreApplication::translate("GameText", p.source, nullptr, n);
   // Each argument once, in one pass: an argument that holds "%2" stays as it is.
   QStringList args;
   for (const std::string& a : text.args) args << QString::fromStdString(a);
@@ -103,7 +235,7 @@ QString shownText(const platform::Text& text) {
   for (qsizetype i = 0; i < shown.size(); ++i) {
     const QChar c = shown.at(i);
     if (c == QLatin1Char('%') && i + 1 < shown.size() && shown.at(i + 1) >= QLatin1Char('1') &&
-        shown.at(i + 1) <= QLatin1Char('4')) {
+        shown.at(i + 1) < QLatin1Char('1' + static_cast<int>(platform::Text::kMaxArgs))) {
       out += args.at(shown.at(i + 1).unicode() - '1');
       ++i;
     } else {
@@ -124,6 +256,19 @@ QString statusLineText(const platform::TableStatus& st) {
   parts << QCoreApplication::translate("Table", "Pot: %1").arg(st.pot);
   parts << shownText(st.next);
   return parts.join(QStringLiteral("   \u00b7   "));
+}
+
+QString shownHint(const platform::HintSaid& hint) {
+  if (hint.empty()) return {};
+  platform::Text finding = hint.finding;
+  if (!finding.empty()) {
+    finding.args[4] = shownText(hint.deed).toStdString();
+    finding.args[5] = shownText(hint.rival).toStdString();
+  }
+  return shownText(
+      platform::Text(platform::TextId::HintLine, shownText(hint.advice).toStdString(),
+                     shownText(hint.hand).toStdString(),
+                     finding.empty() ? std::string() : shownText(finding).toStdString()));
 }
 
 }  // namespace zolba::ui

@@ -11,6 +11,8 @@
 namespace zolba::ui {
 
 QString shownText(const platform::Text& text);
+// The Hint's line, put together from its parts in the same language.
+QString shownHint(const platform::HintSaid& hint);
 
 // The status line: the hand, the dealer, the pot and what happens next, as every window of the
 // game shows it.

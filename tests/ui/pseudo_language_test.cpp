@@ -58,8 +58,12 @@ class PseudoLanguageTest : public QObject {
   // What is left of a text once its marked parts, the players' names, the game's name and its
   // numbers are taken out: letters there were never translated.
   bool isMarked(QString text) {
-    static const QRegularExpression marked(QStringLiteral("⟦[^⟧]*⟧"));
-    text.remove(marked);
+    // Innermost first: a translated text may hold others (the Hint's answers in its line).
+    static const QRegularExpression marked(QStringLiteral("⟦[^⟦⟧]*⟧"));
+    for (qsizetype was = -1; was != text.size();) {
+      was = text.size();
+      text.remove(marked);
+    }
     for (zolba::SeatNo s = 1; s <= 6; ++s) text.remove(QString::fromStdString(game().seat(s).name));
     text.remove(QStringLiteral("Ostrel Zolba"));
     for (const QChar c : text)
@@ -195,7 +199,6 @@ class PseudoLanguageTest : public QObject {
                              "namesDialog", "aboutDialog", "winnersDialog", "aboutOstrelBox"})
       QVERIFY2(all.contains(QString::fromLatin1(want)), qPrintable(all));
     QVERIFY2(unmarked_.isEmpty(), qPrintable(unmarked_.join(QLatin1Char('\n'))));
-    QEXPECT_FAIL("", "the Hint's line is still put together in English by the game", Continue);
     QVERIFY2(hintLines_.isEmpty(), qPrintable(hintLines_.join(QLatin1Char('\n'))));
   }
 };

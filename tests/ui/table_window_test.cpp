@@ -59,6 +59,7 @@
 #include "ui/records.h"
 #include "ui/statistics_view.h"
 #include "ui/table_view.h"
+#include "ui/translations.h"
 #include "ui/ui_clock.h"
 #include "watchers/table_log.h"
 #include "window_test_steps.h"
@@ -1463,6 +1464,48 @@ class TableWindowTest : public QObject {
     QVERIFY(help->toPlainText().size() > 1000);
     window_->close();
     QTRY_VERIFY(!help || !help->isVisible());
+  }
+
+  // The help opens at the page of the window's language, and in English when there is none in
+  // that language (or when the page is gone from the game folder).
+  void theHelpSpeaksTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("pageRemoved");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heading");  // the first words of the page
+    QTest::newRow("de") << "de" << false << "zolba-help_de.html"
+                        << "Ostrel Hilfe"
+                        << "Ostrel Hilfe";
+    QTest::newRow("fr") << "fr" << false << "zolba-help_fr.html"
+                        << "Aide d’Ostrel"
+                        << "Aide d’Ostrel";
+    QTest::newRow("de, its page gone") << "de" << true << "zolba-help.html"
+                                       << "Ostrel Hilfe"
+                                       << "Ostrel General Help";
+    QTest::newRow("sv, no such page") << "sv" << false << "zolba-help.html"
+                                      << "Ostrel General Help"
+                                      << "Ostrel General Help";
+  }
+  void theHelpSpeaksTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(bool, pageRemoved);
+    QFETCH(QString, page);
+    QFETCH(QString, title);
+    QFETCH(QString, heading);
+    QObject owner;
+    ui::installTranslations(owner, QLocale(language));
+    if (pageRemoved)
+      QVERIFY(QFile::remove(QStringLiteral("help/zolba-help_%1.html").arg(language)));
+    trigger(p::Command::Help);
+    QPointer<QTextBrowser> help = window_->helpWindow();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->windowTitle(), title);
+    QCOMPARE(help->source().fileName(), page);
+    QVERIFY2(help->toPlainText().startsWith(heading), qPrintable(help->toPlainText().left(80)));
+    QVERIFY(help->toPlainText().size() > 10000);
+    help->close();
+    QTRY_VERIFY(!help);
   }
 
   void cardLibraryShowsWhatLiesBeneath() {
