@@ -264,13 +264,13 @@ int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& s
     QObject::connect(touch, &QTimer::timeout, &window, [&lock] { lock.refresh(); });
     touch->start(sys::kLockRefreshSeconds * 1000);
   } else {
-    window.messageBox(lockProblem(lock).toStdString(),
-                      QCoreApplication::translate("Table", "Lock").toStdString(),
-                      platform::Icon::Information, nullptr);
+    window.dialogs().messageBox(lockProblem(lock).toStdString(),
+                                QCoreApplication::translate("Table", "Lock").toStdString(),
+                                platform::Icon::Information, nullptr);
   }
   // The sound's libraries and device are opened once the player starts to play, not at start:
   // the table shows sooner and the idle table keeps them out of its memory.
-  window.onFirstStep = [&sound] { sound.open(); };
+  window.steps().onFirstStep = [&sound] { sound.open(); };
 
   if (started) started(window);
   return app.exec();
