@@ -83,7 +83,6 @@ int main(int argc, char** argv) {
   ComputerInput computer(&strong);
   ExpertPlayer expert(&strong, &strong, plain ? ExpertOptions::plain() : ExpertOptions{});
   Timed timed(expert);
-  game.takeTableSize();
   game.setSoundOn(false);
   game.recordRounds(false);
   const auto began = Clock::now();

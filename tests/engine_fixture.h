@@ -75,7 +75,6 @@ class EngineTest : public ::testing::Test {
   Game game{os.services()};
   TableSetUp setUp{game};
   TableState& table = setUp.table();
-  TableLayout& layout = setUp.layout();
   PhraseBook& phraseBook = setUp.phrases();
   PointsTable& pointsTable = setUp.points();
   std::string& talkText = setUp.talk().text;
@@ -221,18 +220,13 @@ class EngineTest : public ::testing::Test {
   }
 
   // The table in the middle of a hand, as the decisions see it: the deck in card order, the
-  // hole cards and first face-up cards dealt (so position 12 is still in the pile), the layout
-  // worked out, every seat in and playing for 7 with nothing showing.
+  // hole cards and first face-up cards dealt (so position 12 is still in the pile), every seat
+  // in and playing for 7 with nothing showing.
   void midHand() {
     for (int p = 0; p < kDeckSize; ++p) {
       table.deck[static_cast<std::size_t>(p)] = p + 1;
       table.inPile[static_cast<std::size_t>(p)] = p >= 12;
     }
-    layout.screenWidth = os.screen.width;
-    layout.screenHeight = os.screen.height;
-    layout.textHeight = os.screen.textHeight;
-    layout.computePileAnchor();
-    layout.computeSeatAnchors();
     table.gameOver = false;
     table.soundOn = false;
     table.pauseMs = 500;

@@ -91,10 +91,6 @@ class ExpertTest : public EngineTest {
     EngineTest::SetUp();
     os.recording = false;
     ASSERT_TRUE(readPointsFile(ZOLBA_DATA_DIR "/points-strong.txt", strong));
-    layout.screenWidth = os.screen.width;
-    layout.screenHeight = os.screen.height;
-    layout.textHeight = os.screen.textHeight;
-    layout.computePileAnchor();
     table.soundOn = false;
     table.pauseMs = 500;
     game.recordRounds(false);
@@ -113,7 +109,6 @@ class ExpertTest : public EngineTest {
     table.dealer = dealer;
     table.deck = deck;
     table.inPile.fill(true);
-    layout.computeSeatAnchors();
     dealHand();
     while (!table.gameOver) onPileClick();
   }
@@ -186,7 +181,6 @@ class Snapshot final : public SeatInput {
   bool isPerson() const override { return false; }
   int turn = 0;
   std::optional<TableState> taken;
-  TableLayout layout;
   std::uint32_t now = 0;
   std::size_t told = 0;
 
@@ -203,7 +197,6 @@ class Snapshot final : public SeatInput {
   void note() {
     if (turn-- != 0) return;
     taken = game_.table();
-    layout = game_.layout();
     now = os_.now;
     told = events_.lines.size();
   }
@@ -240,7 +233,6 @@ TEST_F(ExpertTest, PlayingOutFromATurnPlaysTheHandTheClicksPlay) {
     again.watch(&told);
     for (SeatNo t = 1; t <= kSeats; ++t) again.setInput(t, &computer);
     TableSetUp(again).table() = *snapshot.taken;
-    TableSetUp(again).layout() = snapshot.layout;
     again.recordRounds(false);
     os2.now = snapshot.now;
     platform::runNow(TableSetUp(again).playOutFrom(s));
@@ -340,7 +332,6 @@ TEST_F(ExpertTest, DecidesTheSameFromTheSameSight) {
     table.cardCycleNext = false;
     table.deck = shuffleFromSeed(static_cast<std::uint16_t>(900 + hand)).deck;
     table.inPile.fill(true);
-    layout.computeSeatAnchors();
     dealHand();
     const SeatNo s = nextSeat(table.dealer);
     const TableSight sight = setUp.sightOf(s);

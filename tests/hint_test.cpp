@@ -154,7 +154,6 @@ class HintTest : public EngineTest {
   }
   // The turns of a seat in a few hands among five strong players.
   std::vector<Catching::Caught> someTurns(int hands) {
-    game.takeTableSize();
     game.setSoundOn(false);
     game.recordRounds(false);
     ComputerInput others(&strong);

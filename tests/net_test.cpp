@@ -61,13 +61,13 @@ TEST(Wire, EveryKindReadsBackAsWritten) {
   m = {};
   m.kind = Kind::Words;
   m.words = {
-      Word{"cards.place", {17, 100, -20, 0, 0}, {}},
-      Word{"status",
+      Word{"dealCard", {17, 3, 2, 0, 0}, {}},
+      Word{"showStatus",
            {2, 6, 14},
            {platform::Text(platform::TextId::IsBetting, "Lucky Lou"),
             platform::Text::asIs("Lucky Lou")}},
-      Word{"relay.card", {17, 824, -541}, {}},
-      Word{"box",
+      Word{"takeCard", {17, 3, 2}, {}},
+      Word{"messageBox",
            {1},
            {platform::Text(platform::TextId::Winners, "Lou", "Zora", "7", "8"),
             platform::Text(platform::TextId::WinnersCaption)}},
@@ -103,7 +103,7 @@ TEST(Wire, EveryTextReadsBackAsWritten) {
       t.args[static_cast<std::size_t>(a)] = "«" + std::to_string(a) + "»";
     Message m;
     m.kind = Kind::Words;
-    m.words = {Word{"table.text", {1, 2}, {t}}};
+    m.words = {Word{"showInstruction", {1}, {t}}};
     const auto back = readMessage(writeMessage(m));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->words, m.words);
@@ -133,19 +133,19 @@ TEST(Wire, RefusesWhatBreaksTheProtocol) {
       R"({"v":3,"t":"bet","seat":4,"name":"a","level":1,"preset":"","refusal":["sayHello",""],"sight":[]})",
       R"({"v":3,"t":"bet","seat":4,"name":"a","level":1,"preset":"","refusal":"0 is not a bet","sight":[]})",
       R"({"v":3,"t":"card","seat":4,"name":"a","sight":[1.5]})",
-      R"({"v":3,"t":"card","seat":4,"name":"a"})",                            // no sight
-      R"({"v":3,"t":"words","w":[["cards.place",1,2,3,4]]})",                 // too few numbers
-      R"({"v":3,"t":"words","w":[["cards.place",1,2,3,4,"5"]]})",             // not a number
-      R"({"v":3,"t":"words","w":[["cards.erase",99999999999]]})",             // out of bounds
-      R"({"v":3,"t":"words","w":[["cards.erase",[1]]]})",                     // nested
-      R"({"v":3,"t":"words","w":[["panels.caption"]]})",                      // text missing
-      R"({"v":3,"t":"words","w":[["panels.caption","visiblePoints","x"]]})",  // one too many
-      R"({"v":3,"t":"words","w":[["table.text",1,1,"isBetting"]]})",     // its argument missing
-      R"({"v":3,"t":"words","w":[["table.text",1,1,"sayHello","x"]]})",  // no such text
-      R"({"v":3,"t":"words","w":[["relay.seat",4,1]]})",                 // a shift without y
-      R"({"v":3,"t":"words","w":[["table.relay",936,891,0]]})",          // one number too many
-      R"({"v":3,"t":"words","w":[["format.disk"]]})",                    // no such word
-      R"({"v":3,"t":"words","w":["cards.reset"]})",                      // a word not in brackets
+      R"({"v":3,"t":"card","seat":4,"name":"a"})",                              // no sight
+      R"({"v":3,"t":"words","w":[["dealCard",1,2,3,4]]})",                      // too few numbers
+      R"({"v":3,"t":"words","w":[["dealCard",1,2,3,4,"5"]]})",                  // not a number
+      R"({"v":3,"t":"words","w":[["takeCard",99999999999,1,1]]})",              // out of bounds
+      R"({"v":3,"t":"words","w":[["takeCard",[1],1,1]]})",                      // nested
+      R"({"v":3,"t":"words","w":[["setPointsCaption"]]})",                      // text missing
+      R"({"v":3,"t":"words","w":[["setPointsCaption","visiblePoints","x"]]})",  // one too many
+      R"({"v":3,"t":"words","w":[["showInstruction",1,"isBetting"]]})",     // its argument missing
+      R"({"v":3,"t":"words","w":[["showInstruction",1,"sayHello","x"]]})",  // no such text
+      R"({"v":3,"t":"words","w":[["showPot"]]})",                           // no chips
+      R"({"v":3,"t":"words","w":[["showBet",4,1,0]]})",                     // one number too many
+      R"({"v":3,"t":"words","w":[["format.disk"]]})",                       // no such word
+      R"({"v":3,"t":"words","w":["clearCards"]})",  // a word not in brackets
       R"({"v":3,"t":"words"})",
       R"({"v":3,"t":"hello","salt":"00","nonce":"00"})",  // short bytes
       R"({"v":3,"t":"join","nonce":"00","stream":"00"})",
@@ -407,7 +407,7 @@ TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
     std::set<CardId> revealed;
     for (std::size_t i = from; i < sent.size(); ++i) {
       const Word& m = sent[i];
-      if (m.op.rfind("cards.", 0) != 0 || m.numbers.size() != 5) continue;
+      if ((m.op != "dealCard" && m.op != "turnCard") || m.numbers.size() != 5) continue;
       const auto face = static_cast<CardId>(m.numbers[3]);
       const bool up = m.numbers[4] != 0;
       if (face == 0) continue;
@@ -471,7 +471,7 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
     auto facesSent = [&toFar](CardId card, bool up) {
       int n = 0;
       for (const Word& m : toFar)
-        if (m.op.rfind("cards.", 0) == 0 && m.numbers.size() == 5 && m.numbers[3] == card &&
+        if ((m.op == "dealCard" || m.op == "turnCard") && m.numbers[3] == card &&
             (m.numbers[4] != 0) == up)
           ++n;
       return n;
@@ -506,7 +506,7 @@ TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
     deal();
     std::vector<std::int64_t> placed;
     for (const Word& m : sent)
-      if (m.op == "cards.place") placed.push_back(m.numbers[0]);
+      if (m.op == "dealCard") placed.push_back(m.numbers[0]);
     handleOf.push_back(placed);
     while (!game.table().gameOver) press();
   }
@@ -530,16 +530,15 @@ TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
   // The handle each face was sent with during the deal.
   std::map<std::int64_t, std::int64_t> handleOfFace;
   for (const Word& m : sent)
-    if (m.op.rfind("cards.", 0) == 0 && m.numbers.size() == 5 && m.numbers[3] != 0)
+    if ((m.op == "dealCard" || m.op == "turnCard") && m.numbers[3] != 0)
       handleOfFace[m.numbers[3]] = m.numbers[0];
 
   sent.clear();
   messages.clear();
-  view.sendWhole(os, 1024, 728);
+  view.sendWhole();
   ASSERT_GE(sent.size(), 2u);
-  EXPECT_EQ(sent[0].op, "table.size");
-  EXPECT_EQ(sent[0].numbers, (std::vector<std::int64_t>{1024, 728}));
-  EXPECT_EQ(sent[1].op, "cards.reset");
+  EXPECT_EQ(sent[0].op, "clearCards");
+  EXPECT_EQ(sent[1].op, "wipeFelt");
   for (const Message& m : messages) {
     const std::string line = writeMessage(m);
     EXPECT_LE(line.size(), kMaxSealed);
@@ -548,25 +547,29 @@ TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
     EXPECT_EQ(back->words, m.words);
   }
 
+  // Every card the host's table shows, in its order from the bottom up, at its seat and place.
   std::vector<platform::TableItem> cards;
   for (const platform::TableItem& item : os.items())
     if (item.kind == platform::TableItem::Card) cards.push_back(item);
   std::vector<const Word*> placed;
   std::map<std::string, std::vector<std::int64_t>> panels;
   const Word* status = nullptr;
+  int names = 0;
   for (const Word& m : sent) {
-    if (m.op == "cards.place") placed.push_back(&m);
-    if (m.op == "panels.bank" || m.op == "panels.bet") panels[m.op].push_back(m.numbers[1]);
-    if (m.op == "panels.pot") panels[m.op].push_back(m.numbers[0]);
-    if (m.op == "status") status = &m;
+    if (m.op == "dealCard") placed.push_back(&m);
+    if (m.op == "showBank" || m.op == "showBet") panels[m.op].push_back(m.numbers[1]);
+    if (m.op == "showPot") panels[m.op].push_back(m.numbers[0]);
+    if (m.op == "showStatus") status = &m;
+    names += m.op == "showSeatName";
   }
+  EXPECT_EQ(names, kSeats);
   ASSERT_EQ(placed.size(), cards.size());
   bool own = false;
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const Word& m = *placed[i];
     const CardId card = cards[i].card;
-    EXPECT_EQ(m.numbers[1], cards[i].rect.x);
-    EXPECT_EQ(m.numbers[2], cards[i].rect.y);
+    EXPECT_EQ(m.numbers[1], os.card(card).seat);
+    EXPECT_EQ(m.numbers[2], os.card(card).place);
     const auto face = static_cast<CardId>(m.numbers[3]);
     SeatNo holeOf = 0;
     for (SeatNo s = 1; s <= kSeats; ++s)
@@ -590,9 +593,9 @@ TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
     banks.push_back(game.seat(s).bank);
     bets.push_back(game.seat(s).bet);
   }
-  EXPECT_EQ(panels["panels.bank"], banks);
-  EXPECT_EQ(panels["panels.bet"], bets);
-  EXPECT_EQ(panels["panels.pot"], (std::vector<std::int64_t>{game.table().pot}));
+  EXPECT_EQ(panels["showBank"], banks);
+  EXPECT_EQ(panels["showBet"], bets);
+  EXPECT_EQ(panels["showPot"], (std::vector<std::int64_t>{game.table().pot}));
   ASSERT_NE(status, nullptr);
 }
 
@@ -601,7 +604,7 @@ TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
 TEST_F(ViewFixture, EverythingATableSendsFitsTheJoinersCheck) {
   ASSERT_TRUE(game.startUp());
   for (int hand = 0; hand < 8; ++hand) playHand();
-  view.sendWhole(os, 1024, 728);
+  view.sendWhole();
   HostCheck check;
   std::set<std::string> ops;
   for (const Message& m : messages) {
@@ -633,13 +636,13 @@ TEST_F(ViewFixture, AStepGoesInOneMessageWithEachValueAsItEnds) {
         std::map<std::pair<std::string, std::int64_t>, int> said;
         EXPECT_LE(writeMessage(messages[i]).size(), kMaxSealed);
         for (const Word& w : messages[i].words) {
-          if (w.op == "panels.bet")
-            bets[seatIndex(static_cast<SeatNo>(w.numbers[0]))] = w.numbers[1];
-          if (w.op == "panels.bank")
+          if (w.op == "showBet") bets[seatIndex(static_cast<SeatNo>(w.numbers[0]))] = w.numbers[1];
+          if (w.op == "showBank")
             banks[seatIndex(static_cast<SeatNo>(w.numbers[0]))] = w.numbers[1];
-          if (w.op == "panels.pot") pot = w.numbers[0];
-          if (w.op == "status") statusPot = w.numbers[2];
-          if (w.op.rfind("panels.", 0) == 0 || w.op == "status") {
+          if (w.op == "showPot") pot = w.numbers[0];
+          if (w.op == "showStatus") statusPot = w.numbers[2];
+          if (w.op.rfind("show", 0) == 0 && w.op != "showWords" && w.op != "showSeatName" &&
+              w.op != "showInstruction" && w.op != "showPile" && w.op != "showBackOnPile") {
             const std::int64_t which = w.numbers.empty() ? 0 : w.numbers[0];
             const std::pair<std::string, std::int64_t> key{w.op, which};
             EXPECT_EQ(++said[key], 1) << w.op << " " << which << " said twice";
@@ -666,7 +669,7 @@ TEST(SeatViewWords, ALongStepIsSplitWithinTheBound) {
   std::vector<Message> messages;
   SeatView view(os.services(), [&messages](const Message& m) { messages.push_back(m); });
   const std::string line(300, 'x');
-  for (int i = 0; i < 200; ++i) view.drawText(i, 0, platform::Text::asIs(line));
+  for (int i = 0; i < 200; ++i) view.showSeatName(1 + i % kSeats, line + std::to_string(i), false);
   view.flush();
   ASSERT_GT(messages.size(), 5u);
   int next = 0;
@@ -674,7 +677,7 @@ TEST(SeatViewWords, ALongStepIsSplitWithinTheBound) {
   for (const Message& m : messages) {
     EXPECT_LE(writeMessage(m).size(), kMaxSealed);
     EXPECT_TRUE(readMessage(writeMessage(m)));
-    for (const Word& w : m.words) EXPECT_EQ(w.numbers[0], next++);
+    for (const Word& w : m.words) EXPECT_EQ(w.texts[0].args[0], line + std::to_string(next++));
   }
   EXPECT_EQ(next, 200);
   // Nothing more to say: nothing more is sent.
@@ -850,36 +853,36 @@ TEST(HostCheck, RefusesWhatNoTableHas) {
     Word m;
     bool fits;
   } cases[] = {
-      {view("words", {2, 100, 100, 150, 60}, "Hello"), true},
-      {view("words", {2, 1000000000, 1000000000, 1000000000, 1000000000}, "Hello"), false},
-      {view("words", {2, 100, 100, 0, 60}, "Hello"), false},    // an empty balloon
-      {view("words", {7, 100, 100, 150, 60}, "Hello"), false},  // no seat 7
-      {view("table.size", {1024, 728}), true},
-      {view("table.size", {1000000000, 728}), false},
-      {view("table.size", {0, 728}), false},
-      {view("table.relay", {1024, -1}), false},
-      {view("cards.place", {1, -200, 900, 52, 1}), true},
-      {view("cards.place", {53, 10, 10, 1, 0}), false},  // no 53rd card
-      {view("cards.place", {0, 10, 10, 1, 0}), false},
-      {view("cards.place", {1, 10, 10, 53, 0}), false},
-      {view("cards.place", {1, 10, 10, 1, 2}), false},  // face up is 0 or 1
-      {view("cards.move", {1, -1000000000, 10, 1, 0}), false},
-      {view("cards.erase", {60}), false},
-      {view("cards.back", {10}), false},
-      {view("cards.paintBack", {2, 10, 5000000}), false},
-      {view("panels.points", {0}, "7"), false},
-      {view("table.name", {4, 10, 10, 1}, "Player Top"), true},
-      {view("table.name", {4, 10, 10, 5}, "Player Top"), false},
-      {view("deciding", {-1}), false},
-      {view("box", {3}, "text"), false},
-      {view("status", {1, 6, -5}, "text"), false},
-      {view("relay.seat", {7, 1, 1}), false},
-      {view("relay.card", {99, 1, 1}), false},
-      {view("sound", {0}, "tada.wav"), true},
-      {view("sound", {0}, "../../home/x.wav"), false},
-      {view("sound", {0}, "/usr/share/sounds/x.wav"), false},
-      {view("sound", {0}, ".wav"), false},
-      {Word{"sound", {0}, {platform::Text(platform::TextId::ErrorOpening, "tada.wav")}}, false},
+      {view("showWords", {2}, "Hello"), true},
+      {view("showWords", {0}, "Hello"), true},   // an announcement over the pile
+      {view("showWords", {7}, "Hello"), false},  // no seat 7
+      {view("dealCard", {1, 4, 0, 52, 1}), true},
+      {view("dealCard", {1, 4, 14, 0, 0}), true},
+      {view("dealCard", {53, 4, 0, 1, 0}), false},  // no 53rd card
+      {view("dealCard", {0, 4, 0, 1, 0}), false},
+      {view("dealCard", {1, 0, 0, 1, 0}), false},   // no seat 0
+      {view("dealCard", {1, 4, 15, 1, 0}), false},  // past the longest row
+      {view("dealCard", {1, 4, -1, 1, 0}), false},
+      {view("dealCard", {1, 4, 0, 53, 0}), false},
+      {view("dealCard", {1, 4, 0, 1, 2}), false},  // face up is 0 or 1
+      {view("turnCard", {1, 7, 0, 1, 0}), false},
+      {view("takeCard", {60, 1, 1}), false},
+      {view("turnUpOnPile", {5, 53}), false},
+      {view("selectBack", {10}), false},
+      {view("showPile", {-1}), false},
+      {view("showPoints", {0}, "7"), false},
+      {view("showSeatName", {4, 1}, "Player Top"), true},
+      {view("showSeatName", {4, 5}, "Player Top"), false},
+      {view("showSeatName", {9, 0}, "Player Top"), false},
+      {view("showInstruction", {2}, "x"), false},
+      {view("showDeciding", {-1}), false},
+      {view("messageBox", {3}, "text"), false},
+      {view("showStatus", {1, 6, -5}, "text"), false},
+      {view("playWave", {0}, "tada.wav"), true},
+      {view("playWave", {0}, "../../home/x.wav"), false},
+      {view("playWave", {0}, "/usr/share/sounds/x.wav"), false},
+      {view("playWave", {0}, ".wav"), false},
+      {Word{"playWave", {0}, {platform::Text(platform::TextId::ErrorOpening, "tada.wav")}}, false},
       {view("refused", {4, 1, 0, 0}, "Player Top"), true},
       {view("refused", {4, 2, 1, 3}, "Player Top"), true},
       {view("refused", {0, 1, 0, 0}, "Player Top"), false},
@@ -913,18 +916,19 @@ TEST(HostCheck, RefusesWhatNoTableHas) {
   // Texts pile up on a table only until it is wiped.
   HostCheck texts;
   for (int i = 0; i < kMostTableItems; ++i)
-    ASSERT_TRUE(texts.fits(view("table.text", {1, 1}, "x")));
-  EXPECT_FALSE(texts.fits(view("table.text", {1, 1}, "x")));
+    ASSERT_TRUE(texts.fits(view("showInstruction", {1}, "x")));
+  EXPECT_FALSE(texts.fits(view("showInstruction", {1}, "x")));
   // Also when they come in one message.
   Message many;
   many.kind = Kind::Words;
-  many.words.assign(static_cast<std::size_t>(kMostTableItems) + 1, view("table.text", {1, 1}, "x"));
+  many.words.assign(static_cast<std::size_t>(kMostTableItems) + 1,
+                    view("showInstruction", {1}, "x"));
   EXPECT_FALSE(HostCheck().fits(many));
   HostCheck wiped;
   for (int round = 0; round < 3; ++round) {
     for (int i = 0; i < kMostTableItems; ++i)
-      ASSERT_TRUE(wiped.fits(view("table.text", {1, 1}, "x")));
-    EXPECT_TRUE(wiped.fits(view("table.wipe", {})));
+      ASSERT_TRUE(wiped.fits(view("showSeatName", {1, 0}, "x")));
+    EXPECT_TRUE(wiped.fits(view("wipeFelt", {})));
   }
 }
 

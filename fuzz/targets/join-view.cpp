@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Window& w = window();
   // Each input starts at a table of the usual size, wiped.
   net::HostCheck check;
-  const auto start = wordsOf({{"table.size", {640, 440}, {}}, {"cards.reset", {}, {}}});
+  const auto start = wordsOf({{"clearCards", {}, {}}, {"wipeFelt", {}, {}}});
   PROMISE(check.fits(start));
   w.window->received(start);
   const std::string_view all = zolba::fuzz::bytesOf(data, size);

@@ -194,10 +194,6 @@ struct ExpertPlayer::Table {
       : game(os.services()), self(own), rest(others), model(others), payout(game), chance(stream) {
     os.recording = false;
     os.soundDeviceWorks = false;
-    os.screen = platform::ScreenMetrics{1024, 728, 16};
-    game.takeTableSize();
-    TableSetUp(game).layout().computeSeatAnchors();
-    layout = game.layout();
     game.recordRounds(false);
     game.setPlayOnWhenOut(false);
     game.watch(&payout);
@@ -211,7 +207,6 @@ struct ExpertPlayer::Table {
   Payout payout;
   Stream stream;
   StreamChance chance;
-  TableLayout layout;
 
   // One decision's worth of what the seat has seen.
   TableState start;  // everything but the hole cards and the pile
@@ -220,9 +215,9 @@ struct ExpertPlayer::Table {
   int shownCount = 0;
   // allowed[s][rank]: a hole card of that rank agrees with what seat s shows.
   std::array<std::array<bool, 14>, kSeats + 1> allowed{};
+  bool reading = false;
   // weight[s][rank]: how likely a hole card of that rank is, by what seat s shows and did.
   std::array<std::array<double, 14>, kSeats + 1> weight{};
-  bool reading = false;
   double sampleWeight = 1.0;  // of the deal sampled last
 
   // A seat's points and side after each of its face-up cards, on a hole card: totals[m] and
@@ -549,7 +544,6 @@ struct ExpertPlayer::Table {
   // last (each answer on the same deal and the same clock).
   Chips playOut(SeatNo s, std::optional<BetOutcome> bet, std::optional<bool> take) {
     TableSetUp(game).table() = dealt;
-    TableSetUp(game).layout() = layout;
     os.now = clockMs;
     self.firstBet = bet;
     self.firstTake = take;

@@ -14,7 +14,6 @@
 #include "game/deck.h"
 #include "game/events.h"
 #include "game/hint.h"
-#include "game/layout.h"
 #include "game/presenter.h"
 #include "game/shuffle_book.h"
 #include "game/table.h"
@@ -57,7 +56,6 @@ class Game final : private Chance {
   // --- what the game holds, to look at ---
   const TableState& table() const { return table_; }
   const SeatState& seat(SeatNo s) const { return table_.seats[seatIndex(s)]; }
-  const TableLayout& layout() const { return layout_; }
   const PointsTable& points() const { return points_; }  // what the computer players stand by
   const TableTalk& talk() const { return talk_; }        // the words last said
   const platform::Services& services() const { return services_; }
@@ -138,16 +136,10 @@ class Game final : private Chance {
   // The step that waits is given up: its frames go, its answers are never taken (the window
   // closes in the middle of a turn).
   void abandon() { running_.reset(); }
-  // Start-up (startup.cpp): seats, generator, the data files, the table metrics and pile, the
-  // panels and the card library. False when "zolba.cfg" could not be read (the window has been
+  // Start-up (startup.cpp): seats, generator, the data files, the
+  // panels and the card back. False when "zolba.cfg" could not be read (the window has been
   // asked to close, once the box that says so is closed). Its boxes are not waited for.
   bool startUp();
-  // Takes the table's size from the drawing again and lays out the pile for it; the seats follow
-  // at the next deal. Only between hands: the cards on the table stay where they were laid.
-  void takeTableSize();
-  // The same in the middle of a hand, once its cards were moved with their seats: each seat's
-  // next card keeps its distance from the seat's new home.
-  void takeTableSizeInHand();
   // A menu command (commands.cpp).
   Task<> menuCommand(platform::Command command);
   // A press on the table at a screen: the pile plays the next cycle, a seat's hole card shows
@@ -247,6 +239,7 @@ class Game final : private Chance {
   // --- points (points.cpp) ---
   bool hasAce();  // current seat
   void addToHand(SeatNo s, CardId card);
+  int cardsHeld(SeatNo s) const;  // the cards in seat s's row: the next card's place there
   TopCard takeTopCard();
   bool scoreFaceUpCard(CardId card);  // current seat; true when it is now bust
   void leaveHand();                   // current seat
@@ -324,7 +317,6 @@ class Game final : private Chance {
   }
   // The game's state, shown by the presenter and watched through the events.
   TableState table_;
-  TableLayout layout_;
   RandomState random_;
   PhraseBook phrases_;
   PointsTable points_;
@@ -334,7 +326,7 @@ class Game final : private Chance {
   const ShuffleBook* shuffleBook_ = nullptr;
   bool playOnWhenOut_ = true;
   bool helpEnabled_ = true;  // the help is greyed while a deal is under way
-  TablePresenter presenter_{table_, layout_, services_};
+  TablePresenter presenter_{table_, services_};
   platform::FrameArena frames_;
   Task<> running_;  // the step that waits for an answer, or one that has ended
   // Why a person's last entry was refused, told when the seat is asked again.

@@ -38,6 +38,13 @@ void Game::addToHand(SeatNo s, CardId card) {
   }
 }
 
+int Game::cardsHeld(SeatNo s) const {
+  const auto& hand = seat(s).hand;
+  int n = 0;
+  while (n < static_cast<int>(hand.size()) && hand[static_cast<std::size_t>(n)] != 0) ++n;
+  return n;
+}
+
 Game::TopCard Game::takeTopCard() {
   for (std::size_t p = 0; p < table_.inPile.size(); ++p) {
     if (table_.inPile[p]) {

@@ -17,7 +17,6 @@ class TableSetUp {
   TableState& table() const { return game_.table_; }
   SeatState& seat(SeatNo s) const { return game_.seatAt(s); }
   SeatState& current() const { return game_.current(); }
-  TableLayout& layout() const { return game_.layout_; }
   RandomState& random() const { return game_.random_; }
   PhraseBook& phrases() const { return game_.phrases_; }
   PointsTable& points() const { return game_.points_; }

@@ -11,7 +11,6 @@ namespace zolba::net {
 
 namespace {
 
-constexpr std::int64_t kSide = kMostTableSide;
 constexpr int kBackDesigns = 10;  // the settings' CardBack digit
 constexpr std::size_t kMostSoundName = 32;
 constexpr std::int64_t kMostBet = 1000;     // a seat's bet, the bet to match
@@ -19,10 +18,6 @@ constexpr std::int64_t kMostHalves = 400;   // points, in halves: fourteen cards
 constexpr std::int64_t kMostPasses = 1000;  // a seat's passes in a hand
 
 bool within(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
-bool place(std::int64_t x, std::int64_t y) {
-  return within(x, -kSide, 2 * kSide) && within(y, -kSide, 2 * kSide);
-}
-bool side(std::int64_t v) { return within(v, 1, kSide); }
 bool seat(std::int64_t v) { return within(v, 1, kSeats); }
 bool seatOrNone(std::int64_t v) { return within(v, 0, kSeats); }
 bool handle(std::int64_t v) { return within(v, 1, kDeckSize); }
@@ -67,38 +62,32 @@ bool HostCheck::fits(const Word& w) {
     return false;
   const auto& n = w.numbers;
   const std::string_view o = w.op;
-  // What adds a text, a name or a back to the table, until the next wipe.
-  const auto adds = [this] { return ++items_ <= kMostTableItems; };
-  if (o == "table.size" || o == "table.relay") {
-    items_ = 0;
-    return side(n[0]) && side(n[1]);
-  }
-  if (o == "table.wipe") {
+  // What adds a text, a name or the pile to the felt, until the next wipe.
+  const auto adds = [this](int n = 1) { return (items_ += n) <= kMostTableItems; };
+  const auto place = [](std::int64_t v) { return within(v, 0, kShownMax); };
+  if (o == "wipeFelt") {
     items_ = 0;
     return true;
   }
-  if (o == "cards.back") return within(n[0], 0, kBackDesigns - 1);
-  if (o == "cards.paintBack")
-    return within(n[0], 0, kBackDesigns - 1) && place(n[1], n[2]) && adds();
-  if (o == "cards.place" || o == "cards.move" || o == "cards.repaint") {
-    return handle(n[0]) && place(n[1], n[2]) && within(n[3], 0, kDeckSize) && flag(n[4]);
+  if (o == "selectBack") return within(n[0], 0, kBackDesigns - 1);
+  // The pile is three backs; a back on it, one.
+  if (o == "showPile") return within(n[0], 0, kBackDesigns - 1) && adds(3);
+  if (o == "showBackOnPile") return within(n[0], 0, kBackDesigns - 1) && adds();
+  if (o == "turnUpOnPile") return handle(n[0]) && within(n[1], 0, kDeckSize);
+  if (o == "dealCard" || o == "turnCard") {
+    return handle(n[0]) && seat(n[1]) && place(n[2]) && within(n[3], 0, kDeckSize) && flag(n[4]);
   }
-  if (o == "cards.erase") return handle(n[0]);
-  if (o == "panels.points") return seat(n[0]);
-  if (o == "panels.bet" || o == "panels.bank") return seat(n[0]);
-  if (o == "words") {
-    return seatOrNone(n[0]) && place(n[1], n[2]) && side(n[3]) && side(n[4]);
-  }
-  if (o == "table.text") return place(n[0], n[1]) && adds();
-  if (o == "table.name") return seat(n[0]) && place(n[1], n[2]) && flag(n[3]) && adds();
-  if (o == "status") return n[0] >= 0 && n[1] >= 0 && n[2] >= 0;
-  if (o == "deciding") return seatOrNone(n[0]);
-  if (o == "box") return within(n[0], 0, 2);  // none, information, stop
-  if (o == "sound") {
+  if (o == "takeCard") return handle(n[0]) && seat(n[1]) && place(n[2]);
+  if (o == "showInstruction") return flag(n[0]) && adds();
+  if (o == "showSeatName") return seat(n[0]) && flag(n[1]) && adds();
+  if (o == "showWords") return seatOrNone(n[0]);
+  if (o == "showPoints" || o == "showBet" || o == "showBank") return seat(n[0]);
+  if (o == "showStatus") return n[0] >= 0 && n[1] >= 0 && n[2] >= 0;
+  if (o == "showDeciding") return seatOrNone(n[0]);
+  if (o == "messageBox") return within(n[0], 0, 2);  // none, information, stop
+  if (o == "playWave") {
     return flag(n[0]) && w.texts[0].id == platform::TextId::AsIs && soundName(w.texts[0].args[0]);
   }
-  if (o == "relay.seat") return seatOrNone(n[0]) && place(n[1], n[2]);
-  if (o == "relay.card") return handle(n[0]) && place(n[1], n[2]);
   if (o == "refused") {
     return seat(n[0]) && within(n[1], 1, 2) && within(n[3], 0, kMostBet);
   }

@@ -3,6 +3,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+
 #include "game/turns.h"
 
 namespace zolba::net {
@@ -15,14 +17,14 @@ int valueOf(std::string_view op, const std::vector<std::int64_t>& n) {
   const auto seat = [&n] {
     return n.empty() || n[0] < 1 || n[0] > kSeats ? -1 : static_cast<int>(n[0]);
   };
-  if (op == "status") return 0;
-  if (op == "deciding") return 1;
-  if (op == "panels.pot") return 2;
-  if (op == "panels.caption") return 3;
-  if (op == "words" || op == "words.hide") return 4;
-  if (op == "panels.points") return seat() < 0 ? -1 : 4 + seat();
-  if (op == "panels.bet") return seat() < 0 ? -1 : 4 + kSeats + seat();
-  if (op == "panels.bank") return seat() < 0 ? -1 : 4 + 2 * kSeats + seat();
+  if (op == "showStatus") return 0;
+  if (op == "showDeciding") return 1;
+  if (op == "showPot") return 2;
+  if (op == "setPointsCaption") return 3;
+  if (op == "showWords" || op == "hideBalloon") return 4;
+  if (op == "showPoints") return seat() < 0 ? -1 : 4 + seat();
+  if (op == "showBet") return seat() < 0 ? -1 : 4 + kSeats + seat();
+  if (op == "showBank") return seat() < 0 ? -1 : 4 + 2 * kSeats + seat();
   return -1;
 }
 
@@ -39,22 +41,10 @@ std::size_t sizeOf(const Word& w) {
 }  // namespace
 
 SeatView::SeatView(const platform::Services& inner, Sink sink, SeatNo seat)
-    : inner_(inner), sink_(std::move(sink)), seat_(seat) {
+    : PassOn(inner), sink_(std::move(sink)), seat_(seat) {
   faceUp_.fill(true);
   slot_.fill(-1);
   shuffleHandles();
-}
-
-platform::Services SeatView::services() {
-  platform::Services s = inner_;
-  s.cards = this;
-  s.sound = this;
-  s.boxes = this;
-  s.panels = this;
-  s.balloon = this;
-  s.drawing = this;
-  s.status = this;
-  return s;
 }
 
 void SeatView::shuffleHandles() {
@@ -79,53 +69,38 @@ CardId SeatView::faceFor(CardId card) const {
   return faceUp_[static_cast<std::size_t>(card)] ? card : 0;
 }
 
-void SeatView::sendWhole(const platform::CardTable& table, int width, int height) {
+void SeatView::sendWhole() {
   // What was gathered meanwhile is in the whole table, and the joiner has nothing yet.
   batch_.clear();
   live_ = 0;
   slot_.fill(-1);
   for (auto& v : said_) v.reset();
   for (auto& v : had_) v.reset();
-  send("table.size", {width, height});
-  send("cards.reset", {});
-  if (back_ >= 0) send("cards.back", {back_});
+  send("clearCards", {});
+  send("wipeFelt", {});
+  if (back_ >= 0) send("selectBack", {back_});
   if (panels_) {
-    send("panels.create", {});
-    send("panels.caption", {}, {shown_.caption});
+    send("createPanels", {});
+    send("setPointsCaption", {}, {shown_.caption});
     for (SeatNo s = 1; s <= kSeats; ++s) {
       const auto i = static_cast<std::size_t>(s);
-      send("panels.points", {s}, {platform::Text::asIs(shown_.points[i])});
-      send("panels.bet", {s, shown_.bets[i]});
-      send("panels.bank", {s, shown_.banks[i]});
+      send("showPoints", {s}, {platform::Text::asIs(shown_.points[i])});
+      send("showBet", {s, shown_.bets[i]});
+      send("showBank", {s, shown_.banks[i]});
     }
-    send("panels.pot", {shown_.pot});
+    send("showPot", {shown_.pot});
   }
-  for (const platform::TableItem& item : table.items()) {
-    const platform::TableRect& r = item.rect;
-    switch (item.kind) {
-      case platform::TableItem::Back:
-        send("cards.paintBack", {item.design, r.x, r.y});
-        break;
-      case platform::TableItem::Text:
-        if (item.seat != 0) {
-          send("table.name", {item.seat, r.x, r.y, item.dealer ? 1 : 0},
-               {platform::Text::asIs(item.text)});
-        } else {
-          // Said as the host was told it, in the joiner's language; else as it stands.
-          platform::Text said = platform::Text::asIs(item.text);
-          for (const auto& [at, text] : texts_)
-            if (at.x == r.x && at.y == r.y) said = text;
-          send("table.text", {r.x, r.y}, {said});
-        }
-        break;
-      case platform::TableItem::Card:
-        sendCard("cards.place", item.card, r.x, r.y);
-        break;
+  for (const Word& w : felt_) send(w.op.c_str(), w.numbers, w.texts);
+  for (const Lying& l : lying_) {
+    if (l.seat == 0) {
+      send("turnUpOnPile", {handleOf(l.card), faceFor(l.card)});
+    } else {
+      sendCard("dealCard", l.card, l.seat, l.place);
     }
   }
   if (words_) send(words_->op.c_str(), words_->numbers, words_->texts);
-  if (status_) send("status", status_->numbers, status_->texts);
-  if (deciding_ != 0) send("deciding", {deciding_});
+  if (status_) send("showStatus", status_->numbers, status_->texts);
+  if (deciding_ != 0) send("showDeciding", {deciding_});
   flush();
 }
 
@@ -134,16 +109,27 @@ void SeatView::panelsShown(const PanelsShown& shown) {
   shown_ = shown;
 }
 
-void SeatView::relaid(const Relayout& r) {
-  for (SeatNo s = 0; s <= kSeats; ++s) {
-    const platform::CardTable::Point& d = r.shift[static_cast<std::size_t>(s)];
-    send("relay.seat", {s, d.x, d.y});
+void SeatView::feltShown(const platform::CardTable& table,
+                         const std::vector<std::pair<bool, platform::Text>>& instructions) {
+  felt_.clear();
+  lying_.clear();
+  back_ = table.selectedBack();
+  bool pile = false;
+  for (const platform::TableItem& item : table.items()) {
+    if (item.kind == platform::TableItem::Back && !pile) {
+      pile = true;
+      felt_.push_back(Word{"showPile", {item.design}, {}});
+    } else if (item.kind == platform::TableItem::Text && item.seat >= 1 && item.seat <= kSeats) {
+      felt_.push_back(Word{
+          "showSeatName", {item.seat, item.dealer ? 1 : 0}, {platform::Text::asIs(item.text)}});
+    } else if (item.kind == platform::TableItem::Card && item.card >= 1 && item.card <= kDeckSize) {
+      const platform::CardTable::CardState& st = table.card(item.card);
+      faceUp_[static_cast<std::size_t>(item.card)] = st.faceUp;
+      lying_.push_back({item.card, st.seat, st.place});
+    }
   }
-  for (const auto& [card, to] : r.cards) {
-    if (card > 0 && card <= kDeckSize)
-      send("relay.card", {handle_[static_cast<std::size_t>(card)], to.x, to.y});
-  }
-  send("table.relay", {r.width, r.height});
+  for (const auto& [above, text] : instructions)
+    felt_.push_back(Word{"showInstruction", {above ? 1 : 0}, {text}});
 }
 
 void SeatView::send(const char* op, std::vector<std::int64_t> numbers,
@@ -153,7 +139,7 @@ void SeatView::send(const char* op, std::vector<std::int64_t> numbers,
   w.op = op;
   w.numbers = std::move(numbers);
   w.texts = std::move(texts);
-  if (w.op == "panels.create") {
+  if (w.op == "createPanels") {
     // The panels start again from their templates: every value of theirs is said anew.
     for (std::size_t v = 2; v < said_.size(); ++v) {
       if (v == 4) continue;
@@ -232,14 +218,6 @@ std::vector<Word> SeatView::takeWords(std::size_t room) {
   return words;
 }
 
-void SeatView::sizeFirst() {
-  if (!tableSize) return;
-  const auto [width, height] = tableSize();
-  send("table.size", {width, height});
-}
-
-void SeatView::sendSize(int width, int height) { send("table.size", {width, height}); }
-
 void SeatView::humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) {
   if (s != seat_ || refusal == BetRefusal::None || game_ == nullptr) return;
   // The far screen says at once why, as the host's does for its own people.
@@ -249,142 +227,156 @@ void SeatView::humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) 
        {platform::Text::asIs(st.name)});
 }
 
-void SeatView::sendCard(const char* op, CardId card, int x, int y) {
-  if (card <= 0 || card > kDeckSize) return;
+void SeatView::sendCard(const char* op, CardId card, SeatNo s, int place) {
   const CardId face = faceFor(card);
   const bool up = face != 0 && faceUp_[static_cast<std::size_t>(card)];
-  send(op, {handle_[static_cast<std::size_t>(card)], x, y, face, up ? 1 : 0});
+  send(op, {handleOf(card), s, place, face, up ? 1 : 0});
 }
 
-void SeatView::selectBack(int design) {
-  inner_.cards->selectBack(design);
-  back_ = design;
-  send("cards.back", {design});
+// A word of the felt that a later one does not undo before the next wipe: one who joins is told
+// it again.
+void SeatView::keepFelt(const char* op, std::vector<std::int64_t> numbers,
+                        std::vector<platform::Text> texts) {
+  if (felt_.size() < 64) felt_.push_back(Word{op, numbers, texts});
+  send(op, std::move(numbers), std::move(texts));
 }
-void SeatView::paintBack(int design, int x, int y) {
-  inner_.cards->paintBack(design, x, y);
-  send("cards.paintBack", {design, x, y});
-}
-void SeatView::resetAll() {
-  inner_.cards->resetAll();
+
+void SeatView::clearCards() {
+  PassOn::clearCards();
   faceUp_.fill(true);
   revealed_ = false;
+  lying_.clear();
   shuffleHandles();
-  sizeFirst();
-  send("cards.reset", {});
+  send("clearCards", {});
 }
-void SeatView::setFaceUp(CardId card, bool faceUp) {
-  inner_.cards->setFaceUp(card, faceUp);
-  if (card > 0 && card <= kDeckSize) faceUp_[static_cast<std::size_t>(card)] = faceUp;
+void SeatView::selectBack(int design) {
+  PassOn::selectBack(design);
+  back_ = design;
+  send("selectBack", {design});
 }
-void SeatView::place(CardId card, int x, int y) {
-  inner_.cards->place(card, x, y);
-  sendCard("cards.place", card, x, y);
+void SeatView::showPile(int design) {
+  PassOn::showPile(design);
+  keepFelt("showPile", {design});
 }
-void SeatView::move(CardId card, int x, int y) {
-  inner_.cards->move(card, x, y);
-  sendCard("cards.move", card, x, y);
+void SeatView::showBackOnPile(int design) {
+  PassOn::showBackOnPile(design);
+  keepFelt("showBackOnPile", {design});
 }
-void SeatView::repaint(CardId card, int x, int y) {
-  inner_.cards->repaint(card, x, y);
-  sendCard("cards.repaint", card, x, y);
+void SeatView::turnUpOnPile(CardId card) {
+  PassOn::turnUpOnPile(card);
+  if (card <= 0 || card > kDeckSize) return;
+  std::erase_if(lying_, [card](const Lying& l) { return l.card == card; });
+  lying_.push_back({card, 0, 0});
+  send("turnUpOnPile", {handleOf(card), faceFor(card)});
 }
-void SeatView::erase(CardId card) {
-  inner_.cards->erase(card);
-  if (card > 0 && card <= kDeckSize) send("cards.erase", {handle_[static_cast<std::size_t>(card)]});
+void SeatView::dealCard(CardId card, SeatNo s, int place, bool faceUp) {
+  PassOn::dealCard(card, s, place, faceUp);
+  if (card <= 0 || card > kDeckSize) return;
+  faceUp_[static_cast<std::size_t>(card)] = faceUp;
+  std::erase_if(lying_, [card](const Lying& l) { return l.card == card; });
+  lying_.push_back({card, s, place});
+  sendCard("dealCard", card, s, place);
+}
+void SeatView::turnCard(CardId card, SeatNo s, int place, bool faceUp) {
+  PassOn::turnCard(card, s, place, faceUp);
+  if (card <= 0 || card > kDeckSize) return;
+  faceUp_[static_cast<std::size_t>(card)] = faceUp;
+  sendCard("turnCard", card, s, place);
+}
+void SeatView::takeCard(CardId card, SeatNo s, int place) {
+  PassOn::takeCard(card, s, place);
+  if (card <= 0 || card > kDeckSize) return;
+  std::erase_if(lying_, [card](const Lying& l) { return l.card == card; });
+  send("takeCard", {handleOf(card), s, place});
+}
+void SeatView::wipeFelt() {
+  PassOn::wipeFelt();
+  felt_.clear();
+  send("wipeFelt", {});
+}
+void SeatView::showInstruction(bool abovePile, const platform::Text& text) {
+  PassOn::showInstruction(abovePile, text);
+  keepFelt("showInstruction", {abovePile ? 1 : 0}, {text});
+}
+void SeatView::showSeatName(SeatNo s, const std::string& name, bool dealer) {
+  PassOn::showSeatName(s, name, dealer);
+  keepFelt("showSeatName", {s, dealer ? 1 : 0}, {platform::Text::asIs(name)});
 }
 
 bool SeatView::playWave(const std::string& file, bool synchronous, bool defaultAllowed) {
-  send("sound", {synchronous ? 1 : 0}, {platform::Text::asIs(file)});
-  return inner_.sound->playWave(file, synchronous, defaultAllowed);
+  send("playWave", {synchronous ? 1 : 0}, {platform::Text::asIs(file)});
+  return PassOn::playWave(file, synchronous, defaultAllowed);
 }
 void SeatView::alert() {
-  send("beep", {});
-  inner_.sound->alert();
+  send("alert", {});
+  PassOn::alert();
 }
 std::int32_t SeatView::playTimed(const std::string& file, bool defaultAllowed) {
-  send("sound", {1}, {platform::Text::asIs(file)});
-  return inner_.sound->playTimed(file, defaultAllowed);
+  send("playWave", {1}, {platform::Text::asIs(file)});
+  return PassOn::playTimed(file, defaultAllowed);
 }
 
 void SeatView::messageBox(const platform::Text& text, const platform::Text& caption,
                           platform::Icon icon, platform::Reply<platform::Done>* closed) {
-  send("box", {static_cast<int>(icon)}, {text, caption});
-  inner_.boxes->messageBox(text, caption, icon, closed);
+  send("messageBox", {static_cast<int>(icon)}, {text, caption});
+  PassOn::messageBox(text, caption, icon, closed);
 }
 
 void SeatView::createPanels() {
-  inner_.panels->createPanels();
+  PassOn::createPanels();
   panels_ = true;
-  send("panels.create", {});
+  send("createPanels", {});
 }
 void SeatView::showPoints(SeatNo s, const std::string& text) {
-  inner_.panels->showPoints(s, text);
+  PassOn::showPoints(s, text);
   if (s >= 1 && s <= kSeats) shown_.points[static_cast<std::size_t>(s)] = text;
-  send("panels.points", {s}, {platform::Text::asIs(text)});
+  send("showPoints", {s}, {platform::Text::asIs(text)});
 }
 void SeatView::showBet(SeatNo s, Chips bet) {
-  inner_.panels->showBet(s, bet);
+  PassOn::showBet(s, bet);
   if (s >= 1 && s <= kSeats) shown_.bets[static_cast<std::size_t>(s)] = bet;
-  send("panels.bet", {s, bet});
+  send("showBet", {s, bet});
 }
 void SeatView::showBank(SeatNo s, Chips bank) {
-  inner_.panels->showBank(s, bank);
+  PassOn::showBank(s, bank);
   if (s >= 1 && s <= kSeats) shown_.banks[static_cast<std::size_t>(s)] = bank;
-  send("panels.bank", {s, bank});
+  send("showBank", {s, bank});
 }
 void SeatView::showPot(Chips pot) {
-  inner_.panels->showPot(pot);
+  PassOn::showPot(pot);
   shown_.pot = pot;
-  send("panels.pot", {pot});
+  send("showPot", {pot});
 }
 void SeatView::setPointsCaption(const platform::Text& caption) {
-  inner_.panels->setPointsCaption(caption);
+  PassOn::setPointsCaption(caption);
   shown_.caption = caption;
-  send("panels.caption", {}, {caption});
+  send("setPointsCaption", {}, {caption});
 }
 // The joining window paints a panel when its value changes: nothing to send.
-void SeatView::repaintPanel(platform::Panel panel) { inner_.panels->repaintPanel(panel); }
+void SeatView::repaintPanel(platform::Panel panel) { PassOn::repaintPanel(panel); }
 
-void SeatView::showWords(const platform::Text& text, SeatNo speaker,
-                         const platform::TableRect& at) {
-  inner_.balloon->showWords(text, speaker, at);
-  words_ = Word{"words", {speaker, at.x, at.y, at.width, at.height}, {text}};
-  send("words", words_->numbers, words_->texts);
+void SeatView::showWords(const platform::Text& text, SeatNo speaker) {
+  PassOn::showWords(text, speaker);
+  words_ = Word{"showWords", {speaker}, {text}};
+  send("showWords", words_->numbers, words_->texts);
 }
 void SeatView::hideBalloon() {
-  inner_.balloon->hideBalloon();
-  send("words.hide", {});
+  PassOn::hideBalloon();
   words_.reset();
-}
-
-void SeatView::wipeTable() {
-  inner_.drawing->wipeTable();
-  texts_.clear();
-  sizeFirst();
-  send("table.wipe", {});
-}
-void SeatView::drawText(int x, int y, const platform::Text& text) {
-  inner_.drawing->drawText(x, y, text);
-  if (texts_.size() < 64) texts_.emplace_back(platform::CardTable::Point{x, y}, text);
-  send("table.text", {x, y}, {text});
-}
-void SeatView::drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
-  inner_.drawing->drawSeatName(s, x, y, name, dealer);
-  send("table.name", {s, x, y, dealer ? 1 : 0}, {platform::Text::asIs(name)});
+  send("hideBalloon", {});
 }
 
 void SeatView::showStatus(const platform::TableStatus& status) {
-  if (inner_.status != nullptr) inner_.status->showStatus(status);
-  status_ = Word{"status",
+  PassOn::showStatus(status);
+  status_ = Word{"showStatus",
                  {status.hand, status.handsInRound, status.pot},
                  {status.next, platform::Text::asIs(status.dealer)}};
-  send("status", status_->numbers, status_->texts);
+  send("showStatus", status_->numbers, status_->texts);
 }
 void SeatView::showDeciding(SeatNo s) {
-  if (inner_.status != nullptr) inner_.status->showDeciding(s);
-  send("deciding", {s});
+  PassOn::showDeciding(s);
   deciding_ = s;
+  send("showDeciding", {s});
 }
 
 }  // namespace zolba::net

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What seat 4 sees of a hosted table, sent to the computer that plays it: every card, panel,
-// balloon, status line, box and sound the host shows, passed on to the host's own services as
-// well. A card goes by a handle drawn anew each deal; its face goes with it only when seat 4
-// may see it: face up and no other seat's hole card, or its own hole card (which it may peek
-// at), and the others' hole cards from the showdown on. Texts go as message ids with their
-// arguments, for the joining window to say in its own language.
+// What seat 4 sees of a hosted table, sent to the computer that plays it: the table's own words
+// (the felt, the panels, the balloon, the status line, the boxes and the sounds), passed on to
+// the host's own services as well. The joining window lays them out at its own size, as any
+// window of the game does (table_places.h). A card goes by a handle drawn anew each deal; its
+// face goes with it only when seat 4 may see it: face up and no other seat's hole card, or its
+// own hole card (which it may peek at), and the others' hole cards from the showdown on. Texts go
+// as message ids with their arguments, for the joining window to say in its own language.
 //
 // The words are gathered and sent together (flush()): when the step of the game waits or ends,
-// and before seat 4 is asked. A value said again before then (a panel's, the status line's, the
-// balloon's) is sent once, as it stands at the end.
+// and with the question when seat 4 is asked. A value said again before then (a panel's, the
+// status line's, the balloon's) is sent once, as it stands at the end; one said as the joiner
+// has it already is not sent.
 #pragma once
 
 #include <array>
@@ -21,44 +23,34 @@
 #include "game/game.h"
 #include "net/wire.h"
 #include "platform/card_table.h"
-#include "platform/platform.h"
+#include "platform/pass_on.h"
 
 namespace zolba::net {
 
-class SeatView final : public platform::CardLibrary,
-                       public platform::Sound,
-                       public platform::MessageBoxes,
-                       public platform::Panels,
-                       public platform::Balloon,
-                       public platform::TableDrawing,
-                       public platform::StatusLine,
-                       public GameEvents {
+class SeatView final : public platform::PassOn, public GameEvents {
  public:
   // Told each message of words as it is sent.
   using Sink = std::function<void(const Message&)>;
   // inner: what the host shows itself (every pointer set; status may be null). seat: the seat
   // played at the far screen (4 at a hosted table; another in the tests).
   SeatView(const platform::Services& inner, Sink sink, SeatNo seat = kSeat);
-  // The host's services with these in place of the table's own.
-  platform::Services services();
   // The game whose hole cards are kept from seat 4; it watches the showdown through this.
   void look(const Game* game) { game_ = game; }
   static constexpr SeatNo kSeat = 4;
   SeatNo seat() const { return seat_; }
 
-  // CardLibrary
-  void attach() override { inner_.cards->attach(); }
+  // Felt
+  void clearCards() override;
   void selectBack(int design) override;
-  void paintBack(int design, int x, int y) override;
-  void resetAll() override;
-  void setFaceUp(CardId card, bool faceUp) override;
-  void setBlocked(CardId card, bool blocked) override { inner_.cards->setBlocked(card, blocked); }
-  void place(CardId card, int x, int y) override;
-  void move(CardId card, int x, int y) override;
-  void repaint(CardId card, int x, int y) override;
-  void erase(CardId card) override;
-  int left(CardId card) override { return inner_.cards->left(card); }
-  int top(CardId card) override { return inner_.cards->top(card); }
+  void showPile(int design) override;
+  void showBackOnPile(int design) override;
+  void turnUpOnPile(CardId card) override;
+  void dealCard(CardId card, SeatNo s, int place, bool faceUp) override;
+  void turnCard(CardId card, SeatNo s, int place, bool faceUp) override;
+  void takeCard(CardId card, SeatNo s, int place) override;
+  void wipeFelt() override;
+  void showInstruction(bool abovePile, const platform::Text& text) override;
+  void showSeatName(SeatNo s, const std::string& name, bool dealer) override;
   // Sound
   bool playWave(const std::string& file, bool synchronous, bool defaultAllowed) override;
   void alert() override;
@@ -75,20 +67,13 @@ class SeatView final : public platform::CardLibrary,
   void setPointsCaption(const platform::Text& caption) override;
   void repaintPanel(platform::Panel panel) override;
   // Balloon
-  void showWords(const platform::Text& text, SeatNo speaker,
-                 const platform::TableRect& at) override;
+  void showWords(const platform::Text& text, SeatNo speaker) override;
   void hideBalloon() override;
-  // TableDrawing
-  platform::ScreenMetrics metrics() override { return inner_.drawing->metrics(); }
-  void wipeTable() override;
-  void drawText(int x, int y, const platform::Text& text) override;
-  void drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) override;
   // StatusLine
   void showStatus(const platform::TableStatus& status) override;
   void showDeciding(SeatNo s) override;
   // GameEvents
   void showdownPaid(const ShowdownResult&) override { revealed_ = true; }
-
   void humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) override;
 
   // The face seat 4 is sent for a card (0: its back only).
@@ -102,15 +87,11 @@ class SeatView final : public platform::CardLibrary,
   std::vector<Word> takeWords(std::size_t room);
   // Told when a first word is gathered after a flush (a window flushes at its next turn).
   std::function<void()> onPending;
-  // Set, the table's size (width, height) goes before each new table or deal.
-  std::function<std::pair<int, int>()> tableSize;
-  // The host's table has a new size.
-  void sendSize(int width, int height);
 
   // Seat 4 joins (or comes back) in the middle of a hand: everything it may see of the table as
-  // it stands now, in the order the host's table holds it (the table's size first, then the
-  // backs, texts and cards from the bottom up, the panels, the balloon, the status line).
-  void sendWhole(const platform::CardTable& table, int width, int height);
+  // it stands now, in the words that made it (the felt's from the last wipe, each card in the
+  // order it came, the panels, the balloon, the status line).
+  void sendWhole();
 
   // The panels as they stood before this view was put in place (made, with these values).
   struct PanelsShown {
@@ -120,30 +101,35 @@ class SeatView final : public platform::CardLibrary,
     Chips pot = 0;
   };
   void panelsShown(const PanelsShown& shown);
-
-  // The table laid out again at a new size in the middle of a hand: each seat's things (0: the
-  // pile's) move by a shift of their own, each card to a place of its own.
-  struct Relayout {
-    int width = 0, height = 0;
-    std::array<platform::CardTable::Point, kSeats + 1> shift{};
-    std::vector<std::pair<CardId, platform::CardTable::Point>> cards;
-  };
-  void relaid(const Relayout& r);
+  // The felt as it stood before this view was put in place: its cards (by their seat and
+  // place, in the order they lie), its backs and names; the instructions as given.
+  void feltShown(const platform::CardTable& table,
+                 const std::vector<std::pair<bool, platform::Text>>& instructions);
 
  private:
   void send(const char* op, std::vector<std::int64_t> numbers,
             std::vector<platform::Text> texts = {});
-  void sendCard(const char* op, CardId card, int x, int y);
-  void sizeFirst();
+  int handleOf(CardId card) const { return handle_[static_cast<std::size_t>(card)]; }
+  void sendCard(const char* op, CardId card, SeatNo s, int place);
+  void keepFelt(const char* op, std::vector<std::int64_t> numbers,
+                std::vector<platform::Text> texts = {});
   void shuffleHandles();
-  platform::Services inner_;
   Sink sink_;
   SeatNo seat_;
   const Game* game_ = nullptr;
   std::array<bool, kDeckSize + 1> faceUp_{};
   std::array<int, kDeckSize + 1> handle_{};
   bool revealed_ = false;
-  // What the table shows besides its cards and texts, as last sent.
+  // The felt as the joiner has it: the words of the felt since the last wipe (the pile, the
+  // names, the instructions), and where each card lies (seat 0: on the pile), in the order they
+  // came.
+  std::vector<Word> felt_;
+  struct Lying {
+    CardId card = 0;
+    SeatNo seat = 0;
+    int place = 0;
+  };
+  std::vector<Lying> lying_;
   int back_ = -1;
   bool panels_ = false;
   PanelsShown shown_;
@@ -156,8 +142,6 @@ class SeatView final : public platform::CardLibrary,
   std::array<int, 32> slot_{};
   // Each value as the joiner will have it once the words gathered go, and as it has it now.
   std::array<std::optional<Word>, 32> said_, had_;
-  // The texts drawn on the table since it was last wiped, where each was drawn.
-  std::vector<std::pair<platform::CardTable::Point, platform::Text>> texts_;
 };
 
 }  // namespace zolba::net

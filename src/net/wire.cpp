@@ -15,36 +15,37 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The words are the table's own (platform.h), by the names the game tells them with.
 constexpr WordOp kWordOps[] = {
-    {"cards.reset", 0, 0},
-    {"cards.back", 1, 0},
-    {"cards.paintBack", 3, 0},
-    {"cards.place", 5, 0},
-    {"cards.move", 5, 0},
-    {"cards.repaint", 5, 0},
-    {"cards.erase", 1, 0},
-    {"panels.create", 0, 0},
-    {"panels.points", 1, 1},
-    {"panels.bet", 2, 0},
-    {"panels.bank", 2, 0},
-    {"panels.pot", 1, 0},
-    {"panels.caption", 0, 1},
-    {"words", 5, 1},
-    {"words.hide", 0, 0},
-    {"table.wipe", 0, 0},
-    {"table.text", 2, 1},
-    {"table.name", 4, 1},
-    {"status", 3, 2},  // hand, hands in the round, pot; what happens next, the dealer
-    {"deciding", 1, 0},
-    {"box", 1, 2},    // icon; text, caption
-    {"sound", 1, 1},  // synchronous; the file
-    {"beep", 0, 0},
-    {"table.size", 2, 0},  // the host's table, width and height
-    // A relayout in the middle of a hand: each seat's shift (0: the pile's), each card's new
-    // place by its handle, then the new size, which lays the table out again.
-    {"relay.seat", 3, 0},
-    {"relay.card", 3, 0},
-    {"table.relay", 2, 0},
+    // The felt. A card goes by its handle; its face (0: unknown) when seat 4 may see it.
+    {"clearCards", 0, 0},
+    {"selectBack", 1, 0},      // design
+    {"showPile", 1, 0},        // design
+    {"showBackOnPile", 1, 0},  // design
+    {"turnUpOnPile", 2, 0},    // handle, face
+    {"dealCard", 5, 0},        // handle, seat, place, face, face up
+    {"turnCard", 5, 0},        // handle, seat, place, face, face up
+    {"takeCard", 3, 0},        // handle, seat, place
+    {"wipeFelt", 0, 0},
+    {"showInstruction", 1, 1},  // above the pile; the line
+    {"showSeatName", 2, 1},     // seat, dealer; the name
+    // The balloon.
+    {"showWords", 1, 1},  // the speaker (0: an announcement); the words
+    {"hideBalloon", 0, 0},
+    // The panels.
+    {"createPanels", 0, 0},
+    {"showPoints", 1, 1},  // seat; the points as shown
+    {"showBet", 2, 0},     // seat, chips
+    {"showBank", 2, 0},    // seat, chips
+    {"showPot", 1, 0},     // chips
+    {"setPointsCaption", 0, 1},
+    // The status line.
+    {"showStatus", 3, 2},    // hand, hands in the round, pot; what happens next, the dealer
+    {"showDeciding", 1, 0},  // seat (0: nobody)
+    // Boxes and sounds.
+    {"messageBox", 1, 2},  // icon; text, caption
+    {"playWave", 1, 1},    // synchronous; the file
+    {"alert", 0, 0},
     // A person's entry refused: seat, why (1: not a bet, 2: below the seat's bet), the number
     // entered, the seat's bet; the seat's name.
     {"refused", 4, 1},

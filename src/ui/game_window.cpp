@@ -43,7 +43,6 @@
 #include "ui/seat_speech.h"
 #include "ui/shown_text.h"
 #include "ui/table_preferences.h"
-#include "ui/table_relay.h"
 #include "ui/table_view.h"
 #include "ui/turn_note.h"
 #include "ui/ui_clock.h"
@@ -126,7 +125,8 @@ GameWindow::GameWindow(platform::Sound* sound)
     QRect row;
     for (const CardId c : game_.seat(s).hand) {
       if (c != 0 && table_->card(c).placed)
-        row |= QRect(table_->card(c).x, table_->card(c).y, kCardWidth, kCardHeight);
+        row |= QRect(table_->card(c).x, table_->card(c).y, platform::kCardWidth,
+                     platform::kCardHeight);
     }
     return row;
   };
@@ -191,7 +191,7 @@ GameWindow::GameWindow(platform::Sound* sound)
     // The dialogs grow with the table, as the panels do.
     setProperty(kDialogScaleProperty, table_->scale());
     // A window resized lays the table out again at once, in the middle of a hand too.
-    if (game_.services().drawing != nullptr) QTimer::singleShot(0, this, [this] { fitTable(); });
+    if (game_.services().felt != nullptr) QTimer::singleShot(0, this, [this] { fitTable(); });
     zoom_.update();
   };
 }
@@ -204,19 +204,18 @@ bool GameWindow::tableIsFree() const { return game_.table().gameOver && table_->
 
 void GameWindow::fitTable() {
   const QSize wanted = table_->wantedTableSize();
-  if (wanted == table_->tableSize() || game_.services().drawing == nullptr) return;
+  if (wanted == table_->tableSize() || game_.services().felt == nullptr) return;
   // A person's turn waits at a settled table: it is laid out at once, the dialog placed again.
   if (game_.waiting() && !waitsForPerson()) {
     QTimer::singleShot(50, this, [this] { fitTable(); });
     return;
   }
+  // (A joining window lays its table out at its own size: nothing to tell it.)
   if (tableIsFree()) {
     table_->setTableSize(wanted);
-    game_.takeTableSize();
-    if (hosted_) hosted_->resized();
   } else {
-    const auto moved = relayTable(*table_, game_, wanted);
-    if (hosted_) hosted_->relaid(moved);
+    // Each card goes to its place in its seat's row at the new size, gliding there.
+    table_->relay(wanted);
   }
   dialogs_->placeTurnDialogs();
 }
@@ -308,13 +307,12 @@ bool GameWindow::start() {
   }
 
   platform::Services s;
-  s.cards = table_;
+  s.felt = table_;
   s.clock = clock_.get();
   s.sound = sound_;
   s.boxes = dialogs_.get();
   s.panels = panels_.get();
   s.balloon = balloon_;
-  s.drawing = table_;
   s.humans = dialogs_.get();
   s.window = this;
   s.status = this;
@@ -360,13 +358,11 @@ void GameWindow::watchCardPictures() {
 }
 
 platform::TableSpot GameWindow::spotAt(int x, int y) const {
-  if (game_.layout().insidePile(x, y)) return platform::TableSpot::pile();
-  const CardId card = table_->cardAt(x, y);
-  if (card == 0) return {};
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (game_.seat(s).hand[0] == card) return platform::TableSpot::holeCard(s);
-  }
-  return {};
+  const QSize size = table_->tableSize();
+  if (platform::onPile({x, y}, {size.width(), size.height()})) return platform::TableSpot::pile();
+  // A hole card under the press: whose it is; whether this screen may look at it is the game's.
+  const SeatNo s = table_->holeCardAt(x, y);
+  return s != 0 ? platform::TableSpot::holeCard(s) : platform::TableSpot{};
 }
 
 // --- StatusLine ---

@@ -3,7 +3,9 @@
 
 #include <QSize>
 #include <utility>
+#include <vector>
 
+#include "platform/table_places.h"
 #include "ui/panels.h"
 #include "ui/records.h"
 #include "ui/shown_text.h"
@@ -32,11 +34,6 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
               if (link_) link_->send(m);
             }),
       notifiers_(window.asWidget(), [this] { pump(); }) {
-  // A new table (or deal) tells the other window the table's size first.
-  view_.tableSize = [this] {
-    const QSize size = window_.table()->tableSize();
-    return std::pair{size.width(), size.height()};
-  };
   flush_.setSingleShot(true);
   flush_.setInterval(0);
   QObject::connect(&flush_, &QTimer::timeout, [this] { view_.flush(); });
@@ -54,8 +51,7 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
   // Joined (or back) at any time: the table as it stands now, the hand under way with it.
   link_->onJoined = [this] {
     remote_->joined();
-    const QSize size = window_.table()->tableSize();
-    view_.sendWhole(*window_.table(), size.width(), size.height());
+    view_.sendWhole();
   };
   seat_ = std::make_unique<HostedSeat>(*remote_, *link_,
                                        [this](const std::string& text) { say(text); });
@@ -80,6 +76,19 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
     shown.pot = chips(platform::Panel::Pot, PanelsView::potField());
     view_.panelsShown(shown);
   }
+  // And the felt, with its instructions as the game said them (the window keeps their words).
+  const TableView& table = *window_.table();
+  const platform::Place above = platform::instructionPlace(true, table.shape());
+  std::vector<std::pair<bool, platform::Text>> instructions;
+  for (const platform::TableItem& item : table.items()) {
+    if (item.kind != platform::TableItem::Text || item.seat != 0) continue;
+    platform::Text said = platform::Text::asIs(item.text);
+    for (const auto id : {platform::TextId::PileHowTo, platform::TextId::PileHowToBelow})
+      if (QString::fromStdString(item.text) == shownText(platform::Text(id)))
+        said = platform::Text(id);
+    instructions.emplace_back(item.rect.y <= above.y, said);
+  }
+  view_.feltShown(table, instructions);
   before_ = game.setInput(4, seat_.get());
   game.useServices(view_.services());
   view_.look(&game);
@@ -104,16 +113,6 @@ void HostedTable::say(const std::string& text) {
   st.pot = game.table().pot;
   st.next = platform::Text::asIs(text);
   window_.showStatus(st);
-}
-
-void HostedTable::sendSize() {
-  if (!link_ || !link_->joined()) return;
-  const QSize size = window_.table()->tableSize();
-  view_.sendSize(size.width(), size.height());
-}
-
-void HostedTable::relaid(const net::SeatView::Relayout& moved) {
-  if (link_ && link_->joined()) view_.relaid(moved);
 }
 
 void HostedTable::pump() {

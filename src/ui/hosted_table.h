@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A table hosted from the window: while it is hosted seat 4 goes over the link, the link driven
 // by socket notifiers, and what seat 4 sees goes to the joining window as the table's words,
-// gathered over a turn of the event loop (when the step under way waits or has ended) and
-// before seat 4 is asked.
+// gathered over a turn of the event loop (when the step under way waits or has ended) and sent
+// with seat 4's questions. The joining window lays them out at its own size.
 #pragma once
 
 #include <QString>
@@ -92,14 +92,10 @@ class HostedTable {
   void finish();
   // The window closes: the question that waits is given up with its step, and the table ends.
   void leave(const std::string& why);
-  // The host's table was laid out again: the joining window's follows.
-  void relaid(const net::SeatView::Relayout& moved);
-  void resized() { sendSize(); }
 
  private:
   void pump();
   void say(const std::string& text);
-  void sendSize();
   TableHost& window_;
   std::string code_;
   platform::Services inner_;

@@ -54,6 +54,8 @@ JoinWindow::JoinWindow(int connected, const net::Address& where, const std::stri
     balloon_->rescale();
     refusal_->place();
     setProperty(kDialogScaleProperty, table_->scale());
+    // A window resized lays its table out again, in the middle of a hand too.
+    QTimer::singleShot(0, this, [this] { fitTable(); });
   };
   table_->onLeftPress = [this](int x, int y) { peek(x, y); };
   pictures_->onChanged = [this] { table_->redrawAll(); };
@@ -247,19 +249,12 @@ void JoinWindow::resizeEvent(QResizeEvent* event) {
 
 // Seat 4 sits at the top: its row lies above its name, in the name's stretch of the table.
 QPoint JoinWindow::besideSeatFour(QSize size) const {
-  QRect name;
-  for (const platform::TableItem& i : table_->items()) {
-    if (i.kind == platform::TableItem::Text && i.seat == 4)
-      name = QRect(i.rect.x, i.rect.y, i.rect.width, i.rect.height);
-  }
   QRect near;
   const auto keep = tableKeepFree(
       *table_,
-      [name](const platform::TableItem& i) {
+      [this](const platform::TableItem& i) {
         if (i.kind == platform::TableItem::Text) return i.seat == 4;
-        if (i.kind != platform::TableItem::Card || name.isEmpty()) return false;
-        return i.rect.y + i.rect.height <= name.y() + 4 &&
-               i.rect.x + i.rect.width > name.x() - 40 && i.rect.x < name.x() + 420;
+        return i.kind == platform::TableItem::Card && table_->card(i.card).seat == 4;
       },
       near);
   const QRect window(table_->mapToGlobal(QPoint(0, 0)), table_->size());
@@ -274,45 +269,37 @@ CardId JoinWindow::shownFor(int handle, CardId face) {
   if (face != 0 && now == face) return now;
   if (face == 0 && now != 0) return now;
   if (face != 0) {
-    // The face is known now: a stand-in that used it moves to another table card.
-    const int other = holder_[static_cast<std::size_t>(face)];
-    if (other != 0 && other != handle) {
-      const platform::CardTable::CardState was = table_->card(face);
-      // What lay above the stand-in, bottom first, to lie above it again.
-      std::vector<platform::TableItem> above;
-      bool seen = false;
-      for (const platform::TableItem& item : table_->items()) {
-        if (seen && item.kind == platform::TableItem::Card) above.push_back(item);
-        seen = seen || (item.kind == platform::TableItem::Card && item.card == face);
-      }
-      freeShown(other);
-      const CardId moved = shownFor(other, 0);
-      table_->erase(face);
-      if (was.placed && moved != 0) {
-        table_->setFaceUp(moved, false);
-        table_->place(moved, was.x, was.y);
-        // Laid again as they lay: a repaint would move a row's later cards aside.
-        for (const platform::TableItem& item : above) {
-          table_->place(item.card, item.rect.x, item.rect.y);
-        }
-      }
+    // The face is known now: a stand-in that used it becomes another card, where it lies.
+    if (const int other = holder_[static_cast<std::size_t>(face)]; other != 0 && other != handle) {
+      const CardId spare = spareCard();
+      if (spare == 0) return 0;
+      table_->renameCard(face, spare);
+      shown_[other] = spare;
+      holder_[static_cast<std::size_t>(spare)] = other;
+      secret_[static_cast<std::size_t>(spare)] = secret_[static_cast<std::size_t>(face)];
+      secret_[static_cast<std::size_t>(face)] = 0;
     }
     if (now != 0) {
-      table_->erase(now);
-      freeShown(handle);
+      // This card's stand-in takes its face where it lies.
+      table_->renameCard(now, face);
+      holder_[static_cast<std::size_t>(now)] = 0;
+      secret_[static_cast<std::size_t>(now)] = 0;
     }
     shown_[handle] = face;
     holder_[static_cast<std::size_t>(face)] = handle;
     return face;
   }
   // A card whose face is not seen stands on a table card no face uses now.
-  for (CardId c = kDeckSize; c >= 1; --c) {
-    if (holder_[static_cast<std::size_t>(c)] == 0 && !table_->card(c).placed) {
-      shown_[handle] = c;
-      holder_[static_cast<std::size_t>(c)] = handle;
-      return c;
-    }
-  }
+  const CardId spare = spareCard();
+  if (spare == 0) return 0;
+  shown_[handle] = spare;
+  holder_[static_cast<std::size_t>(spare)] = handle;
+  return spare;
+}
+
+CardId JoinWindow::spareCard() const {
+  for (CardId c = kDeckSize; c >= 1; --c)
+    if (holder_[static_cast<std::size_t>(c)] == 0 && !table_->card(c).placed) return c;
   return 0;
 }
 
@@ -326,63 +313,48 @@ void JoinWindow::freeShown(int handle) {
 
 void JoinWindow::card(const net::Word& m) {
   const int handle = static_cast<int>(m.numbers[0]);
-  const int x = static_cast<int>(m.numbers[1]), y = static_cast<int>(m.numbers[2]);
+  const auto s = static_cast<SeatNo>(m.numbers[1]);
+  const int place = static_cast<int>(m.numbers[2]);
   const auto face = static_cast<CardId>(m.numbers[3]);
-  const bool up = m.numbers[4] != 0;
-  if (handle < 1 || handle > kDeckSize || face < 0 || face > kDeckSize) return;
-  // A card moved glides there as at the host; one still on its way lands first, or the next
-  // card laid would be painted under it.
+  const bool up = m.numbers[4] != 0 && face != 0;
+  // A card on its way lands first, or the next card laid would be painted under it.
   table_->finishMotion();
   const CardId c = shownFor(handle, face);
   if (c == 0) return;
   // Seat 4's own hole card comes with its face but face down: a click shows it.
   secret_[static_cast<std::size_t>(c)] = up ? 0 : face;
-  table_->setFaceUp(c, up);
-  if (m.op == "cards.place") {
-    table_->place(c, x, y);
-  } else if (m.op == "cards.move") {
-    table_->move(c, x, y);
+  if (m.op == "dealCard") {
+    table_->dealCard(c, s, place, up);
   } else {
-    table_->repaint(c, x, y);
+    table_->turnCard(c, s, place, up);
   }
 }
 
 void JoinWindow::peek(int x, int y) {
   const CardId c = table_->cardAt(x, y);
   if (c <= 0 || c > kDeckSize || secret_[static_cast<std::size_t>(c)] == 0) return;
-  if (table_->card(c).faceUp) return;
-  const auto state = table_->card(c);
-  table_->setFaceUp(c, true);
-  table_->repaint(c, state.x, state.y);
+  const platform::CardTable::CardState st = table_->card(c);
+  if (st.faceUp || st.seat == 0) return;
+  table_->turnCard(c, st.seat, st.place, true);
   QTimer::singleShot(1000, this, [this, c] {
     // Still the same hidden card, where it lay.
     if (secret_[static_cast<std::size_t>(c)] == 0 || !table_->card(c).placed) return;
-    const auto now = table_->card(c);
-    table_->setFaceUp(c, false);
-    table_->repaint(c, now.x, now.y);
+    const platform::CardTable::CardState now = table_->card(c);
+    table_->turnCard(c, now.seat, now.place, false);
   });
 }
 
-// The host laid its table out again: every card goes where the host put it, a seat's name
-// with its seat and the rest with the pile, and the cards glide there as at the host.
-void JoinWindow::relay(QSize size) {
-  if (size.width() <= 0 || size.height() <= 0) return;
-  const auto to = [this](const platform::TableItem& item) {
-    if (item.kind == platform::TableItem::Card) {
-      const int handle = item.card > 0 && item.card <= kDeckSize
-                             ? holder_[static_cast<std::size_t>(item.card)]
-                             : 0;
-      if (auto it = relaid_.find(handle); handle != 0 && it != relaid_.end()) return it->second;
-    }
-    const SeatNo s = item.kind == platform::TableItem::Text && item.seat >= 1 && item.seat <= kSeats
-                         ? item.seat
-                         : 0;
-    const platform::CardTable::Point d = shift_[static_cast<std::size_t>(s)];
-    return platform::CardTable::Point{item.rect.x + d.x, item.rect.y + d.y};
-  };
-  table_->relay(size, to);
-  relaid_.clear();
-  shift_.fill({});
+// The window's table at the size its window gives it, as the main window's: laid out again in
+// the middle of a hand, each card gliding to its place in its seat's row.
+void JoinWindow::fitTable() {
+  const QSize wanted = table_->wantedTableSize();
+  if (wanted == table_->tableSize() || wanted.isEmpty()) return;
+  if (table_->items().empty()) {
+    table_->setTableSize(wanted);
+  } else {
+    table_->relay(wanted);
+  }
+  refusal_->place();
 }
 
 void JoinWindow::box(const net::Word& m) {
@@ -409,19 +381,9 @@ void JoinWindow::hear(const net::Word& m) {
   auto num = [&n](std::size_t i) { return static_cast<int>(n[i]); };
   // The argument of a text the host says as it stands (a name, a phrase, a panel's figure).
   auto asIs = [&m](std::size_t i) { return platform::english(m.texts[i]); };
-  if (op == "table.size") {
-    if (num(0) > 0 && num(1) > 0) table_->setTableSize(QSize(num(0), num(1)));
-  } else if (op == "relay.seat") {
-    if (num(0) >= 0 && num(0) <= kSeats)
-      shift_[static_cast<std::size_t>(num(0))] = {num(1), num(2)};
-  } else if (op == "relay.card") {
-    relaid_[num(0)] = {num(1), num(2)};
-  } else if (op == "table.relay") {
-    relay(QSize(num(0), num(1)));
-    refusal_->place();
-  } else if (op == "cards.reset") {
+  if (op == "clearCards") {
     table_->finishMotion();
-    table_->resetAll();
+    table_->clearCards();
     shown_.clear();
     holder_.fill(0);
     secret_.fill(0);
@@ -430,61 +392,73 @@ void JoinWindow::hear(const net::Word& m) {
       refusal_->clear();
       showStatus();
     }
-  } else if (op == "cards.back") {
+  } else if (op == "selectBack") {
     table_->selectBack(num(0));
-  } else if (op == "cards.paintBack") {
+  } else if (op == "showPile") {
     table_->finishMotion();
-    table_->paintBack(num(0), num(1), num(2));
-  } else if (op == "cards.place" || op == "cards.move" || op == "cards.repaint") {
+    table_->showPile(num(0));
+  } else if (op == "showBackOnPile") {
+    table_->finishMotion();
+    table_->showBackOnPile(num(0));
+  } else if (op == "turnUpOnPile") {
+    table_->finishMotion();
+    const auto face = static_cast<CardId>(n[1]);
+    const CardId c = shownFor(num(0), face);
+    if (c != 0) {
+      table_->turnUpOnPile(c);
+      if (face == 0) table_->turnCard(c, 0, 0, false);
+    }
+  } else if (op == "dealCard" || op == "turnCard") {
     card(m);
-  } else if (op == "cards.erase") {
+  } else if (op == "takeCard") {
     auto it = shown_.find(num(0));
     if (it != shown_.end()) {
-      table_->erase(it->second);
+      table_->takeCard(it->second, static_cast<SeatNo>(num(1)), num(2));
       freeShown(num(0));
     }
-  } else if (op == "panels.create") {
-    panels_->createPanels();
-  } else if (op == "panels.points") {
-    panels_->showPoints(num(0), asIs(0));
-  } else if (op == "panels.bet") {
-    panels_->showBet(num(0), n[1]);
-  } else if (op == "panels.bank") {
-    panels_->showBank(num(0), n[1]);
-  } else if (op == "panels.pot") {
-    panels_->showPot(n[0]);
-  } else if (op == "panels.caption") {
-    panels_->setPointsCaption(m.texts[0]);
-  } else if (op == "words") {
-    balloon_->showWords(m.texts[0], num(0), platform::TableRect{num(1), num(2), num(3), num(4)});
-  } else if (op == "words.hide") {
-    balloon_->hideBalloon();
-  } else if (op == "table.wipe") {
+  } else if (op == "wipeFelt") {
     table_->finishMotion();
-    table_->wipeTable();
-  } else if (op == "table.text") {
-    table_->drawText(num(0), num(1), m.texts[0]);
-  } else if (op == "table.name") {
-    table_->drawSeatName(num(0), num(1), num(2), asIs(0), num(3) != 0);
+    table_->wipeFelt();
+  } else if (op == "showInstruction") {
+    table_->showInstruction(num(0) != 0, m.texts[0]);
+  } else if (op == "showSeatName") {
+    table_->showSeatName(static_cast<SeatNo>(num(0)), asIs(0), num(1) != 0);
     if (num(0) == refusal_->seat()) refusal_->place();
-  } else if (op == "status") {
+  } else if (op == "showWords") {
+    balloon_->showWords(m.texts[0], static_cast<SeatNo>(num(0)));
+  } else if (op == "hideBalloon") {
+    balloon_->hideBalloon();
+  } else if (op == "createPanels") {
+    panels_->createPanels();
+  } else if (op == "showPoints") {
+    panels_->showPoints(static_cast<SeatNo>(num(0)), asIs(0));
+  } else if (op == "showBet") {
+    panels_->showBet(static_cast<SeatNo>(num(0)), n[1]);
+  } else if (op == "showBank") {
+    panels_->showBank(static_cast<SeatNo>(num(0)), n[1]);
+  } else if (op == "showPot") {
+    panels_->showPot(n[0]);
+  } else if (op == "setPointsCaption") {
+    panels_->setPointsCaption(m.texts[0]);
+  } else if (op == "showStatus") {
     lastStatus_.hand = num(0);
     lastStatus_.handsInRound = num(1);
     lastStatus_.pot = n[2];
     lastStatus_.next = m.texts[0];
     lastStatus_.dealer = asIs(1);
     showStatus();
-  } else if (op == "deciding") {
-    table_->lightSeat(num(0));
-  } else if (op == "box") {
+  } else if (op == "showDeciding") {
+    table_->lightSeat(static_cast<SeatNo>(num(0)));
+  } else if (op == "messageBox") {
     box(m);
-  } else if (op == "sound") {
+  } else if (op == "playWave") {
     if (sound_ != nullptr) sound_->playWave(asIs(0), false, true);
-  } else if (op == "beep") {
+  } else if (op == "alert") {
     if (sound_ != nullptr) sound_->alert();
   } else if (op == "refused") {
     // Said at once, as the host's window says its own people's.
-    refusal_->say(num(0), QString::fromStdString(asIs(0)), num(1) == 1, n[2], n[3]);
+    refusal_->say(static_cast<SeatNo>(num(0)), QString::fromStdString(asIs(0)), num(1) == 1, n[2],
+                  n[3]);
     showStatus();
   }
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window of the one who joins a table: seat 4's view of the host's table, drawn by the
-// table widget of the main window from the words the host sends, its texts in this computer's
-// language; seat 4's turn dialogs beside its cards, with the Hint worked out here from what seat
-// 4 sees. Nothing of the game is decided here.
+// table widget of the main window from the same words the game tells it, laid out at this
+// window's own size, its texts in this computer's language; seat 4's turn dialogs beside its
+// cards, with the Hint worked out here from what seat 4 sees. Nothing of the game is decided
+// here.
 #pragma once
 
 #include <QLabel>
@@ -63,12 +64,13 @@ class JoinWindow final : public QMainWindow {
   void card(const net::Word& w);
   void box(const net::Word& w);
   void gone();
-  void relay(QSize size);
+  void fitTable();
   void peek(int x, int y);
   void showStatus();
   // Where a turn dialog of that size goes: beside seat 4's cards, inside this window.
   QPoint besideSeatFour(QSize size) const;
   CardId shownFor(int handle, CardId face);
+  CardId spareCard() const;  // a table card that stands for no handle and lies nowhere
   void freeShown(int handle);
 
   std::string code_;
@@ -92,9 +94,6 @@ class JoinWindow final : public QMainWindow {
   std::map<int, CardId> shown_;
   std::array<int, kDeckSize + 1> holder_{};     // the handle each table card stands for
   std::array<CardId, kDeckSize + 1> secret_{};  // a face the seat may peek at, by table card
-  // A relayout on its way: each seat's shift and each card's new place, by its handle.
-  std::array<platform::CardTable::Point, kSeats + 1> shift_{};
-  std::map<int, platform::CardTable::Point> relaid_;
 };
 
 }  // namespace zolba::ui

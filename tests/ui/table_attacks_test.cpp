@@ -168,7 +168,8 @@ class TableAttacksTest : public QObject {
   // lines is taken a bounded amount a turn, the window staying small.
   void aFalseHostWithTheCodeIsHungUpOn() {
     const std::string code = "7KQ2M-X9D4B";
-    for (const char* attack : {"balloon", "size", "place", "handle", "sound", "texts"}) {
+    for (const char* attack :
+         {"balloon", "row", "place", "handle", "sound", "texts", "sight", "refused"}) {
       QByteArray said;
       QProcess* host = intruder({QStringLiteral("host"), QStringLiteral("127.0.0.1:0"),
                                  QString::fromLatin1(attack), QString::fromStdString(code)});

@@ -97,8 +97,8 @@ class PaintSpy : public QObject {
 };
 
 QPoint home(zolba::SeatNo s) {
-  return QPoint(game().layout().homeX[static_cast<std::size_t>(s)],
-                game().layout().homeY[static_cast<std::size_t>(s)]);
+  const zolba::platform::Place p = zolba::platform::seatHome(s, windowUnderTest->table()->places());
+  return QPoint(p.x, p.y);
 }
 
 // True when the image shows the card picture at `at`, in columns [from, to) of the card.
@@ -170,7 +170,10 @@ class TableWindowTest : public QObject {
   ui::TableView* table() { return window_->table(); }
   QImage surface() { return table()->surface().copy(); }
   QString field(PanelId id, int n) { return window_->panels()->panel(id)->field(n); }
-  QPoint pilePoint() { return QPoint(game().layout().pileX + 30, game().layout().pileY + 40); }
+  QPoint pilePoint() {
+    return QPoint(zolba::platform::pilePlace(table()->places()).x + 30,
+                  zolba::platform::pilePlace(table()->places()).y + 40);
+  }
   // The step a command, click or key started, played out: the dialogs and boxes it opens are
   // answered by the test's policy as they open, and its pauses pass on the window's virtual time.
   void settle() {
@@ -497,8 +500,8 @@ class TableWindowTest : public QObject {
     QCOMPARE(table()->tableSize(), t);
     QCOMPARE(table()->metrics().width, t.width());
     QCOMPARE(table()->metrics().height, t.height());
-    QCOMPARE(game().layout().pileX, t.width() / 2 - 36);
-    QCOMPARE(game().layout().pileY, t.height() / 2 - 58);
+    QCOMPARE(zolba::platform::pilePlace(table()->places()).x, t.width() / 2 - 36);
+    QCOMPARE(zolba::platform::pilePlace(table()->places()).y, t.height() / 2 - 58);
     QVERIFY(bareFelt(table()->surface(), table()->surface().rect(), table()->felt()));
     QVERIFY(!window_->balloon()->isVisible());
 
@@ -567,9 +570,12 @@ class TableWindowTest : public QObject {
     // While the box is up the deal is on the table: the pile, each hole card face down with
     // the first face-up card beside it, and the names.
     const QImage& back = pictures().back(game().table().cardBack, 1.0);
-    QVERIFY(shows(seen, QPoint(game().layout().pileX + 2, game().layout().pileY - 2), back));
+    QVERIFY(shows(seen,
+                  QPoint(zolba::platform::pilePlace(table()->places()).x + 2,
+                         zolba::platform::pilePlace(table()->places()).y - 2),
+                  back));
     for (zolba::SeatNo s = 1; s <= 6; ++s) {
-      const int step = zolba::holeStep(s);
+      const int step = zolba::platform::holeStep(s);
       // What of the hole card is not covered by the card dealt after it.
       const int from = step < 0 ? -step : 0, to = step < 0 ? 71 : std::min(71, step);
       QVERIFY2(shows(seen, home(s), back, from, to), qPrintable(QString::number(s)));
@@ -582,11 +588,11 @@ class TableWindowTest : public QObject {
     QVERIFY(
         !bareFelt(seen, QRect(home(4).x(), home(4).y() + 101, 60, th), table()->felt()));  // below
 
-    // Only the humans' hole cards answer a click.
-    QCOMPARE(table()->cardAt(home(1).x() + 5, home(1).y() + 5), zolba::holeCard(game().table(), 1));
-    QCOMPARE(table()->cardAt(home(4).x() + 5, home(4).y() + 5), zolba::holeCard(game().table(), 4));
-    QCOMPARE(table()->cardAt(home(2).x() + 5, home(2).y() + 5), 0);
-    QCOMPARE(table()->cardAt(home(1).x() + 80, home(1).y() + 5), 0);
+    // A press on a hole card is a press on that seat's hole card; on a face-up card, nothing.
+    QCOMPARE(table()->holeCardAt(home(1).x() + 5, home(1).y() + 5), 1);
+    QCOMPARE(table()->holeCardAt(home(4).x() + 5, home(4).y() + 5), 4);
+    QCOMPARE(table()->holeCardAt(home(2).x() + 5, home(2).y() + 5), 2);
+    QCOMPARE(table()->holeCardAt(home(1).x() + 80, home(1).y() + 5), 0);
   }
 
   void pileClicksRunBettingAndCardCycles() {
@@ -650,7 +656,8 @@ class TableWindowTest : public QObject {
     QVERIFY(balloons.size() >= 2);
     const BalloonSeen last = balloons.takeLast();
     QCOMPARE(last.text, QStringLiteral("Starting Card Cycle now..."));
-    QCOMPARE(last.where, QRect(game().layout().pileX + 2, game().layout().pileY - 1, 70, 93));
+    QCOMPARE(last.where, QRect(zolba::platform::pilePlace(table()->places()).x + 2,
+                               zolba::platform::pilePlace(table()->places()).y - 1, 70, 93));
     int besideCards = 0;
     for (const BalloonSeen& b : balloons) {
       QCOMPARE(b.where.size(), QSize(70, 93));
@@ -1044,8 +1051,11 @@ class TableWindowTest : public QObject {
       QVERIFY(QTest::qWaitForWindowActive(window_.get()));
       pressF2();
       QVERIFY(!game().table().gameOver);
-      // Seat 4's hole card is a computer player's: face down and deaf to clicks.
-      QCOMPARE(table()->cardAt(home(4).x() + 5, home(4).y() + 5), 0);
+      // Seat 4's hole card is a computer player's: face down, and a click on it shows nothing.
+      QTest::mouseClick(table(), Qt::LeftButton, {},
+                        table()->toWidget(QRect(home(4), QSize(1, 1))).center() + QPoint(20, 40));
+      QVERIFY(!game().waiting());
+      QVERIFY(!table()->card(zolba::holeCard(game().table(), 4)).faceUp);
       for (int guard = 0; !game().table().gameOver && guard < 60; ++guard) clickPile();
       QVERIFY(game().table().gameOver);
     }
@@ -1308,7 +1318,9 @@ class TableWindowTest : public QObject {
         shown << m->findChild<QLineEdit*>(QStringLiteral("name%1").arg(i))->text();
       click(m, "changeCards");
       click(m, "changeCards");
-      previewShown = shows(table()->surface(), QPoint(game().layout().pileX, game().layout().pileY),
+      previewShown = shows(table()->surface(),
+                           QPoint(zolba::platform::pilePlace(table()->places()).x,
+                                  zolba::platform::pilePlace(table()->places()).y),
                            pictures().back(4, 1.0));
       auto* first = m->findChild<QLineEdit*>(QStringLiteral("name1"));
       first->selectAll();
@@ -1339,7 +1351,9 @@ class TableWindowTest : public QObject {
     };
     trigger(p::Command::Configure);
     QCOMPARE(game().table().cardBack, 4);
-    QVERIFY(shows(table()->surface(), QPoint(game().layout().pileX, game().layout().pileY),
+    QVERIFY(shows(table()->surface(),
+                  QPoint(zolba::platform::pilePlace(table()->places()).x,
+                         zolba::platform::pilePlace(table()->places()).y),
                   pictures().back(5, 1.0)));
     QVERIFY(cfg.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(cfg.readAll()), written);
@@ -1551,8 +1565,8 @@ class TableWindowTest : public QObject {
     view.erase(5);
     view.finishMotion();
     QCOMPARE(view.cardAt(170, 130), 0);
-    QCOMPARE(view.left(5), 150);
-    QCOMPARE(view.top(5), 120);
+    QCOMPARE(view.card(5).x, 150);
+    QCOMPARE(view.card(5).y, 120);
 
     // Turned up under the card dealt after it: that card moves aside, so that the turned one
     // shows whole beside it; where the table has no room for that (the edge, another card), it
@@ -1681,8 +1695,7 @@ class TableWindowTest : public QObject {
         {"pile", 0, {{{35, 4}, Paper}, {{35, 86}, Paper}, {{69, 1}, Table}, {{1, 92}, Table}}},
     };
     for (const Case& c : cases) {
-      const p::TableRect spot =
-          c.speaker == 0 ? game().layout().pileBalloon() : game().layout().seatBalloon(c.speaker);
+      const p::TableRect spot = p::balloonPlace(c.speaker, table()->places());
       balloon->showWords("Hello", c.speaker, spot);
       QCOMPARE(balloon->geometry(), QRect(spot.x, spot.y, 70, 93));
       // What the player sees there: the table with the balloon over it.
@@ -1717,7 +1730,8 @@ class TableWindowTest : public QObject {
       pictures().waitUntilReady();
       // From design 2: 3, 4 and 5, and then the deck's own back.
       for (int i = 0; i < 4; ++i) click(m, "changeCards");
-      const QPoint pile(game().layout().pileX + 35, game().layout().pileY + 48);
+      const QPoint pile(zolba::platform::pilePlace(table()->places()).x + 35,
+                        zolba::platform::pilePlace(table()->places()).y + 48);
       deckBackShown = QColor(table()->surface().pixel(pile)) == deckColour(0);
       click(m, "ok");
     };

@@ -72,12 +72,13 @@ struct BetsTaken : zolba::GameEvents {
   }
 };
 
-// Where each card lies, bottom first.
-QList<QRect> cardPlaces(const std::vector<p::TableItem>& all) {
-  QList<QRect> out;
-  for (const auto& item : all) {
+// Where each card lies in the game's terms, bottom first: its seat and its place in the seat's
+// row (seat 0: on the pile). Each window lays them out at its own size.
+QList<QPair<int, int>> cardPlaces(const ui::TableView& table) {
+  QList<QPair<int, int>> out;
+  for (const auto& item : table.items()) {
     if (item.kind == p::TableItem::Card)
-      out << QRect(item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+      out << qMakePair(int{table.card(item.card).seat}, table.card(item.card).place);
   }
   return out;
 }
@@ -160,10 +161,9 @@ class TwoTablesTest : public QObject {
       } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
         click(card, "no");
       } else if (!host_->inTurn()) {
-        const auto& l = host_->game().layout();
-        QTest::mouseClick(
-            host_->table(), Qt::LeftButton, {},
-            host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+        const zolba::platform::Place l = zolba::platform::pilePlace(host_->table()->places());
+        QTest::mouseClick(host_->table(), Qt::LeftButton, {},
+                          host_->table()->toWidget(QRect(l.x + 30, l.y + 40, 1, 1)).topLeft());
       }
       QTest::qWait(2);
     }
@@ -183,25 +183,24 @@ class TwoTablesTest : public QObject {
       } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
         click(card, "no");
       } else if (!host_->inTurn()) {
-        if (cardPlaces(host_->table()->items()).size() >= cards) return true;
+        if (cardPlaces(*host_->table()).size() >= cards) return true;
         if (host_->game().table().gameOver) return false;
-        const auto& l = host_->game().layout();
-        QTest::mouseClick(
-            host_->table(), Qt::LeftButton, {},
-            host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+        const zolba::platform::Place l = zolba::platform::pilePlace(host_->table()->places());
+        QTest::mouseClick(host_->table(), Qt::LeftButton, {},
+                          host_->table()->toWidget(QRect(l.x + 30, l.y + 40, 1, 1)).topLeft());
       }
       QTest::qWait(2);
     }
     return false;
   }
 
-  // The joining window shows the host's table as seat 4 sees it: the same size, every card
-  // where it lies there in the same order, seat 4's own hole card face down (to peek at), no
-  // other hole card's face, the six names, the panels and the status line.
+  // The joining window shows the host's table as seat 4 sees it, laid out at its own size: every
+  // card at its seat and place in the same order, seat 4's own hole card face down (to peek at),
+  // no other hole card's face, the six names, the panels and the status line.
   void showsTheHostsTable() {
     const zolba::Game& game = host_->game();
-    QTRY_COMPARE(joined_->table()->tableSize(), host_->table()->tableSize());
-    QTRY_COMPARE(cardPlaces(joined_->table()->items()), cardPlaces(host_->table()->items()));
+    QTRY_COMPARE(joined_->table()->tableSize(), joined_->table()->wantedTableSize());
+    QTRY_COMPARE(cardPlaces(*joined_->table()), cardPlaces(*host_->table()));
     bool ownHole = false;
     int names = 0;
     for (const auto& item : joined_->table()->items()) {
@@ -456,12 +455,11 @@ class TwoTablesTest : public QObject {
     STEP(joinTable(port, code));
     STEP(showsTheHostsTable());
 
-    // Zoomed in at the host between two clicks: its table is smaller and laid out anew.
-    const QSize before = host_->table()->tableSize();
-    QVERIFY(host_->zoomAction(1)->isEnabled());
-    host_->stepZoom(1);
-    QTRY_VERIFY(host_->table()->tableSize() != before);
-    // The joining window's cards glide to their new places, as the host's do.
+    // The joining window made smaller between two clicks: its table is laid out anew at its
+    // own size, the cards gliding to their new places as at the host.
+    const QSize before = joined_->table()->tableSize();
+    joined_->resize(joined_->size() - QSize(120, 90));
+    QTRY_VERIFY(joined_->table()->tableSize() != before);
     bool glided = false;
     QElapsedTimer waited;
     waited.start();
@@ -474,7 +472,7 @@ class TwoTablesTest : public QObject {
     joined_->close();
     QTRY_VERIFY(joinWindow() == nullptr);
     QTRY_VERIFY(!host_->hosted()->joined());
-    const int lying = static_cast<int>(cardPlaces(host_->table()->items()).size());
+    const int lying = static_cast<int>(cardPlaces(*host_->table()).size());
     QVERIFY(playAtHostUntilCards(lying + 1));
     STEP(joinTable(port, code));
     STEP(showsTheHostsTable());
@@ -568,8 +566,8 @@ class TwoTablesTest : public QObject {
       }
     }
     QCOMPARE(names, 6);
-    // Every card lies where it lies at the host, in the same order from the bottom up.
-    QCOMPARE(cardPlaces(items), cardPlaces(host_->table()->items()));
+    // Every card lies at its seat and place as at the host, in the same order from the bottom up.
+    QCOMPARE(cardPlaces(*joined_->table()), cardPlaces(*host_->table()));
     for (const auto id : {p::Panel::Points, p::Panel::Bets, p::Panel::Bank, p::Panel::Pot}) {
       ui::PanelWidget* mine = joined_->panels()->panel(id);
       ui::PanelWidget* hosts = host_->panels()->panel(id);
@@ -583,7 +581,7 @@ class TwoTablesTest : public QObject {
         QCOMPARE(mine->field(f), hosts->field(f));
       }
     }
-    QCOMPARE(joined_->table()->tableSize(), host_->table()->tableSize());
+    QCOMPARE(joined_->table()->tableSize(), joined_->table()->wantedTableSize());
 
     // The answer goes back over the link and the host's game takes it and goes on.
     BetsTaken taken;
@@ -642,7 +640,7 @@ class TwoTablesTest : public QObject {
     QVERIFY(!host_->inTurn());
     QVERIFY(host_->hosted() == nullptr);
     QVERIFY(game.playedByPerson(4));
-    QVERIFY(game.services().cards == host_->table());
+    QVERIFY(game.services().felt == host_->table());
     QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
     auto* ended = joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox"));
     QVERIFY2(ended->text().contains(QStringLiteral("ended")), qPrintable(ended->text()));
@@ -700,10 +698,9 @@ class TwoTablesTest : public QObject {
           ++hands;
           if (hands < 3) host_->action(p::Command::Deal)->trigger();
         } else {
-          const auto& l = game.layout();
-          QTest::mouseClick(
-              host_->table(), Qt::LeftButton, {},
-              host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+          const zolba::platform::Place l = zolba::platform::pilePlace(host_->table()->places());
+          QTest::mouseClick(host_->table(), Qt::LeftButton, {},
+                            host_->table()->toWidget(QRect(l.x + 30, l.y + 40, 1, 1)).topLeft());
         }
       }
       QTest::qWait(2);

@@ -378,13 +378,12 @@ int run(const Options& o) {
         errno = 0;
         if (std::fputs(l.c_str(), viewFile) < 0 || std::fputc('\n', viewFile) == EOF)
           viewError = errno != 0 ? errno : EIO;
-      }));
+      }),
+      os.screen);
   platform::Unseen nobody;
-  nobody.screen = os.screen;
   Game game(viewFile != nullptr ? view.services()
             : remote            ? remote->services()
                                 : platform::unseenTable(os.services(), nobody));
-  view.look(&game);
   // Hundreds of rounds a second each replace winners.hst whole; it reaches the disk at the end.
   game.syncWinnersEachRound(false);
   humans.lookAt(&game.table());

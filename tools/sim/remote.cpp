@@ -103,10 +103,9 @@ void RemoteHost::seat(Game& game, EventFanOut& watchers) {
     game.showStatus(platform::Text::asIs(text));
   };
   // Joined (or back) at any time: the table as it stands now, the hand under way with it.
-  link_->onJoined = [this, &game] {
+  link_->onJoined = [this] {
     remote_->joined();
-    if (const auto* table = dynamic_cast<const platform::CardTable*>(inner_.cards))
-      view_.sendWhole(*table, game.layout().screenWidth, game.layout().screenHeight);
+    view_.sendWhole();
   };
   game.setInput(4, remote_.get());
   view_.look(&game);
