@@ -63,7 +63,7 @@ bool HostCheck::fits(const Word& w) {
   const auto& n = w.numbers;
   const std::string_view o = w.op;
   // What adds a text, a name or the pile to the felt, until the next wipe.
-  const auto adds = [this](int n = 1) { return (items_ += n) <= kMostTableItems; };
+  const auto adds = [this](int count = 1) { return (items_ += count) <= kMostTableItems; };
   const auto place = [](std::int64_t v) { return within(v, 0, kShownMax); };
   if (o == "wipeFelt") {
     items_ = 0;

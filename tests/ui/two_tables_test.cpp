@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+
+#include "game/points.h"
 
 #include "test_files.h"
 #include "ui/background_jobs.h"
@@ -31,6 +34,7 @@
 #include "ui/panels.h"
 #include "ui/records.h"
 #include "ui/table_view.h"
+#include "ui/translations.h"
 #include "ui/ui_clock.h"
 #include "window_test_steps.h"
 
@@ -645,6 +649,84 @@ class TwoTablesTest : public QObject {
     auto* ended = joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox"));
     QVERIFY2(ended->text().contains(QStringLiteral("ended")), qPrintable(ended->text()));
     QCOMPARE(joined_->state(), zolba::net::JoinLink::State::Ended);
+  }
+
+  // Seat 4's turn on the joining computer: its dialog opens over the joining window, beside seat
+  // 4's cards and clear of them; its Hint is worked out there and, seat 4 being alone at that
+  // screen, says the seat's own total; an entry refused is said at once on the status line and
+  // by the seat's name; the table's texts are said in the joining window's own language (here
+  // one that marks every text it translates).
+  void theJoinersTurnHasItsHintBesideItsCardsAndARefusalIsSaidAtOnce() {
+    quint16 port = 0;
+    QString code;
+    STEP(hostTable(port, code));
+    STEP(joinTable(port, code));
+    ui::MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    host_->game().setPauseMs(30);
+    host_->action(p::Command::Deal)->trigger();
+    QWidget* theirs = playUntilSeatFourBets();
+    QVERIFY2(theirs, "seat 4's bet dialog never opened in the joining window");
+    const zolba::Game& game = host_->game();
+
+    // Over the joining window, clear of seat 4's cards (where the host lays them, the joining
+    // window's table being the same size).
+    const QRect dialog = theirs->frameGeometry();
+    QVERIFY2(joined_->frameGeometry().contains(dialog),
+             qPrintable(QStringLiteral("the dialog at %1,%2 %3x%4")
+                            .arg(dialog.x())
+                            .arg(dialog.y())
+                            .arg(dialog.width())
+                            .arg(dialog.height())));
+    int seatCards = 0;
+    for (const auto& item : host_->table()->items()) {
+      if (item.kind != p::TableItem::Card) continue;
+      const auto& hand = game.seat(4).hand;
+      if (std::find(hand.begin(), hand.end(), item.card) == hand.end()) continue;
+      ++seatCards;
+      const QRect card = joined_->table()->toWidget(
+          QRect(item.rect.x, item.rect.y, item.rect.width, item.rect.height));
+      const QRect onScreen(joined_->table()->mapToGlobal(card.topLeft()), card.size());
+      QVERIFY2(!dialog.intersects(onScreen), "the dialog covers one of seat 4's cards");
+    }
+    QVERIFY(seatCards >= 1);
+
+    // The Hint, worked out here from what seat 4 sees: with the seat's own total.
+    STEP(click(theirs, "hint"));
+    QLabel* line = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((line = theirs->findChild<QLabel*>(QStringLiteral("hintLine"))) !=
+                                     nullptr &&
+                                 line->isVisible() && !line->text().isEmpty() &&
+                                 !line->text().contains(QStringLiteral("\u2026")),
+                             10000);
+    std::string total = zolba::pointsText(game.seat(4).totalPoints);
+    if (!total.empty() && total.back() == '.') total.pop_back();
+    QVERIFY2(line->text().contains(QString::fromStdString(total)), qPrintable(line->text()));
+
+    // Said in this window's language: the host's texts came as ids, not as its own English.
+    bool marked = false;
+    for (const auto& item : joined_->table()->items())
+      marked = marked || (item.kind == p::TableItem::Text && item.seat == 0 &&
+                          QString::fromStdString(item.text).startsWith(QStringLiteral("\u27e6")));
+    QVERIFY2(marked, "the joining window shows the felt's instruction as the host said it");
+    QVERIFY2(joined_->statusText()->text().contains(QStringLiteral("\u27e6%1 is betting\u27e7")
+                                                        .arg(QString::fromStdString(
+                                                            game.seat(4).name))),
+             qPrintable(joined_->statusText()->text()));
+    QCoreApplication::removeTranslator(&marking);
+
+    // "0" refused: said at once, on the status line and by the seat's name.
+    auto* edit = theirs->findChild<QLineEdit*>(QStringLiteral("betEdit"));
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("0"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(openDialog(joined_.data(), "betDialog") != theirs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        joined_->statusText()->text().contains(QStringLiteral("0 is not a bet")), 3000);
+    auto* note = joined_->table()->findChild<QLabel*>(QStringLiteral("refusalNote"));
+    QVERIFY(note != nullptr);
+    QTRY_VERIFY(note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("asked again")), qPrintable(note->text()));
   }
 
   // The joiner goes while its bet dialog is open: from then on the computer plays seat 4 at
