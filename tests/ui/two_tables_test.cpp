@@ -21,7 +21,6 @@
 #include <memory>
 
 #include "game/points.h"
-
 #include "test_files.h"
 #include "ui/background_jobs.h"
 #include "ui/desktop_sound.h"
@@ -694,11 +693,11 @@ class TwoTablesTest : public QObject {
     // The Hint, worked out here from what seat 4 sees: with the seat's own total.
     STEP(click(theirs, "hint"));
     QLabel* line = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((line = theirs->findChild<QLabel*>(QStringLiteral("hintLine"))) !=
-                                     nullptr &&
-                                 line->isVisible() && !line->text().isEmpty() &&
-                                 !line->text().contains(QStringLiteral("\u2026")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (line = theirs->findChild<QLabel*>(QStringLiteral("hintLine"))) != nullptr &&
+            line->isVisible() && !line->text().isEmpty() &&
+            !line->text().contains(QStringLiteral("\u2026")),
+        10000);
     std::string total = zolba::pointsText(game.seat(4).totalPoints);
     if (!total.empty() && total.back() == '.') total.pop_back();
     QVERIFY2(line->text().contains(QString::fromStdString(total)), qPrintable(line->text()));
@@ -709,10 +708,10 @@ class TwoTablesTest : public QObject {
       marked = marked || (item.kind == p::TableItem::Text && item.seat == 0 &&
                           QString::fromStdString(item.text).startsWith(QStringLiteral("\u27e6")));
     QVERIFY2(marked, "the joining window shows the felt's instruction as the host said it");
-    QVERIFY2(joined_->statusText()->text().contains(QStringLiteral("\u27e6%1 is betting\u27e7")
-                                                        .arg(QString::fromStdString(
-                                                            game.seat(4).name))),
-             qPrintable(joined_->statusText()->text()));
+    QVERIFY2(
+        joined_->statusText()->text().contains(QStringLiteral("\u27e6%1 is betting\u27e7")
+                                                   .arg(QString::fromStdString(game.seat(4).name))),
+        qPrintable(joined_->statusText()->text()));
     QCoreApplication::removeTranslator(&marking);
 
     // "0" refused: said at once, on the status line and by the seat's name.
