@@ -498,6 +498,46 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
   }
 }
 
+// The host's table laid out again in the middle of a hand: the far screen is told nothing, its
+// own table is laid out at its own size; the cards dealt next go by their seat and place, and
+// lie at the host at their places of the new size.
+TEST_F(ViewFixture, ATableLaidOutAgainMidHandTellsTheFarScreenNothing) {
+  ASSERT_TRUE(game.startUp());
+  deal();
+  for (int i = 0; i < 2 && !game.table().gameOver; ++i) press();
+  ASSERT_FALSE(game.table().gameOver);
+  sent.clear();
+  os.screen = platform::ScreenMetrics{1280, 800, 16};
+  os.relayout({1024, 728}, {1280, 800});
+  view.flush();
+  EXPECT_TRUE(sent.empty());
+  const auto rowsInPlace = [this] {
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      const auto& hand = game.seat(s).hand;
+      for (std::size_t k = 0; k < hand.size(); ++k) {
+        if (hand[k] == 0 || !os.card(hand[k]).placed) continue;
+        const platform::Place p = platform::cardPlace(s, static_cast<int>(k), {1280, 800});
+        EXPECT_EQ(os.card(hand[k]).x, p.x) << "seat " << s << " place " << k;
+        EXPECT_EQ(os.card(hand[k]).y, p.y) << "seat " << s << " place " << k;
+      }
+    }
+  };
+  rowsInPlace();
+  while (!game.table().gameOver) press();
+  rowsInPlace();
+  int dealt = 0;
+  for (const Word& m : sent) {
+    if (m.op != "dealCard") continue;
+    ++dealt;
+    // A card dealt goes to its seat's row, where its place says.
+    const auto s = static_cast<SeatNo>(m.numbers[1]);
+    const auto k = static_cast<std::size_t>(m.numbers[2]);
+    ASSERT_LT(k, game.seat(s).hand.size());
+    EXPECT_NE(game.seat(s).hand[k], 0);
+  }
+  EXPECT_GT(dealt, 0);
+}
+
 TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
   ASSERT_TRUE(game.startUp());
   std::vector<std::vector<std::int64_t>> handleOf;

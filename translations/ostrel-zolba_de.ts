@@ -538,6 +538,409 @@ Jede Bank beginnt wieder mit 250 Chips.</translation>
         <extracomment>The Hint&apos;s whole line: %1 the advice (&quot;Call 1&quot;), %2 the seat&apos;s hand (&quot;you hold …&quot;), %3 what the deals played out found (it starts with its own &quot;; &quot;), or nothing.</extracomment>
         <translation>%1: %2%3</translation>
     </message>
+    <message>
+        <source>Hand %1, dealt by %2.</source>
+        <extracomment>The table log: %1 the hand&apos;s number, %2 the dealer&apos;s name.</extracomment>
+        <translation>Spiel %1, gegeben von %2.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2 and shows %3.</source>
+        <extracomment>The table log: %1 a seat&apos;s name, %2 the card it got (&quot;the queen of hearts&quot;), %3 the points it now shows.</extracomment>
+        <translation>%1 bekommt %2 und zeigt %3.</translation>
+    </message>
+    <message>
+        <source>the %1 of %2</source>
+        <extracomment>A card in the table log: %1 its rank, %2 its suit.</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <extracomment>A card&apos;s suit in the table log.</extracomment>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <extracomment>A card&apos;s suit in the table log.</extracomment>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <extracomment>A card&apos;s suit in the table log.</extracomment>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <extracomment>A card&apos;s suit in the table log.</extracomment>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>no card</source>
+        <extracomment>The table log: where a card would be named, none.</extracomment>
+        <translation>keine Karte</translation>
+    </message>
+    <message>
+        <source>%1 is bust and leaves the hand.</source>
+        <extracomment>The table log: %1 a seat&apos;s name.</extracomment>
+        <translation>%1 hat sich überkauft und verlässt das Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 plays for %2, shows %3 and stands at %4 against a best rival showing %5: </source>
+        <extracomment>The table log, before a computer player&apos;s deed: %1 its name, %2 its side (7 or 27), %3 the points it shows, %4 its stand limit, %5 what its best rival shows.</extracomment>
+        <translation>%1 spielt auf %2, zeigt %3 und hört bei %4 auf, gegen einen besten Gegner, der %5 zeigt: </translation>
+    </message>
+    <message>
+        <source>%1 plays for %2, shows %3 and stands at %4 (its table has no limit for a best rival showing %5): </source>
+        <extracomment>The table log, before a computer player&apos;s deed: %1 its name, %2 its side, %3 the points it shows, %4 its stand limit, %5 what its best rival shows.</extracomment>
+        <translation>%1 spielt auf %2, zeigt %3 und hört bei %4 auf (seine Tabelle hat keine Grenze für einen besten Gegner, der %5 zeigt): </translation>
+    </message>
+    <message>
+        <source>opens with 1, </source>
+        <extracomment>The table log: a computer player&apos;s deed, then why.</extracomment>
+        <translation>eröffnet mit 1, </translation>
+    </message>
+    <message>
+        <source>calls %1, </source>
+        <extracomment>The table log: a computer player&apos;s deed (matching the bet of %1), then why.</extracomment>
+        <translation>geht mit %1 mit, </translation>
+    </message>
+    <message>
+        <source>raises to %1, </source>
+        <extracomment>The table log: a computer player&apos;s deed, then why.</extracomment>
+        <translation>erhöht auf %1, </translation>
+    </message>
+    <message>
+        <source>drops out, </source>
+        <extracomment>The table log: a computer player&apos;s deed, then why.</extracomment>
+        <translation>steigt aus, </translation>
+    </message>
+    <message>
+        <source>takes a card, </source>
+        <extracomment>The table log: a computer player&apos;s deed, then why.</extracomment>
+        <translation>nimmt eine Karte, </translation>
+    </message>
+    <message>
+        <source>passes, </source>
+        <extracomment>The table log: a computer player&apos;s deed (no card), then why.</extracomment>
+        <translation>passt, </translation>
+    </message>
+    <message>
+        <source>nobody has bet yet and no card has been taken</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>noch hat niemand gesetzt und niemand eine Karte genommen</translation>
+    </message>
+    <message>
+        <source>holds exactly %1</source>
+        <extracomment>The table log: why a computer player did what it did; %1 its side (7 or 27).</extracomment>
+        <translation>hat genau %1</translation>
+    </message>
+    <message>
+        <source>the only seat playing for 7</source>
+        <extracomment>The table log: why a computer player did what it did.</extracomment>
+        <translation>der einzige Platz, der auf 7 spielt</translation>
+    </message>
+    <message>
+        <source>above its stand limit with the bet at 2 or less</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>über seiner Grenze, bei einem Einsatz von 2 oder weniger</translation>
+    </message>
+    <message>
+        <source>above its stand limit after at most one pass</source>
+        <extracomment>The table log: why a computer player took a card or not.</extracomment>
+        <translation>über seiner Grenze nach höchstens einmal Passen</translation>
+    </message>
+    <message>
+        <source>nobody else plays for %1</source>
+        <extracomment>The table log: why a computer player did what it did; %1 its side.</extracomment>
+        <translation>sonst spielt niemand auf %1</translation>
+    </message>
+    <message>
+        <source>just below %1 with a lower stand limit</source>
+        <extracomment>The table log: why a computer player did what it did; %1 its side.</extracomment>
+        <translation>knapp unter %1, mit einer niedrigeren Grenze</translation>
+    </message>
+    <message>
+        <source>shows 3.5 or less and bluffs, one time in five</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>zeigt 3.5 oder weniger und blufft, einmal von fünf</translation>
+    </message>
+    <message>
+        <source>shows 23.5 or more and bluffs, one time in five</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>zeigt 23.5 oder mehr und blufft, einmal von fünf</translation>
+    </message>
+    <message>
+        <source>hopes for help below 25: %1, best rival showing %2</source>
+        <extracomment>The table log: why a computer player bet as it did; %1 its chance of help, %2 what its best rival shows.</extracomment>
+        <translation>hofft unter 25 auf Hilfe: %1, bester Gegner zeigt %2</translation>
+    </message>
+    <message>
+        <source>no rule calls for more</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>keine Regel verlangt mehr</translation>
+    </message>
+    <message>
+        <source>a person bet higher, so it matches that instead of raising to 3</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>ein Mensch hat höher gesetzt, also zieht er gleich, statt auf 3 zu erhöhen</translation>
+    </message>
+    <message>
+        <source>played the hand out and found it better than its table&apos;s answer</source>
+        <extracomment>The table log: why an expert did what it did.</extracomment>
+        <translation>hat das Spiel zu Ende gespielt und es besser gefunden als die Antwort seiner Tabelle</translation>
+    </message>
+    <message>
+        <source>below its stand limit after passing</source>
+        <extracomment>The table log: why a computer player took a card or not.</extracomment>
+        <translation>unter seiner Grenze, nachdem er gepasst hat</translation>
+    </message>
+    <message>
+        <source>4.5 or more below %1</source>
+        <extracomment>The table log: why a computer player took a card or not; %1 its side.</extracomment>
+        <translation>4.5 oder mehr unter %1</translation>
+    </message>
+    <message>
+        <source>1.5 to 4 below %1</source>
+        <extracomment>The table log: why a computer player took a card or not; %1 its side.</extracomment>
+        <translation>1.5 bis 4 unter %1</translation>
+    </message>
+    <message>
+        <source>close to %1 after two passes</source>
+        <extracomment>The table log: why a computer player took a card; %1 its side.</extracomment>
+        <translation>nah an %1 nach zweimal Passen</translation>
+    </message>
+    <message>
+        <source>close to %1, waiting for two passes</source>
+        <extracomment>The table log: why a computer player passed; %1 its side.</extracomment>
+        <translation>nah an %1, wartet zweimal Passen ab</translation>
+    </message>
+    <message>
+        <source>a poor chance of help, no card can help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile.</extracomment>
+        <translation>eine schlechte Aussicht auf Hilfe, keine Karte kann helfen</translation>
+    </message>
+    <message numerus="yes">
+        <source>a poor chance of help, %n of %2 cards would help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile; %n of the %2 cards left would help.</extracomment>
+        <translation>
+            <numerusform>eine schlechte Aussicht auf Hilfe, %n von %2 Karten würde helfen</numerusform>
+            <numerusform>eine schlechte Aussicht auf Hilfe, %n von %2 Karten würden helfen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a fair chance of help, no card can help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile.</extracomment>
+        <translation>eine mäßige Aussicht auf Hilfe, keine Karte kann helfen</translation>
+    </message>
+    <message numerus="yes">
+        <source>a fair chance of help, %n of %2 cards would help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile; %n of the %2 cards left would help.</extracomment>
+        <translation>
+            <numerusform>eine mäßige Aussicht auf Hilfe, %n von %2 Karten würde helfen</numerusform>
+            <numerusform>eine mäßige Aussicht auf Hilfe, %n von %2 Karten würden helfen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a good chance of help, no card can help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile.</extracomment>
+        <translation>eine gute Aussicht auf Hilfe, keine Karte kann helfen</translation>
+    </message>
+    <message numerus="yes">
+        <source>a good chance of help, %n of %2 cards would help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile; %n of the %2 cards left would help.</extracomment>
+        <translation>
+            <numerusform>eine gute Aussicht auf Hilfe, %n von %2 Karten würde helfen</numerusform>
+            <numerusform>eine gute Aussicht auf Hilfe, %n von %2 Karten würden helfen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>. Pot %1.</source>
+        <extracomment>The table log: the end of a computer player&apos;s bet; %1 the chips in the pot.</extracomment>
+        <translation>. Pott %1.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The table log: the end of a line.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 bets %2. Pot %3.</source>
+        <extracomment>The table log: %1 a person&apos;s seat, %2 its bet, %3 the chips in the pot.</extracomment>
+        <translation>%1 setzt %2. Pott %3.</translation>
+    </message>
+    <message>
+        <source>%1 enters &quot;%2&quot;, refused: it is not a number of chips above 0.</source>
+        <extracomment>The table log: %1 a person&apos;s seat, %2 what was typed.</extracomment>
+        <translation>%1 gibt „%2“ ein, abgelehnt: Das ist keine Zahl von Chips über 0.</translation>
+    </message>
+    <message>
+        <source>%1 enters &quot;%2&quot;, refused: it is below the %3 already bet.</source>
+        <extracomment>The table log: %1 a person&apos;s seat, %2 what was typed, %3 its bet so far.</extracomment>
+        <translation>%1 gibt „%2“ ein, abgelehnt: Das liegt unter den schon gesetzten %3.</translation>
+    </message>
+    <message>
+        <source>%1 folds and leaves the hand.</source>
+        <extracomment>The table log: %1 a person&apos;s seat.</extracomment>
+        <translation>%1 steigt aus und verlässt das Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 takes a card.</source>
+        <extracomment>The table log: %1 a person&apos;s seat.</extracomment>
+        <translation>%1 nimmt eine Karte.</translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <extracomment>The table log: %1 a person&apos;s seat (no card).</extracomment>
+        <translation>%1 passt.</translation>
+    </message>
+    <message>
+        <source>Showdown:</source>
+        <extracomment>The table log: the start of the showdown&apos;s line, every seat&apos;s total after it.</extracomment>
+        <translation>Aufdecken:</translation>
+    </message>
+    <message>
+        <source> %1 %2</source>
+        <extracomment>The table log, at the showdown: %1 the first seat&apos;s name, %2 its total.</extracomment>
+        <translation> %1 %2</translation>
+    </message>
+    <message>
+        <source> %1 out</source>
+        <extracomment>The table log, at the showdown: %1 the first seat&apos;s name; it left the hand.</extracomment>
+        <translation> %1 draußen</translation>
+    </message>
+    <message>
+        <source>, %1 %2</source>
+        <extracomment>The table log, at the showdown: %1 a seat&apos;s name, %2 its total.</extracomment>
+        <translation>, %1 %2</translation>
+    </message>
+    <message>
+        <source>, %1 out</source>
+        <extracomment>The table log, at the showdown: %1 a seat&apos;s name; it left the hand.</extracomment>
+        <translation>, %1 draußen</translation>
+    </message>
+    <message>
+        <source>Nobody wins low</source>
+        <extracomment>The table log: the start of the winners&apos; line.</extracomment>
+        <translation>Niemand gewinnt niedrig</translation>
+    </message>
+    <message numerus="yes">
+        <source>Low: %1 nearest 7, %n chips each</source>
+        <extracomment>The table log: the start of the winners&apos; line; %1 the low winners&apos; names, %n chips each.</extracomment>
+        <translation>
+            <numerusform>Niedrig: %1 am nächsten an 7, je %n Chip</numerusform>
+            <numerusform>Niedrig: %1 am nächsten an 7, je %n Chips</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; nobody wins high.</source>
+        <extracomment>The table log: the winners&apos; line, after the low winners.</extracomment>
+        <translation>; niemand gewinnt hoch.</translation>
+    </message>
+    <message numerus="yes">
+        <source>; high: %1 nearest 27, %n chips each.</source>
+        <extracomment>The table log: the winners&apos; line, after the low winners; %1 the high winners&apos; names, %n chips each.</extracomment>
+        <translation>
+            <numerusform>; hoch: %1 am nächsten an 27, je %n Chip.</numerusform>
+            <numerusform>; hoch: %1 am nächsten an 27, je %n Chips.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The odd chip goes to no one.</source>
+        <extracomment>The table log: the winners&apos; line, the chip the split left over.</extracomment>
+        <translation> Der übrige Chip geht an niemanden.</translation>
+    </message>
+    <message>
+        <source> The high share holds the odd chip.</source>
+        <extracomment>The table log: the winners&apos; line, the chip the split left over.</extracomment>
+        <translation> Der hohe Anteil enthält den übrigen Chip.</translation>
+    </message>
+    <message>
+        <source> Pot %1.</source>
+        <extracomment>The table log: the end of the winners&apos; line; %1 the chips left in the pot.</extracomment>
+        <translation> Pott %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>A list of names in the table log: the last two.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list of names in the table log: a name, then the rest.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>End of the dealing round: %1 leads with %n chips. Every bank goes back to %3.</source>
+        <extracomment>The table log: %1 the leader&apos;s name, %n its chips, %3 the chips every bank starts with.</extracomment>
+        <translation>
+            <numerusform>Ende der Runde: %1 führt mit %n Chip. Jede Bank beginnt wieder mit %3.</numerusform>
+            <numerusform>Ende der Runde: %1 führt mit %n Chips. Jede Bank beginnt wieder mit %3.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Host</name>
@@ -1110,6 +1513,16 @@ Der Tisch wird geschlossen.</translation>
         <source>The statistics file %1 is damaged. It has been kept as %2 and counting starts again.</source>
         <extracomment>A box at start-up: %1 the statistics file, %2 the name it was kept under.</extracomment>
         <translation>Die Statistikdatei %1 ist beschädigt. Sie wurde als %2 aufbewahrt, und es wird neu gezählt.</translation>
+    </message>
+    <message>
+        <source>A table is hosted already.</source>
+        <extracomment>Why Host a Table cannot host one now.</extracomment>
+        <translation>Ein Tisch wird schon angeboten.</translation>
+    </message>
+    <message>
+        <source>Wait for the turn under way to end, then host the table.</source>
+        <extracomment>Why Host a Table cannot host one now.</extracomment>
+        <translation>Warten Sie, bis der laufende Zug zu Ende ist, und bieten Sie den Tisch dann an.</translation>
     </message>
 </context>
 </TS>

@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&amp;Enter Bet:</source>
-        <translation>Votre &amp;mise :</translation>
+        <translation>Votre &amp;mise&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Make Bet</source>
@@ -537,6 +537,409 @@ Chaque banque repart de 250 jetons.</translation>
         <source>%1: %2%3</source>
         <extracomment>The Hint&apos;s whole line: %1 the advice (&quot;Call 1&quot;), %2 the seat&apos;s hand (&quot;you hold …&quot;), %3 what the deals played out found (it starts with its own &quot;; &quot;), or nothing.</extracomment>
         <translation>%1 : %2%3</translation>
+    </message>
+    <message>
+        <source>Hand %1, dealt by %2.</source>
+        <extracomment>The table log: %1 the hand&apos;s number, %2 the dealer&apos;s name.</extracomment>
+        <translation>Donne %1, donnée par %2.</translation>
+    </message>
+    <message>
+        <source>%1 gets %2 and shows %3.</source>
+        <extracomment>The table log: %1 a seat&apos;s name, %2 the card it got (&quot;the queen of hearts&quot;), %3 the points it now shows.</extracomment>
+        <translation>%1 reçoit %2 et montre %3.</translation>
+    </message>
+    <message>
+        <source>the %1 of %2</source>
+        <extracomment>A card in the table log: %1 its rank, %2 its suit.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>l’as</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>le 2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>le 3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>le 4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>le 5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>le 6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>le 7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>le 8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>le 9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>le 10</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>le valet</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>la dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <extracomment>A card&apos;s rank in the table log.</extracomment>
+        <translation>le roi</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <extracomment>A card&apos;s suit in the table log.</extracomment>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <extracomment>A card&apos;s suit in the table log.</extracomment>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <extracomment>A card&apos;s suit in the table log.</extracomment>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <extracomment>A card&apos;s suit in the table log.</extracomment>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>no card</source>
+        <extracomment>The table log: where a card would be named, none.</extracomment>
+        <translation>aucune carte</translation>
+    </message>
+    <message>
+        <source>%1 is bust and leaves the hand.</source>
+        <extracomment>The table log: %1 a seat&apos;s name.</extracomment>
+        <translation>%1 saute et quitte la donne.</translation>
+    </message>
+    <message>
+        <source>%1 plays for %2, shows %3 and stands at %4 against a best rival showing %5: </source>
+        <extracomment>The table log, before a computer player&apos;s deed: %1 its name, %2 its side (7 or 27), %3 the points it shows, %4 its stand limit, %5 what its best rival shows.</extracomment>
+        <translation>%1 joue pour %2, montre %3 et s’arrête à %4 face à un meilleur adversaire qui montre %5 : </translation>
+    </message>
+    <message>
+        <source>%1 plays for %2, shows %3 and stands at %4 (its table has no limit for a best rival showing %5): </source>
+        <extracomment>The table log, before a computer player&apos;s deed: %1 its name, %2 its side, %3 the points it shows, %4 its stand limit, %5 what its best rival shows.</extracomment>
+        <translation>%1 joue pour %2, montre %3 et s’arrête à %4 (sa table n’a pas de limite pour un meilleur adversaire qui montre %5) : </translation>
+    </message>
+    <message>
+        <source>opens with 1, </source>
+        <extracomment>The table log: a computer player&apos;s deed, then why.</extracomment>
+        <translation>ouvre à 1, </translation>
+    </message>
+    <message>
+        <source>calls %1, </source>
+        <extracomment>The table log: a computer player&apos;s deed (matching the bet of %1), then why.</extracomment>
+        <translation>suit à %1, </translation>
+    </message>
+    <message>
+        <source>raises to %1, </source>
+        <extracomment>The table log: a computer player&apos;s deed, then why.</extracomment>
+        <translation>relance à %1, </translation>
+    </message>
+    <message>
+        <source>drops out, </source>
+        <extracomment>The table log: a computer player&apos;s deed, then why.</extracomment>
+        <translation>se couche, </translation>
+    </message>
+    <message>
+        <source>takes a card, </source>
+        <extracomment>The table log: a computer player&apos;s deed, then why.</extracomment>
+        <translation>prend une carte, </translation>
+    </message>
+    <message>
+        <source>passes, </source>
+        <extracomment>The table log: a computer player&apos;s deed (no card), then why.</extracomment>
+        <translation>passe, </translation>
+    </message>
+    <message>
+        <source>nobody has bet yet and no card has been taken</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>personne n’a encore misé ni pris de carte</translation>
+    </message>
+    <message>
+        <source>holds exactly %1</source>
+        <extracomment>The table log: why a computer player did what it did; %1 its side (7 or 27).</extracomment>
+        <translation>a exactement %1</translation>
+    </message>
+    <message>
+        <source>the only seat playing for 7</source>
+        <extracomment>The table log: why a computer player did what it did.</extracomment>
+        <translation>la seule place qui joue pour 7</translation>
+    </message>
+    <message>
+        <source>above its stand limit with the bet at 2 or less</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>au-dessus de sa limite, avec une mise de 2 ou moins</translation>
+    </message>
+    <message>
+        <source>above its stand limit after at most one pass</source>
+        <extracomment>The table log: why a computer player took a card or not.</extracomment>
+        <translation>au-dessus de sa limite après au plus un passe</translation>
+    </message>
+    <message>
+        <source>nobody else plays for %1</source>
+        <extracomment>The table log: why a computer player did what it did; %1 its side.</extracomment>
+        <translation>personne d’autre ne joue pour %1</translation>
+    </message>
+    <message>
+        <source>just below %1 with a lower stand limit</source>
+        <extracomment>The table log: why a computer player did what it did; %1 its side.</extracomment>
+        <translation>juste sous %1, avec une limite plus basse</translation>
+    </message>
+    <message>
+        <source>shows 3.5 or less and bluffs, one time in five</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>montre 3.5 ou moins et bluffe, une fois sur cinq</translation>
+    </message>
+    <message>
+        <source>shows 23.5 or more and bluffs, one time in five</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>montre 23.5 ou plus et bluffe, une fois sur cinq</translation>
+    </message>
+    <message>
+        <source>hopes for help below 25: %1, best rival showing %2</source>
+        <extracomment>The table log: why a computer player bet as it did; %1 its chance of help, %2 what its best rival shows.</extracomment>
+        <translation>espère de l’aide sous 25 : %1, le meilleur adversaire montre %2</translation>
+    </message>
+    <message>
+        <source>no rule calls for more</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>aucune règle ne demande plus</translation>
+    </message>
+    <message>
+        <source>a person bet higher, so it matches that instead of raising to 3</source>
+        <extracomment>The table log: why a computer player bet as it did.</extracomment>
+        <translation>une personne a misé plus haut : il la suit au lieu de relancer à 3</translation>
+    </message>
+    <message>
+        <source>played the hand out and found it better than its table&apos;s answer</source>
+        <extracomment>The table log: why an expert did what it did.</extracomment>
+        <translation>a joué la donne jusqu’au bout et l’a trouvé meilleur que la réponse de sa table</translation>
+    </message>
+    <message>
+        <source>below its stand limit after passing</source>
+        <extracomment>The table log: why a computer player took a card or not.</extracomment>
+        <translation>sous sa limite après avoir passé</translation>
+    </message>
+    <message>
+        <source>4.5 or more below %1</source>
+        <extracomment>The table log: why a computer player took a card or not; %1 its side.</extracomment>
+        <translation>4.5 ou plus sous %1</translation>
+    </message>
+    <message>
+        <source>1.5 to 4 below %1</source>
+        <extracomment>The table log: why a computer player took a card or not; %1 its side.</extracomment>
+        <translation>1.5 à 4 sous %1</translation>
+    </message>
+    <message>
+        <source>close to %1 after two passes</source>
+        <extracomment>The table log: why a computer player took a card; %1 its side.</extracomment>
+        <translation>près de %1 après deux passes</translation>
+    </message>
+    <message>
+        <source>close to %1, waiting for two passes</source>
+        <extracomment>The table log: why a computer player passed; %1 its side.</extracomment>
+        <translation>près de %1, attend deux passes</translation>
+    </message>
+    <message>
+        <source>a poor chance of help, no card can help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile.</extracomment>
+        <translation>peu de chances d’aide, aucune carte ne peut aider</translation>
+    </message>
+    <message numerus="yes">
+        <source>a poor chance of help, %n of %2 cards would help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile; %n of the %2 cards left would help.</extracomment>
+        <translation>
+            <numerusform>peu de chances d’aide, %n carte sur %2 aiderait</numerusform>
+            <numerusform>peu de chances d’aide, %n cartes sur %2 aideraient</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a fair chance of help, no card can help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile.</extracomment>
+        <translation>des chances d’aide moyennes, aucune carte ne peut aider</translation>
+    </message>
+    <message numerus="yes">
+        <source>a fair chance of help, %n of %2 cards would help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile; %n of the %2 cards left would help.</extracomment>
+        <translation>
+            <numerusform>des chances d’aide moyennes, %n carte sur %2 aiderait</numerusform>
+            <numerusform>des chances d’aide moyennes, %n cartes sur %2 aideraient</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a good chance of help, no card can help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile.</extracomment>
+        <translation>de bonnes chances d’aide, aucune carte ne peut aider</translation>
+    </message>
+    <message numerus="yes">
+        <source>a good chance of help, %n of %2 cards would help</source>
+        <extracomment>The table log: a computer player&apos;s chance of help from the pile; %n of the %2 cards left would help.</extracomment>
+        <translation>
+            <numerusform>de bonnes chances d’aide, %n carte sur %2 aiderait</numerusform>
+            <numerusform>de bonnes chances d’aide, %n cartes sur %2 aideraient</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>. Pot %1.</source>
+        <extracomment>The table log: the end of a computer player&apos;s bet; %1 the chips in the pot.</extracomment>
+        <translation>. Pot %1.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The table log: the end of a line.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 bets %2. Pot %3.</source>
+        <extracomment>The table log: %1 a person&apos;s seat, %2 its bet, %3 the chips in the pot.</extracomment>
+        <translation>%1 mise %2. Pot %3.</translation>
+    </message>
+    <message>
+        <source>%1 enters &quot;%2&quot;, refused: it is not a number of chips above 0.</source>
+        <extracomment>The table log: %1 a person&apos;s seat, %2 what was typed.</extracomment>
+        <translation>%1 tape « %2 », refusé : ce n’est pas un nombre de jetons au-dessus de 0.</translation>
+    </message>
+    <message>
+        <source>%1 enters &quot;%2&quot;, refused: it is below the %3 already bet.</source>
+        <extracomment>The table log: %1 a person&apos;s seat, %2 what was typed, %3 its bet so far.</extracomment>
+        <translation>%1 tape « %2 », refusé : c’est moins que les %3 déjà misés.</translation>
+    </message>
+    <message>
+        <source>%1 folds and leaves the hand.</source>
+        <extracomment>The table log: %1 a person&apos;s seat.</extracomment>
+        <translation>%1 se couche et quitte la donne.</translation>
+    </message>
+    <message>
+        <source>%1 takes a card.</source>
+        <extracomment>The table log: %1 a person&apos;s seat.</extracomment>
+        <translation>%1 prend une carte.</translation>
+    </message>
+    <message>
+        <source>%1 passes.</source>
+        <extracomment>The table log: %1 a person&apos;s seat (no card).</extracomment>
+        <translation>%1 passe.</translation>
+    </message>
+    <message>
+        <source>Showdown:</source>
+        <extracomment>The table log: the start of the showdown&apos;s line, every seat&apos;s total after it.</extracomment>
+        <translation>Abattage :</translation>
+    </message>
+    <message>
+        <source> %1 %2</source>
+        <extracomment>The table log, at the showdown: %1 the first seat&apos;s name, %2 its total.</extracomment>
+        <translation> %1 %2</translation>
+    </message>
+    <message>
+        <source> %1 out</source>
+        <extracomment>The table log, at the showdown: %1 the first seat&apos;s name; it left the hand.</extracomment>
+        <translation> %1 sorti</translation>
+    </message>
+    <message>
+        <source>, %1 %2</source>
+        <extracomment>The table log, at the showdown: %1 a seat&apos;s name, %2 its total.</extracomment>
+        <translation>, %1 %2</translation>
+    </message>
+    <message>
+        <source>, %1 out</source>
+        <extracomment>The table log, at the showdown: %1 a seat&apos;s name; it left the hand.</extracomment>
+        <translation>, %1 sorti</translation>
+    </message>
+    <message>
+        <source>Nobody wins low</source>
+        <extracomment>The table log: the start of the winners&apos; line.</extracomment>
+        <translation>Personne ne gagne en bas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Low: %1 nearest 7, %n chips each</source>
+        <extracomment>The table log: the start of the winners&apos; line; %1 the low winners&apos; names, %n chips each.</extracomment>
+        <translation>
+            <numerusform>En bas : %1 au plus près de 7, %n jeton chacun</numerusform>
+            <numerusform>En bas : %1 au plus près de 7, %n jetons chacun</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; nobody wins high.</source>
+        <extracomment>The table log: the winners&apos; line, after the low winners.</extracomment>
+        <translation> ; personne ne gagne en haut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>; high: %1 nearest 27, %n chips each.</source>
+        <extracomment>The table log: the winners&apos; line, after the low winners; %1 the high winners&apos; names, %n chips each.</extracomment>
+        <translation>
+            <numerusform> ; en haut : %1 au plus près de 27, %n jeton chacun.</numerusform>
+            <numerusform> ; en haut : %1 au plus près de 27, %n jetons chacun.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The odd chip goes to no one.</source>
+        <extracomment>The table log: the winners&apos; line, the chip the split left over.</extracomment>
+        <translation> Le jeton restant ne va à personne.</translation>
+    </message>
+    <message>
+        <source> The high share holds the odd chip.</source>
+        <extracomment>The table log: the winners&apos; line, the chip the split left over.</extracomment>
+        <translation> La part haute comprend le jeton restant.</translation>
+    </message>
+    <message>
+        <source> Pot %1.</source>
+        <extracomment>The table log: the end of the winners&apos; line; %1 the chips left in the pot.</extracomment>
+        <translation> Pot %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>A list of names in the table log: the last two.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list of names in the table log: a name, then the rest.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>End of the dealing round: %1 leads with %n chips. Every bank goes back to %3.</source>
+        <extracomment>The table log: %1 the leader&apos;s name, %n its chips, %3 the chips every bank starts with.</extracomment>
+        <translation>
+            <numerusform>Fin de la série : %1 mène avec %n jeton. Chaque banque repart de %3.</numerusform>
+            <numerusform>Fin de la série : %1 mène avec %n jetons. Chaque banque repart de %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1513,16 @@ La table se ferme.</translation>
         <source>The statistics file %1 is damaged. It has been kept as %2 and counting starts again.</source>
         <extracomment>A box at start-up: %1 the statistics file, %2 the name it was kept under.</extracomment>
         <translation>Le fichier de statistiques %1 est endommagé. Il a été gardé sous le nom %2 et le décompte recommence.</translation>
+    </message>
+    <message>
+        <source>A table is hosted already.</source>
+        <extracomment>Why Host a Table cannot host one now.</extracomment>
+        <translation>Une table est déjà ouverte.</translation>
+    </message>
+    <message>
+        <source>Wait for the turn under way to end, then host the table.</source>
+        <extracomment>Why Host a Table cannot host one now.</extracomment>
+        <translation>Attendez la fin du coup en cours, puis ouvrez la table.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zolba::platform {
 
@@ -80,6 +82,85 @@ enum class TextId : std::uint8_t {
   FoundRivalBetter,
   // The line: {0} the advice, {1} the hand, {2} the finding (or nothing).
   HintLine,
+  // The table log's lines, in parts (Words): what each seat did and why, the showdown and the
+  // round. Their arguments are told in englishPattern() and beside their translations.
+  LogHand,
+  LogGets,
+  LogCard,
+  RankAce,
+  Rank2,
+  Rank3,
+  Rank4,
+  Rank5,
+  Rank6,
+  Rank7,
+  Rank8,
+  Rank9,
+  Rank10,
+  RankJack,
+  RankQueen,
+  RankKing,
+  SuitClubs,
+  SuitDiamonds,
+  SuitHearts,
+  SuitSpades,
+  LogNoCard,
+  LogBust,
+  LogStanding,
+  LogStandingNoRow,
+  LogOpens,
+  LogCalls,
+  LogRaises,
+  LogDropsOut,
+  LogTakes,
+  LogPassesCard,
+  ReasonFirstOpening,
+  ReasonHoldsTarget,
+  ReasonSoleLowSeat,
+  ReasonLowAboveLimitBet,
+  ReasonLowAboveLimitCard,
+  ReasonNoRivalOnSide,
+  ReasonJustBelowTarget,
+  ReasonLowShowingBluff,
+  ReasonHighShowingBluff,
+  ReasonHopesForHelp,
+  ReasonOtherwise,
+  ReasonMatchesHigher,
+  ReasonLookedAhead,
+  ReasonBelowLimit,
+  ReasonFarFromTarget,
+  ReasonNearTarget,
+  ReasonCloseAfterTwo,
+  ReasonCloseWaiting,
+  HelpPoorNone,
+  HelpPoor,
+  HelpFairNone,
+  HelpFair,
+  HelpGoodNone,
+  HelpGood,
+  LogPot,
+  LogEnd,
+  LogBets,
+  LogRefusedNotABet,
+  LogRefusedBelow,
+  LogFolds,
+  LogTakesACard,
+  LogPasses,
+  LogShowdown,
+  LogShowdownFirst,
+  LogShowdownFirstOut,
+  LogShowdownNext,
+  LogShowdownNextOut,
+  LogNobodyLow,
+  LogLow,
+  LogNobodyHigh,
+  LogHigh,
+  LogOddChipNobody,
+  LogOddChipHigh,
+  LogPotAfter,
+  NamesAnd,
+  NamesComma,
+  LogRoundEnded,
 };
 
 struct Text {
@@ -123,6 +204,24 @@ struct HintSaid {
   friend bool operator==(const HintSaid&, const HintSaid&) = default;
 };
 
+// Words put together from texts: a text whose arguments may be texts of their own (inner: the
+// argument's number and the words that fill it, as shown), as in "{0} gets {1} and shows {2}."
+// with {1} the card "the {0} of {1}" with its rank and suit. Whoever shows them renders the inner
+// words first, in the same language.
+struct Words {
+  Text text;
+  std::vector<std::pair<std::size_t, Words>> inner;
+  Words() = default;
+  Words(Text t) : text(std::move(t)) {}  // NOLINT(google-explicit-constructor)
+  Words& with(std::size_t arg, Words words) {
+    inner.emplace_back(arg, std::move(words));
+    return *this;
+  }
+  friend bool operator==(const Words&, const Words&) = default;
+};
+// A line said as a row of words, one after the other (a line of the table log).
+using WordsLine = std::vector<Words>;
+
 // The English pattern of a message id ({0} .. {5} stand for its arguments), and a text in it.
 std::string_view englishPattern(TextId id);
 std::string english(const Text& text);
@@ -130,6 +229,9 @@ std::string english(const Text& text);
 void english(const Text& text, std::string& out);
 // The Hint's line in English.
 std::string english(const HintSaid& hint);
+// Words, and a line of them, in English.
+std::string english(const Words& words);
+std::string english(const WordsLine& line);
 // The id's name as the view trace writes it ("isBetting").
 std::string_view textIdName(TextId id);
 

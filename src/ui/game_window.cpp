@@ -224,8 +224,7 @@ GameWindow::~GameWindow() {
   records_->watchers().remove(watcher_.get());
   // The step goes first: what it waits for is told and closes, unanswered.
   game_.abandon();
-  if (hosted_) hosted_->leave("the host has closed the game");
-  hosted_.reset();
+  hosting_.leave();
   closeHelp();
 }
 
@@ -525,28 +524,6 @@ void GameWindow::stepFailed(const std::exception& e) {
   postClose();
 }
 
-std::string GameWindow::hostTable(int port, const std::string& code,
-                                  const net::TableSecret& secret) {
-  if (hosted_) return "A table is hosted already.";
-  // The game's services change hands between steps only.
-  if (game_.waiting()) return "Wait for the turn under way to end, then host the table.";
-  try {
-    hosted_ = std::make_unique<HostedTable>(*this, port, code, secret);
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return {};
-}
-
-void GameWindow::stopHosting() {
-  if (!hosted_) return;
-  hosted_->end("hosting was stopped");
-  whenFree([this] {
-    hosted_.reset();
-    game_.showNextStep();
-  });
-}
-
 void GameWindow::driveSteps() {
   steps_.onSettled = [this] { showMenuState(); };
   steps_.onEnded = [this](std::optional<Command> ran) {
@@ -569,7 +546,7 @@ void GameWindow::schedulePlayOn() {
 
 bool GameWindow::demoPlays() const {
   return menu_ != nullptr && menu_->dealOn()->isChecked() && !demoHeld_ &&
-         !game_.playedByPerson(1) && !game_.playedByPerson(4) && !hosted_;
+         !game_.playedByPerson(1) && !game_.playedByPerson(4) && hosting_.table() == nullptr;
 }
 
 void GameWindow::scheduleDealOn() {
@@ -723,8 +700,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   // its answerer (the dialog or box closes, the pause stops, the far seat's question is
   // dropped); then the hosted table ends with nothing left to answer.
   steps_.giveUp();
-  if (hosted_) hosted_->leave("the host has closed the game");
-  hosted_.reset();
+  hosting_.leave();
   records_->flush();
   // A deck being read ends with the card under way: the game does not wait for the whole deck.
   pictures_->stopReading();

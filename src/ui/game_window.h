@@ -26,6 +26,7 @@
 #include "ui/step_driver.h"
 #include "ui/table_dialogs.h"
 #include "ui/table_help.h"
+#include "ui/table_hosting.h"
 #include "ui/table_menu.h"
 #include "ui/table_zoom.h"
 
@@ -90,9 +91,12 @@ class GameWindow final : public QMainWindow,
 
   // TableHost. Seat 4 is played from another computer while a table is hosted; a table is hosted
   // between steps only. stopHosting tells the joiner and gives seat 4 back.
-  std::string hostTable(int port, const std::string& code, const net::TableSecret& secret) override;
-  void stopHosting() override;
-  HostedTable* hosted() const override { return hosted_.get(); }
+  std::string hostTable(int port, const std::string& code,
+                        const net::TableSecret& secret) override {
+    return hosting_.host(port, code, secret);
+  }
+  void stopHosting() override { hosting_.stop(); }
+  HostedTable* hosted() const override { return hosting_.table(); }
   // The step goes on, and what waited for its end runs.
   void replyCame() override { steps_.replyCame(); }
 
@@ -183,7 +187,7 @@ class GameWindow final : public QMainWindow,
   std::unique_ptr<TableDialogs> dialogs_;
   std::unique_ptr<TableRecords> records_;  // watches game_, so it goes first
   std::unique_ptr<Watcher> watcher_;       // one of the records' watchers
-  std::unique_ptr<HostedTable> hosted_;    // seat 4 and the game's services: goes before both
+  TableHosting hosting_{*this, steps_};    // seat 4 and the game's services: goes before both
 };
 
 }  // namespace zolba::ui

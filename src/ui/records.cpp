@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "ui/log_view.h"
 #include "ui/preferences.h"
+#include "ui/shown_text.h"
 #include "ui/startup_texts.h"
 #include "ui/statistics_view.h"
 
@@ -36,11 +37,11 @@ TableRecords::TableRecords(QMainWindow* window, Game& game)
   fanOut_.add(&keeper_);
   fanOut_.add(&record_);
   game_.watch(&fanOut_);
-  log_.onChange = [this](const std::string* line) {
+  log_.onChange = [this](const platform::WordsLine* line) {
     if (line == nullptr) {
       logView_->clear();
     } else {
-      logView_->addLine(*line);
+      logView_->addLine(shownLine(*line));
     }
   };
   record_.onFailed = [this](const std::string& dayFile) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a language that marks every translatable text as ⟦text⟧: played through a
-// hand with its dialogs and boxes opened, every text it shows is marked, but for the players'
-// names and phrases, numbers and the game's own name.
+// hand with its dialogs and boxes opened, every text it shows is marked (the table log's lines
+// and the Hint's too), but for the players' names and phrases, numbers and the game's own name.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -101,6 +102,11 @@ class PseudoLanguageTest : public QObject {
         const int ours = combo->objectName() == QStringLiteral("deck") ? 1 : combo->count();
         for (int i = 0; i < ours; ++i)
           note(where + QLatin1Char('/') + c->objectName(), combo->itemText(i));
+      }
+      if (auto* text = qobject_cast<QPlainTextEdit*>(c)) {
+        // The table log: every line of it.
+        for (const QString& line : text->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+          note(where + QLatin1Char('/') + c->objectName(), line);
       }
       if (auto* table = qobject_cast<QTableWidget*>(c)) {
         for (int i = 0; i < table->columnCount(); ++i)

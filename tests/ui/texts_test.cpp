@@ -20,6 +20,7 @@
 #include "ui/shown_text.h"
 #include "ui/startup_texts.h"
 #include "ui/translations.h"
+#include "watchers/table_log.h"
 
 namespace p = zolba::platform;
 
@@ -40,7 +41,7 @@ QList<p::TextId> everyId() {
 p::Text withArgs(p::TextId id) {
   p::Text t(id, "Lucky Lou", "3", "12", "7");
   const bool counts = p::englishPattern(id).find("{0} times") != std::string_view::npos ||
-                      p::englishPattern(id).find("{2} of the") != std::string_view::npos;
+                      p::englishPattern(id).find("{0} of ") != std::string_view::npos;
   if (counts) t.args[0] = "1280";
   t.args[4] = "calling 1";
   t.args[5] = "folding";
@@ -236,6 +237,46 @@ class TextsTest : public QObject {
         QCOMPARE(zolba::ui::shownHint(*said), QString::fromStdString(p::english(*said)));
     }
     QVERIFY(zolba::ui::shownHint(p::HintSaid()).isEmpty());
+  }
+
+  // The table log's words are put together in the window's language, the card and the list of
+  // winners inside their sentences; in English exactly the log's own lines.
+  void theTableLogSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("gets");
+    QTest::addColumn<QString>("winners");
+    QTest::newRow("en") << "en"
+                        << "Lucky Lou gets the queen of hearts and shows 5.5."
+                        << "Low: Ann, Bob and Cy nearest 7, 33 chips each; nobody wins high. Pot "
+                           "0.";
+    QTest::newRow("de") << "de"
+                        << "Lucky Lou bekommt Herz Dame und zeigt 5.5."
+                        << "Niedrig: Ann, Bob und Cy am nächsten an 7, je 33 Chips; niemand "
+                           "gewinnt hoch. Pott 0.";
+    QTest::newRow("fr") << "fr"
+                        << "Lucky Lou reçoit la dame de cœur et montre 5.5."
+                        << "En bas : Ann, Bob et Cy au plus près de 7, 33 jetons chacun ; personne "
+                           "ne gagne en haut. Pot 0.";
+  }
+  void theTableLogSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, gets);
+    QFETCH(QString, winners);
+    QObject owner;
+    if (language != QStringLiteral("en"))
+      QCOMPARE(zolba::ui::installTranslations(owner, QLocale(language)), language);
+    const p::WordsLine got{p::Words(p::Text(p::TextId::LogGets, "Lucky Lou", "", "5.5"))
+                               .with(1, zolba::cardWords(26 + 12))};
+    const p::WordsLine won{p::Words(p::Text(p::TextId::LogLow, "", "33"))
+                               .with(0, p::Words(p::Text(p::TextId::NamesComma, "Ann"))
+                                            .with(1, p::Text(p::TextId::NamesAnd, "Bob", "Cy"))),
+                           p::Text(p::TextId::LogNobodyHigh), p::Text(p::TextId::LogPotAfter, "0")};
+    QCOMPARE(zolba::ui::shownLine(got), gets);
+    QCOMPARE(zolba::ui::shownLine(won), winners);
+    if (language == QStringLiteral("en")) {
+      QCOMPARE(QString::fromStdString(p::english(got)), gets);
+      QCOMPARE(QString::fromStdString(p::english(won)), winners);
+    }
   }
 
   // The boxes at start-up about the files around the game (a lock file or a preferences file
