@@ -999,6 +999,24 @@ Jede Bank beginnt wieder mit 250 Chips.</translation>
         <source>Not enough memory to draw the table&apos;s key.</source>
         <translation>Nicht genug Speicher, um den Schlüssel des Tisches zu gewinnen.</translation>
     </message>
+    <message>
+        <source>Waiting for %1 on the other computer</source>
+        <extracomment>The host&apos;s status line while seat 4 decides: %1 is the seat&apos;s name.</extracomment>
+        <translation>Warten auf %1 am anderen Computer</translation>
+    </message>
+    <message>
+        <source>Seat 4 has joined from another computer</source>
+        <translation>Platz 4 spielt jetzt von einem anderen Computer mit</translation>
+    </message>
+    <message>
+        <source>Seat 4 has left (%1): the computer plays it from its next turn</source>
+        <translation>Platz 4 ist gegangen (%1): Der Computer spielt ihn ab seinem nächsten Zug</translation>
+    </message>
+    <message>
+        <source>Hosting a table on port %1: waiting for seat 4 to join</source>
+        <extracomment>The host&apos;s status line: %1 is the port the table listens on.</extracomment>
+        <translation>Der Tisch ist auf Port %1 angeboten: Warten, bis Platz 4 mitspielt</translation>
+    </message>
 </context>
 <context>
     <name>Join</name>

@@ -999,6 +999,24 @@ Chaque banque repart de 250 jetons.</translation>
         <source>Not enough memory to draw the table&apos;s key.</source>
         <translation>Pas assez de mémoire pour calculer la clé de la table.</translation>
     </message>
+    <message>
+        <source>Waiting for %1 on the other computer</source>
+        <extracomment>The host&apos;s status line while seat 4 decides: %1 is the seat&apos;s name.</extracomment>
+        <translation>En attente de %1 sur l’autre ordinateur</translation>
+    </message>
+    <message>
+        <source>Seat 4 has joined from another computer</source>
+        <translation>La place 4 joue depuis un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>Seat 4 has left (%1): the computer plays it from its next turn</source>
+        <translation>La place 4 est partie (%1) : l’ordinateur la joue dès son prochain tour</translation>
+    </message>
+    <message>
+        <source>Hosting a table on port %1: waiting for seat 4 to join</source>
+        <extracomment>The host&apos;s status line: %1 is the port the table listens on.</extracomment>
+        <translation>Table ouverte sur le port %1 : en attente de la place 4</translation>
+    </message>
 </context>
 <context>
     <name>Join</name>

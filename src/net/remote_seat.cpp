@@ -86,7 +86,7 @@ void RemoteSeat::received(const Message& m) {
 }
 
 void RemoteSeat::lost(const std::string& why) {
-  if (onChange) onChange("Seat 4 has left (" + why + "): the computer plays it from its next turn");
+  if (onChange) onChange(false, why);
   // The question that waited is answered as its dialog would be at once: the field as preset,
   // or no card.
   if (pendingBet_ != nullptr) {
@@ -99,8 +99,13 @@ void RemoteSeat::lost(const std::string& why) {
   }
 }
 
+std::string RemoteSeat::changeText(bool joined, const std::string& why) {
+  return joined ? "Seat 4 has joined from another computer"
+                : "Seat 4 has left (" + why + "): the computer plays it from its next turn";
+}
+
 void RemoteSeat::joined() {
-  if (onChange) onChange("Seat 4 has joined from another computer");
+  if (onChange) onChange(true, {});
 }
 
 }  // namespace zolba::net

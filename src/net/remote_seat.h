@@ -31,8 +31,11 @@ class RemoteSeat final : public SeatInput {
   // Called just before the seat is asked: the words of the table said since the last went,
   // to go with the question when they fit in room (bytes), or sent before it.
   std::function<std::vector<Word>(std::size_t room)> wordsBeforeAsking;
-  // What the status line should say of the seat when it changes hands.
-  std::function<void(const std::string& text)> onChange;
+  // The seat changes hands: the joiner has come (joined), or has gone (why not: the link's
+  // reason) and the computer plays it from its next turn; the status line says so.
+  std::function<void(bool joined, const std::string& why)> onChange;
+  // That, in the simulator's English.
+  static std::string changeText(bool joined, const std::string& why);
   // The link's messages and losses go here (set as the link's callbacks by the constructor).
   void received(const Message& m);
   void lost(const std::string& why);

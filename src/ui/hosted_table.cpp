@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hosted_table.h"
 
+#include <QCoreApplication>
 #include <QSize>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,13 +15,23 @@
 
 namespace zolba::ui {
 
+namespace {
+// What the host's status line says while seat 4 decides on the other computer.
+std::string waitingFor(std::string_view name) {
+  //: The host's status line while seat 4 decides: %1 is the seat's name.
+  return QCoreApplication::translate("Host", "Waiting for %1 on the other computer")
+      .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))
+      .toStdString();
+}
+}  // namespace
+
 platform::Later<BetAnswer> HostedSeat::bet(platform::FrameArena& frames, const BetQuestion& q) {
-  if (link_.joined()) say_("Waiting for " + std::string(q.name) + " on the other computer");
+  if (link_.joined()) say_(waitingFor(q.name));
   return remote_.bet(frames, q);
 }
 
 platform::Later<CardAnswer> HostedSeat::card(platform::FrameArena& frames, const CardQuestion& q) {
-  if (link_.joined()) say_("Waiting for " + std::string(q.name) + " on the other computer");
+  if (link_.joined()) say_(waitingFor(q.name));
   return remote_.card(frames, q);
 }
 
@@ -46,7 +58,15 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
   // While nobody plays seat 4 from the other computer the computer plays it, as the status line
   // says: never a dialog at the host for a seat it has handed over.
   remote_ = std::make_unique<net::RemoteSeat>(*link_, standIn_);
-  remote_->onChange = [this](const std::string& text) { say(text); };
+  remote_->onChange = [this](bool joined, const std::string& why) {
+    say(joined ? QCoreApplication::translate("Host", "Seat 4 has joined from another computer")
+                     .toStdString()
+               //: The host's status line: %1 says how the joiner was lost.
+               : QCoreApplication::translate(
+                     "Host", "Seat 4 has left (%1): the computer plays it from its next turn")
+                     .arg(QString::fromStdString(why))
+                     .toStdString());
+  };
   remote_->wordsBeforeAsking = [this](std::size_t room) { return view_.takeWords(room); };
   // Joined (or back) at any time: the table as it stands now, the hand under way with it.
   link_->onJoined = [this] {
@@ -94,7 +114,10 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
   view_.look(&game);
   window_.records()->watchers().add(&view_);
   notifiers_.watch(link_->watched());
-  say("Hosting a table on port " + std::to_string(link_->port()) + ": waiting for seat 4 to join");
+  //: The host's status line: %1 is the port the table listens on.
+  say(QCoreApplication::translate("Host", "Hosting a table on port %1: waiting for seat 4 to join")
+          .arg(link_->port())
+          .toStdString());
   announcer_ = std::make_unique<TableAnnouncer>(tableNameHere(), link_->port());
   if (!announcer_->running()) announcer_.reset();
 }

@@ -98,7 +98,8 @@ void RemoteHost::seat(Game& game, EventFanOut& watchers) {
   standIn_.emplace(&game.points());
   remote_ = std::make_unique<net::RemoteSeat>(*link_, *standIn_);
   remote_->wordsBeforeAsking = [this](std::size_t room) { return view_.takeWords(room); };
-  remote_->onChange = [&game](const std::string& text) {
+  remote_->onChange = [&game](bool joined, const std::string& why) {
+    const std::string text = net::RemoteSeat::changeText(joined, why);
     std::fprintf(stderr, "zolba-sim: %s\n", text.c_str());
     game.showStatus(platform::Text::asIs(text));
   };
