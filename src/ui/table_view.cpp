@@ -41,7 +41,7 @@ constexpr int kFitWidth = 1024;
 // A dealt card's glide from the pile and the fading of a seat's cards.
 constexpr int kGlideMs = 180;
 constexpr int kFrameMs = 20;       // 50 frames a second while a card moves
-constexpr int kRelayFrameMs = 40;  // while the table laid out again glides
+constexpr int kRelayFrameMs = 50;  // while the table laid out again glides
 constexpr int kFadeMs = 320;
 const QSize kSmallestTable(640, 480);
 }  // namespace
@@ -125,7 +125,7 @@ void TableView::relayBy(QSize size, const std::function<void()>& moveItems) {
     m.shown = toWidget(QRect(m.from, QSize(m.item.rect.width, m.item.rect.height)));
     motions_.push_back(m);
   }
-  // The whole table glides at once: 25 frames a second (a dealt card's glide has 50) show it
+  // The whole table glides at once: 20 frames a second (a dealt card's glide has 50) show it
   // as smoothly at half the painting.
   if (!motions_.empty()) {
     if (!motionTimer_->isActive()) motionTimer_->setInterval(kRelayFrameMs);
