@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "game/game.h"
+#include "game/table_setup.h"
 #include "humans.h"
 #include "platform/headless.h"
 #include "trace.h"
@@ -20,7 +21,7 @@ void BM_ShuffleDeck(benchmark::State& state) {
   Game game(os.services());
   for (auto _ : state) {
     os.now += 1000;  // a new second, a new deck
-    game.shuffleDeck();
+    TableSetUp(game).shuffleDeck();
     benchmark::DoNotOptimize(game.table().deck.data());
   }
 }
@@ -43,7 +44,7 @@ void playHands(benchmark::State& state, std::FILE* trace) {
   sim::Watcher watcher(game, trace);
   game.watch(&watcher);
   game.startUp();
-  game.onMenuCommand(platform::Command::Fast);
+  game.begin(game.menuCommand(platform::Command::Fast));
   // History lines go to a scratch folder, not into the shipped data.
   char scratch[] = "/tmp/zolba-bench-XXXXXX";
   if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) {
@@ -51,8 +52,8 @@ void playHands(benchmark::State& state, std::FILE* trace) {
     return;
   }
   for (auto _ : state) {
-    game.onMenuCommand(platform::Command::Deal);
-    while (!game.table().gameOver) game.onPress(platform::TableSpot::pile());
+    game.begin(game.menuCommand(platform::Command::Deal));
+    while (!game.table().gameOver) game.begin(game.press(platform::TableSpot::pile()));
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["hands/s"] =

@@ -92,7 +92,6 @@ int main(int argc, char** argv) {
   ExpertPlayer field(&strong, &strong);  // the five others, when among experts
   SeatInput& others = amongExperts ? static_cast<SeatInput&>(field) : computer;
   Timed timed(expert);
-  game.takeTableSize();
   game.setSoundOn(false);
   game.recordRounds(false);
   const auto began = Clock::now();

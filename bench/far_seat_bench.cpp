@@ -26,28 +26,31 @@ int main(int argc, char** argv) {
   os.recording = false;
   os.screen = platform::ScreenMetrics{1024, 728, 16};
   os.now = 5000000;
-  net::SeatView view(os.services(), [&](const net::Message& m) {
-    const std::string text = net::writeMessage(m);
-    net::Message box;
-    box.kind = net::Kind::Box;
-    box.data = sealer.seal(text);
-    ++messages;
-    plainBytes += static_cast<long long>(text.size()) + 1;
-    bytes += static_cast<long long>(net::writeMessage(box).size()) + 1;  // with its line end
-  });
+  net::SeatView view(
+      os.services(),
+      [&](const net::Message& m) {
+        const std::string text = net::writeMessage(m);
+        net::Message box;
+        box.kind = net::Kind::Box;
+        box.data = sealer.seal(text);
+        ++messages;
+        plainBytes += static_cast<long long>(text.size()) + 1;
+        bytes += static_cast<long long>(net::writeMessage(box).size()) + 1;  // with its line end
+      },
+      [&os] { return os.shape(); });
   Game game(view.services());
   view.look(&game);
   game.recordRounds(false);
   for (SeatNo s = 1; s <= kSeats; ++s) game.setPlayedByComputer(s, true);
   if (!game.startUp()) return 1;
-  game.onMenuCommand(platform::Command::Fast);
+  game.begin(game.menuCommand(platform::Command::Fast));
   long steps = 0;
   messages = bytes = plainBytes = 0;
   for (long h = 0; h < hands; ++h) {
-    game.onMenuCommand(platform::Command::Deal);
+    game.begin(game.menuCommand(platform::Command::Deal));
     ++steps;
     while (!game.table().gameOver) {
-      game.onPress(platform::TableSpot::pile());
+      game.begin(game.press(platform::TableSpot::pile()));
       ++steps;
     }
   }

@@ -194,7 +194,6 @@ std::vector<Turn> playShard(const PointsTable* strong, const PointsTable* others
   Game game(os.services());
   ComputerInput computer(others);
   Follower follower(strong, others, settings, seed + static_cast<std::uint64_t>(shard));
-  game.takeTableSize();
   game.setSoundOn(false);
   game.recordRounds(false);
   for (std::uint64_t d = static_cast<std::uint64_t>(shard);

@@ -43,7 +43,6 @@ void allocationsPerHand(const Contender& table, const ShuffleBook* book) {
   Game game(os.services());
   ComputerInput computer(&table.points);
   for (SeatNo s = 1; s <= kSeats; ++s) game.setInput(s, &computer);
-  game.takeTableSize();
   game.setSoundOn(false);
   game.recordRounds(false);
   game.useShuffleBook(book);

@@ -18,7 +18,7 @@ namespace {
 
 void startAutoplay(GameWindow& window, int hands) {
   Game& game = window.game();
-  game.onMenuCommand(platform::Command::Fast);
+  game.begin(game.menuCommand(platform::Command::Fast));
   game.setPauseMs(20);  // the figures are about memory, not about waiting
   auto* timer = new QTimer(&window);
   auto played = std::make_shared<int>(0);
@@ -48,9 +48,9 @@ void startAutoplay(GameWindow& window, int hands) {
     *busy = true;
     QTimer::singleShot(0, &window, [&game, busy] {
       if (game.table().gameOver) {
-        game.onMenuCommand(platform::Command::Deal);
+        game.begin(game.menuCommand(platform::Command::Deal));
       } else {
-        game.onPress(platform::TableSpot::pile());
+        game.begin(game.press(platform::TableSpot::pile()));
       }
       *busy = false;
     });

@@ -209,10 +209,13 @@ TEST_F(DecisionsTest, DropSoundsBeforeTheBalloonAndErasesNewestFirst) {
     events.lines.clear();
     decideBet();
     const std::string sound = soundOn == 1 ? "sound chord.wav sync default" : "beep";
-    const std::vector<std::string> expected = {
-        sound,          "card erase 40",       "card erase 9",
-        "card erase 3", "balloon text drop 0", "balloon show"};
-    EXPECT_EQ(only({"sound", "beep", "card erase", "balloon text", "balloon show"}), expected);
+    const std::vector<std::string> expected = {sound,
+                                               "card taken 40 3 2",
+                                               "card taken 9 3 1",
+                                               "card taken 3 3 0",
+                                               "balloon text drop 0",
+                                               "balloon show"};
+    EXPECT_EQ(only({"sound", "beep", "card taken", "balloon text", "balloon show"}), expected);
     EXPECT_EQ(events.lines, (std::vector<std::string>{"dropOut 3 drop", "bet 3 drop"}));
     EXPECT_EQ(seat(3).bank, 250);
     EXPECT_EQ(seat(3).passCount, 3);
@@ -276,8 +279,7 @@ TEST_F(DecisionsTest, CardRulesInOrder) {
     EXPECT_EQ(seat(3).passCount, take ? 0 : c.passes + 1);
     EXPECT_EQ(count(take ? "balloon text take 0" : "balloon text pass 0"), 1);
     // A take deals the top of the pile, position 12, once the balloon is gone.
-    const long placed = indexOf("card place 13 " + testing::str(layout.pileX + 2) + " " +
-                                testing::str(layout.pileY - 2));
+    const long placed = indexOf("card onPile 13");
     if (take) {
       EXPECT_GT(placed, indexOf("balloon hide"));
       EXPECT_EQ(table.inPile[12], 0);
@@ -297,15 +299,11 @@ TEST_F(DecisionsTest, TakeThatBustsSaysBothPhrasesThenLeaves) {
   table.soundOn = 0;
   decideCard();
   const std::vector<std::string> expected = {
-      "balloon text take 0",
-      "card place 15 " + testing::str(layout.pileX + 2) + " " + testing::str(layout.pileY - 2),
-      "card move 15 " + testing::str(layout.cardX[3] - 14) + " " + testing::str(layout.cardY[3]),
-      "balloon text bust 0",
-      "beep",
-      "card erase 15",
-      "card erase 9",
-      "card erase 3"};
-  EXPECT_EQ(only({"balloon text", "card place", "card move", "beep", "card erase"}), expected);
+      "balloon text take 0",  "card onPile 15",
+      "card dealt 15 3 2 up",  // after the hole card and the card dealt face up
+      "balloon text bust 0",  "beep",           "card taken 15 3 2", "card taken 9 3 1",
+      "card taken 3 3 0"};
+  EXPECT_EQ(only({"balloon text", "card onPile", "card dealt", "beep", "card taken"}), expected);
   EXPECT_EQ(events.lines,
             (std::vector<std::string>{"card 3 take", "faceUp 3 15 bust", "dropOut 3 bust"}));
   // The panel shows the visible points with the card that broke the seat.

@@ -75,7 +75,6 @@ class EngineTest : public ::testing::Test {
   Game game{os.services()};
   TableSetUp setUp{game};
   TableState& table = setUp.table();
-  TableLayout& layout = setUp.layout();
   PhraseBook& phraseBook = setUp.phrases();
   PointsTable& pointsTable = setUp.points();
   std::string& talkText = setUp.talk().text;
@@ -95,13 +94,13 @@ class EngineTest : public ::testing::Test {
     if (!folder_.empty()) fs::remove_all(folder_);
   }
 
-  SeatState& seat(SeatNo s) { return game.seat(s); }
-  SeatState& current() { return game.current(); }
-  CardId holeCard(SeatNo s) const { return game.holeCard(s); }
+  SeatState& seat(SeatNo s) { return setUp.seat(s); }
+  SeatState& current() { return setUp.current(); }
+  CardId holeCard(SeatNo s) const { return zolba::holeCard(game.table(), s); }
 
   // Rates the current seat, and when it is still in runs its decision: 'B' betting, 'C' cards.
   void computerTurn(char mode) {
-    const TableSight sight = game.sightOf(table.currentSeat);
+    const TableSight sight = setUp.sightOf(table.currentSeat);
     working = assess(sight, pointsTable);
     if (current().out) return;
     if (mode == 'B') {
@@ -112,68 +111,68 @@ class EngineTest : public ::testing::Test {
   }
   // The current seat's decisions with the working values as they stand, applied by the game.
   void decideBet() {
-    const TableSight sight = game.sightOf(table.currentSeat);
+    const TableSight sight = setUp.sightOf(table.currentSeat);
     BetAnswer a;
     a.why = working;
-    a.choice = zolba::decideBet(sight, working, game.chance());
-    platform::runNow(game.applyComputerBet(a));
+    a.choice = zolba::decideBet(sight, working, setUp.chance());
+    platform::runNow(setUp.applyComputerBet(a));
   }
   void decideCard() {
-    const TableSight sight = game.sightOf(table.currentSeat);
+    const TableSight sight = setUp.sightOf(table.currentSeat);
     CardAnswer a;
     a.why = working;
     a.choice = chooseCard(sight, working);
     a.take = a.choice.outcome == CardOutcome::Take;
-    platform::runNow(game.applyComputerCard(a));
+    platform::runNow(setUp.applyComputerCard(a));
   }
   void nextPhrase(PhraseList list) { setUp.talk().nextPhrase(phraseBook, list); }
-  bool noRivalOnSide() { return zolba::noRivalOnSide(game.sightOf(table.currentSeat)); }
-  bool soleLowSeat() { return zolba::soleLowSeat(game.sightOf(table.currentSeat)); }
+  bool noRivalOnSide() { return zolba::noRivalOnSide(setUp.sightOf(table.currentSeat)); }
+  bool soleLowSeat() { return zolba::soleLowSeat(setUp.sightOf(table.currentSeat)); }
 
   // The game's own steps, called as the window calls them.
   bool startUp() { return game.startUp(); }
-  void onMenuCommand(platform::Command command) { game.onMenuCommand(command); }
+  void onMenuCommand(platform::Command command) { game.begin(game.menuCommand(command)); }
   void press(platform::TableSpot spot, platform::Screen at = platform::Screen::Here) {
     game.begin(game.press(spot, at));
   }
   void startNewDeal() { platform::runNow(game.startNewDeal()); }
-  void dealHand() { platform::runNow(game.dealHand()); }
+  void dealHand() { platform::runNow(setUp.dealHand()); }
   void onPileClick() { platform::runNow(game.onPileClick()); }
-  void runBettingCycle() { platform::runNow(game.runBettingCycle()); }
-  void runCardCycle() { platform::runNow(game.runCardCycle()); }
-  bool handHasEnded() { return platform::runNow(game.handHasEnded()); }
-  void showdown() { platform::runNow(game.showdown()); }
-  void advanceDealer() { platform::runNow(game.advanceDealer()); }
-  void endDealingRound() { game.endDealingRound(); }
-  void humanBetTurn() { platform::runNow(game.bettingTurn()); }
-  void humanCardTurn() { platform::runNow(game.cardTurn()); }
-  void dealFaceUpCard() { platform::runNow(game.dealFaceUpCard()); }
-  void dropOut(DropCause cause) { game.dropOut(cause); }
-  bool scoreFaceUpCard(CardId card) { return game.scoreFaceUpCard(card); }
-  bool hasAce() { return game.hasAce(); }
-  void addToHand(SeatNo s, CardId card) { game.addToHand(s, card); }
-  Game::TopCard takeTopCard() { return game.takeTopCard(); }
-  void leaveHand() { game.leaveHand(); }
-  void shuffleDeck() { game.shuffleDeck(); }
-  bool notInDeck(CardId card) { return game.notInDeck(card); }
-  bool oneInFive() { return game.oneInFive(); }
-  int configureChangeCards(int design) { return game.configureChangeCards(design); }
+  void runBettingCycle() { platform::runNow(setUp.runBettingCycle()); }
+  void runCardCycle() { platform::runNow(setUp.runCardCycle()); }
+  bool handHasEnded() { return platform::runNow(setUp.handHasEnded()); }
+  void showdown() { platform::runNow(setUp.showdown()); }
+  void advanceDealer() { platform::runNow(setUp.advanceDealer()); }
+  void endDealingRound() { setUp.endDealingRound(); }
+  void humanBetTurn() { platform::runNow(setUp.bettingTurn()); }
+  void humanCardTurn() { platform::runNow(setUp.cardTurn()); }
+  void dealFaceUpCard() { platform::runNow(setUp.dealFaceUpCard()); }
+  void dropOut(DropCause cause) { setUp.dropOut(cause); }
+  bool scoreFaceUpCard(CardId card) { return setUp.scoreFaceUpCard(card); }
+  bool hasAce() { return setUp.hasAce(); }
+  void addToHand(SeatNo s, CardId card) { setUp.addToHand(s, card); }
+  Game::TopCard takeTopCard() { return setUp.takeTopCard(); }
+  void leaveHand() { setUp.leaveHand(); }
+  void shuffleDeck() { setUp.shuffleDeck(); }
+  bool notInDeck(CardId card) { return setUp.notInDeck(card); }
+  bool oneInFive() { return setUp.oneInFive(); }
+  int configureChangeCards(int design) { return setUp.configureChangeCards(design); }
   void configureAccept(const std::array<std::string, kSeats>& names, int design) {
-    game.configureAccept(names, design);
+    setUp.configureAccept(names, design);
   }
   void recordChampion(SeatNo leader) {
     zolba::recordChampion(setUp.winners(), seat(leader).name, seat(leader).bank);
   }
   void loadStrategyFiles() { loadStrategyFilesOrSay(phraseBook, pointsTable, os); }
   void showTalk(int, int, bool beep = false) {
-    platform::runNow(awaitThis(game.frames(),
-                               [&] { return game.showWords(talkText, table.currentSeat, beep); }));
+    platform::runNow(awaitThis(setUp.frames(),
+                               [&] { return setUp.showWords(talkText, table.currentSeat, beep); }));
   }
   void showWords(const std::string& text, SeatNo speaker) {
-    platform::runNow(awaitThis(game.frames(), [&] { return game.showWords(text, speaker); }));
+    platform::runNow(awaitThis(setUp.frames(), [&] { return setUp.showWords(text, speaker); }));
   }
   void pauseFor(std::int32_t ms) {
-    platform::runNow(awaitThis(game.frames(), [&] { return game.pauseFor(ms); }));
+    platform::runNow(awaitThis(setUp.frames(), [&] { return setUp.pauseFor(ms); }));
   }
   // What the game awaits, awaited as a step of its own.
   template <class Awaited>
@@ -221,18 +220,13 @@ class EngineTest : public ::testing::Test {
   }
 
   // The table in the middle of a hand, as the decisions see it: the deck in card order, the
-  // hole cards and first face-up cards dealt (so position 12 is still in the pile), the layout
-  // worked out, every seat in and playing for 7 with nothing showing.
+  // hole cards and first face-up cards dealt (so position 12 is still in the pile), every seat
+  // in and playing for 7 with nothing showing.
   void midHand() {
     for (int p = 0; p < kDeckSize; ++p) {
       table.deck[static_cast<std::size_t>(p)] = p + 1;
       table.inPile[static_cast<std::size_t>(p)] = p >= 12;
     }
-    layout.screenWidth = os.screen.width;
-    layout.screenHeight = os.screen.height;
-    layout.textHeight = os.screen.textHeight;
-    layout.computePileAnchor();
-    layout.computeSeatAnchors();
     table.gameOver = false;
     table.soundOn = false;
     table.pauseMs = 500;

@@ -94,10 +94,6 @@ class ExpertTest : public EngineTest {
     EngineTest::SetUp();
     os.recording = false;
     ASSERT_TRUE(readPointsFile(ZOLBA_DATA_DIR "/points-strong.txt", strong));
-    layout.screenWidth = os.screen.width;
-    layout.screenHeight = os.screen.height;
-    layout.textHeight = os.screen.textHeight;
-    layout.computePileAnchor();
     table.soundOn = false;
     table.pauseMs = 500;
     game.recordRounds(false);
@@ -116,7 +112,6 @@ class ExpertTest : public EngineTest {
     table.dealer = dealer;
     table.deck = deck;
     table.inPile.fill(true);
-    layout.computeSeatAnchors();
     dealHand();
     while (!table.gameOver) onPileClick();
   }
@@ -200,7 +195,6 @@ class Snapshot final : public SeatInput {
   bool isPerson() const override { return false; }
   int turn = 0;
   std::optional<TableState> taken;
-  TableLayout layout;
   std::uint32_t now = 0;
   std::size_t told = 0;
 
@@ -217,7 +211,6 @@ class Snapshot final : public SeatInput {
   void note() {
     if (turn-- != 0) return;
     taken = game_.table();
-    layout = game_.layout();
     now = os_.now;
     told = events_.lines.size();
   }
@@ -254,10 +247,9 @@ TEST_F(ExpertTest, PlayingOutFromATurnPlaysTheHandTheClicksPlay) {
     again.watch(&told);
     for (SeatNo t = 1; t <= kSeats; ++t) again.setInput(t, &computer);
     TableSetUp(again).table() = *snapshot.taken;
-    TableSetUp(again).layout() = snapshot.layout;
     again.recordRounds(false);
     os2.now = snapshot.now;
-    platform::runNow(again.playOutFrom(s));
+    platform::runNow(TableSetUp(again).playOutFrom(s));
     SCOPED_TRACE("hand " + std::to_string(hand));
     const std::vector<std::string> rest(events.lines.begin() + static_cast<long>(snapshot.told),
                                         events.lines.end());
@@ -298,7 +290,9 @@ class OddsWatcher final : public SeatInput {
       const ExpertPlayer::HoleOdds odds = readers_[static_cast<std::size_t>(k)]->holeOdds(sight);
       for (SeatNo s = 1; s <= kSeats; ++s) {
         if (s == sight.self) continue;
-        const double p = odds[seatIndex(s)][static_cast<std::size_t>(cardRank(game_.holeCard(s)))];
+        const double p =
+            odds[seatIndex(s)]
+                [static_cast<std::size_t>(cardRank(zolba::holeCard(game_.table(), s)))];
         if (p == 0.0) ++noWeight[static_cast<std::size_t>(k)];
         logOdds[static_cast<std::size_t>(k)] += std::log(std::max(p, 1e-3));
       }
@@ -372,10 +366,9 @@ TEST_F(ExpertTest, DecidesTheSameFromTheSameSight) {
     table.cardCycleNext = false;
     table.deck = shuffleFromSeed(static_cast<std::uint16_t>(900 + hand)).deck;
     table.inPile.fill(true);
-    layout.computeSeatAnchors();
     dealHand();
     const SeatNo s = nextSeat(table.dealer);
-    const TableSight sight = game.sightOf(s);
+    const TableSight sight = setUp.sightOf(s);
     const std::uint32_t state = setUp.random().state;
     const std::uint64_t reads = os.tickReads;
     ExpertLook a, b;

@@ -45,9 +45,9 @@ class FilesTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
 
-  SeatState& seat(SeatNo s) { return game.seat(s); }
-  bool loadSettings() { return game.readSettings(); }
-  bool saveSettings() { return game.writeSettings(); }
+  SeatState& seat(SeatNo s) { return setUp.seat(s); }
+  bool loadSettings() { return setUp.readSettings(); }
+  bool saveSettings() { return setUp.writeSettings(); }
   void loadStrategyFiles() { loadStrategyFilesOrSay(phraseBook, pointsTable, os); }
   void recordChampion(SeatNo leader) {
     zolba::recordChampion(setUp.winners(), seat(leader).name, seat(leader).bank);

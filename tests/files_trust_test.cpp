@@ -158,16 +158,16 @@ class TrustTest : public ::testing::Test {
   fs::path folder_;
 
   // The game's file steps, as the game takes them.
-  SeatState& seat(SeatNo s) { return game.seat(s); }
-  bool loadSettings() { return game.readSettings(); }
-  bool saveSettings() { return game.writeSettings(); }
+  SeatState& seat(SeatNo s) { return setUp.seat(s); }
+  bool loadSettings() { return setUp.readSettings(); }
+  bool saveSettings() { return setUp.writeSettings(); }
   void loadStrategyFiles() { loadStrategyFilesOrSay(phraseBook, pointsTable, os); }
   void recordChampion(SeatNo leader) {
-    game.events().historyWritten(
+    setUp.events().historyWritten(
         zolba::recordChampion(setUp.winners(), seat(leader).name, seat(leader).bank));
   }
   void configureAccept(const std::array<std::string, kSeats>& names, int design) {
-    game.configureAccept(names, design);
+    setUp.configureAccept(names, design);
   }
   void clearWinnersStore() { setUp.winners() = WinnersStore{}; }
   void initialiseSeats() {

@@ -65,7 +65,9 @@ TEST_F(GameFolderTest, FirstStartCopiesEverythingAndASecondChangesNothing) {
   EXPECT_EQ(first.error, "");
   const std::vector<std::string> names = shippedNames();
   ASSERT_FALSE(names.empty());
-  EXPECT_NE(std::find(names.begin(), names.end(), "help/zolba-help.html"), names.end());
+  for (const char* page :
+       {"help/zolba-help.html", "help/zolba-help_de.html", "help/zolba-help_fr.html"})
+    EXPECT_NE(std::find(names.begin(), names.end(), page), names.end()) << page;
   EXPECT_EQ(sorted(first.copied), names);
   for (const std::string& n : names) EXPECT_EQ(contents(game_ / n), contents(shipped_ / n)) << n;
   EXPECT_TRUE(fs::is_regular_file(game_ / kShippedManifest));
@@ -102,6 +104,8 @@ TEST_F(GameFolderTest, AnUpdateRefreshesOnlyWhatThePlayerNeverEdited) {
       {"points-strong.txt", nullptr},               // unedited: refreshed
       {"cards.txt", "TAKE  my own phrase\n"},       // edited: kept
       {"help/zolba-help.html", "<p>my notes</p>"},  // edited: kept
+      {"help/zolba-help_de.html", nullptr},         // unedited: refreshed
+      {"help/zolba-help_fr.html", nullptr},         // unedited: refreshed
       {"zolba.cfg", "Sound=TRUE\nPlayer1=Ann\n"},   // the player's: never overwritten
       {"winners.hst", "Ann 300\n"},                 // the player's: never overwritten
       {"flip.wav", nullptr},                        // missing: copied again
@@ -115,7 +119,9 @@ TEST_F(GameFolderTest, AnUpdateRefreshesOnlyWhatThePlayerNeverEdited) {
     EXPECT_EQ(contents(game_ / e.name), want) << e.name;
   }
   EXPECT_EQ(contents(game_ / "shuffle.wav"), oldShuffle);  // the sounds are only ever added
-  EXPECT_EQ(sorted(update.refreshed), sorted({"bets.txt", "points-strong.txt", "points.txt"}));
+  EXPECT_EQ(sorted(update.refreshed),
+            sorted({"bets.txt", "help/zolba-help_de.html", "help/zolba-help_fr.html",
+                    "points-strong.txt", "points.txt"}));
   EXPECT_EQ(sorted(update.kept), sorted({"cards.txt", "help/zolba-help.html"}));
   EXPECT_EQ(update.copied, std::vector<std::string>{"flip.wav"});
 

@@ -165,6 +165,7 @@ TEST_F(GameLockTest, WhatIsNoPlainFileIsRefusedAtOnce) {
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
     EXPECT_EQ(lock.state(), GameLock::State::Unusable);
     EXPECT_NE(lock.problem().find("is not a plain file"), std::string::npos) << lock.problem();
+    EXPECT_EQ(lock.trouble(), GameLock::Trouble::NotPlain);
     EXPECT_EQ(fs::symlink_status(lockFile()).type(), before.type());
   }
   EXPECT_EQ(readAll(target), "mine\n");

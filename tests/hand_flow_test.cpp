@@ -77,17 +77,6 @@ class HandFlowTest : public testing::EngineTest {
     for (SeatNo s = 1; s <= kSeats; ++s) sum += seat(s).bank;
     return sum;
   }
-  // "table text X Y TEXT" without its place.
-  static std::string textOnly(const std::string& line) {
-    if (line.rfind("table text ", 0) != 0) return line;
-    std::istringstream in(line.substr(11));
-    int x = 0, y = 0;
-    in >> x >> y;
-    std::string rest;
-    std::getline(in, rest);
-    return "text" + rest;
-  }
-  static std::string seatIndex(int x, int y) { return " " + str(x) + " " + str(y); }
   static std::size_t i(SeatNo s) { return static_cast<std::size_t>(s); }
 };
 
@@ -116,44 +105,34 @@ TEST_F(HandFlowTest, TheDealInItsOrder) {
     phrasePos.fill(3);
     os.clearLog();
     deal();
-    std::vector<std::string> expected = {
-        "table wipe",
-        "sound shuffle.wav async",
-        "card resetAll",
-        "card paintBack 2" + seatIndex(layout.pileX - 2, layout.pileY + 2),
-        "card paintBack 2" + seatIndex(layout.pileX, layout.pileY),
-        "card paintBack 2" + seatIndex(layout.pileX + 2, layout.pileY - 2),
-        "text Click on pile with left button to",
-        "text start bets or start asking for cards."};
+    std::vector<std::string> expected = {"table wipe",
+                                         "sound shuffle.wav async",
+                                         "card clear",
+                                         "pile 2",
+                                         "table text above Click on pile with left button to",
+                                         "table text below start bets or start asking for cards."};
+    // Each hole card face down at the start of its seat's row, the seat's name beside it.
     for (const SeatNo s : {2, 3, 4, 5, 6, 1}) {
       const CardId hole = table.deck[i(s) - 1];
-      expected.push_back("card setFaceUp " + str(hole) + " 0");
-      expected.push_back("card place " + str(hole) +
-                         seatIndex(layout.homeX[i(s)], layout.homeY[i(s)]));
-      expected.push_back("card setBlocked " + str(hole) + (isHuman(s) ? " 0" : " 1"));
-      expected.push_back("text " + seat(s).name);
+      expected.push_back("card dealt " + str(hole) + " " + str(s) + " 0 down");
+      expected.push_back("table name " + str(s) + " " + seat(s).name +
+                         (s == dealer ? " dealer" : ""));
     }
+    // Then a card face up to each seat from the dealer's left, turned up on the pile first.
     SeatNo s = nextSeat(dealer);
     for (std::size_t p = 6; p < 12; ++p, s = nextSeat(s)) {
       const CardId c = table.deck[p];
-      expected.push_back("card place " + str(c) + seatIndex(layout.pileX + 2, layout.pileY - 2));
-      expected.push_back("card move " + str(c) +
-                         seatIndex(layout.homeX[i(s)] + holeStep(s), layout.homeY[i(s)]));
-      expected.push_back("card setBlocked " + str(c) + " 1");
+      expected.push_back("card onPile " + str(c));
+      expected.push_back("card dealt " + str(c) + " " + str(s) + " 1 up");
       EXPECT_EQ(seat(s).hand[1], c);
       EXPECT_EQ(seat(s).visiblePoints, cardValue(c));
     }
     expected.push_back(kHumansBox);
-    std::vector<std::string> seen;
-    for (const auto& line :
-         only({"table", "sound", "card resetAll", "card paintBack", "card setFaceUp", "card place",
-               "card move", "card setBlocked", "box"})) {
-      seen.push_back(textOnly(line));
-    }
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(only({"table", "sound", "card clear", "pile", "card dealt", "card onPile", "box"}),
+              expected);
     EXPECT_FALSE(game.menuState().helpEnabled) << "the help is greyed while the hand is dealt";
     // The panels are cleared between the reset and the pile.
-    const long reset = indexOf("card resetAll");
+    const long reset = indexOf("card clear");
     const long pile = indexOf(expected[3]);
     for (const char* line : {"panel pot 0", "panel bets 1 0", "panel bets 6 0", "panel points 1 0",
                              "panel points 6 0", "panel points repaint", "panel pot repaint",
@@ -172,17 +151,17 @@ TEST_F(HandFlowTest, TheDealInItsOrder) {
 TEST_F(HandFlowTest, DealHumansFaceUpSkipsTheBox) {
   onMenuCommand(platform::Command::DealFaceUp);
   EXPECT_EQ(os.dealsAsked, 1);
-  EXPECT_EQ(indexOf("card resetAll"), -1);  // the deal comes when the window runs it
+  EXPECT_EQ(indexOf("card clear"), -1);  // the deal comes when the window runs it
   onMenuCommand(platform::Command::Deal);
   EXPECT_EQ(count(kHumansBox), 0);
-  EXPECT_EQ(count("card setFaceUp " + str(table.deck[0]) + " 1"), 1);
-  EXPECT_EQ(count("card setFaceUp " + str(table.deck[3]) + " 1"), 1);
-  EXPECT_EQ(count("card setFaceUp " + str(table.deck[1]) + " 0"), 1);
+  EXPECT_EQ(count("card dealt " + str(table.deck[0]) + " 1 0 up"), 1);
+  EXPECT_EQ(count("card dealt " + str(table.deck[3]) + " 4 0 up"), 1);
+  EXPECT_EQ(count("card dealt " + str(table.deck[1]) + " 2 0 down"), 1);
   EXPECT_EQ(table.humansFaceUp, 0);
   os.clearLog();
   deal();
   EXPECT_EQ(count(kHumansBox), 1);
-  EXPECT_EQ(count("card setFaceUp " + str(table.deck[0]) + " 0"), 1);
+  EXPECT_EQ(count("card dealt " + str(table.deck[0]) + " 1 0 down"), 1);
 }
 
 TEST_F(HandFlowTest, MatchedHumanIsAskedAgainMatchedComputerIsSkipped) {
@@ -489,7 +468,12 @@ TEST_F(HandFlowTest, SeatsPlayedByTheComputerTakeEveryTurnAsComputers) {
     EXPECT_EQ(count(kHumansBox), 0);
     for (const SeatNo s : {1, 4}) {
       EXPECT_FALSE(os.card(holeCard(s)).faceUp);
-      EXPECT_EQ(os.cardAt(layout.homeX[i(s)] + 5, layout.homeY[i(s)] + 5), 0);
+      // Its hole card answers a press on the table, and the game shows nothing of it.
+      const platform::Place home = platform::seatHome(s, os.screen.size());
+      EXPECT_EQ(os.holeCardAt(home.x + 5, home.y + 5), s);
+      const std::size_t before = os.log.size();
+      press(platform::TableSpot::holeCard(s));
+      EXPECT_EQ(os.log.size(), before);
     }
     playToTheEnd();
     EXPECT_TRUE(os.calls("dialog").empty());
@@ -530,13 +514,13 @@ TEST_F(HandFlowTest, StrongComputerPlayersReadTheirOwnTable) {
   // The experts stand by the strong table too, and play the computer seats.
   game.setStrength(Strength::Expert);
   EXPECT_TRUE(same(pointsTable, strong));
-  EXPECT_NE(&game.input(2), &game.computer());
+  EXPECT_NE(&game.input(2), &setUp.computer());
   EXPECT_FALSE(game.input(2).isPerson());
   EXPECT_TRUE(game.input(1).isPerson());
   deal();
   playToTheEnd();
   game.setStrength(Strength::Standard);
-  EXPECT_EQ(&game.input(2), &game.computer());
+  EXPECT_EQ(&game.input(2), &setUp.computer());
   EXPECT_TRUE(same(pointsTable, standard));
   EXPECT_EQ(readFile("points.txt"), before);
   // Without the strong file: the game says so and keeps the standard players.
@@ -545,7 +529,7 @@ TEST_F(HandFlowTest, StrongComputerPlayersReadTheirOwnTable) {
   for (const Strength s : {Strength::Strong, Strength::Expert}) {
     game.setStrength(s);
     EXPECT_EQ(game.strength(), Strength::Standard);
-    EXPECT_EQ(&game.input(2), &game.computer());
+    EXPECT_EQ(&game.input(2), &setUp.computer());
   }
   EXPECT_EQ(count("box [File Error] stop Error Opening POINTS-STRONG.TXT"), 2);
   EXPECT_TRUE(same(pointsTable, standard));
@@ -576,9 +560,9 @@ TEST_F(HandFlowTest, FoldKeepsTheChipsInThePotAndTheBetShown) {
     EXPECT_TRUE(only({"panel"}).empty());
     EXPECT_EQ(events.lines, (std::vector<std::string>{"humanFold 1", "dropOut 1 fold"}));
     const std::vector<std::string> expected = {device ? "sound chimes.wav async default" : "beep",
-                                               "card erase " + str(up), "card erase " + str(hole),
-                                               "window focus"};
-    EXPECT_EQ(only({"sound", "beep", "card erase", "window"}), expected);
+                                               "card taken " + str(up) + " 1 1",
+                                               "card taken " + str(hole) + " 1 0", "window focus"};
+    EXPECT_EQ(only({"sound", "beep", "card taken", "window"}), expected);
   }
 }
 
@@ -606,8 +590,8 @@ TEST_F(HandFlowTest, CardDialogAndThreeNoes) {
       EXPECT_EQ(seat(1).hand[2], card);
       EXPECT_EQ(events.lines.front(), "humanCard 1 yes");
       EXPECT_EQ(events.lines[1].rfind("faceUp 1 " + str(card), 0), 0u);
-      EXPECT_GT(indexOf("card place " + str(card) + seatIndex(layout.pileX + 2, layout.pileY - 2)),
-                0);
+      EXPECT_GT(indexOf("card onPile " + str(card)), 0);
+      EXPECT_GT(indexOf("card dealt " + str(card) + " 1 2 up"), 0);
     } else if (asked) {
       EXPECT_EQ(events.lines, std::vector<std::string>{"humanCard 1 no"});
     } else {
@@ -622,12 +606,12 @@ TEST_F(HandFlowTest, PeekShowsAHumanHoleCardForOneSecond) {
   table.dealer = 6;
   deal();
   const CardId hole = table.deck[0];
-  const int x = layout.homeX[1], y = layout.homeY[1];
+  const platform::Place home = platform::seatHome(1, os.screen.size());
   const auto peekLines = [&] {
+    // Taken up and laid again face up on top of its row, then face down where it was.
     return std::vector<std::string>{
-        "card setFaceUp " + str(hole) + " 1",        "card erase " + str(hole),
-        "card place " + str(hole) + seatIndex(x, y), "card erase " + str(hole),
-        "card setFaceUp " + str(hole) + " 0",        "card place " + str(hole) + seatIndex(x, y)};
+        "card taken " + str(hole) + " 1 0", "card dealt " + str(hole) + " 1 0 up",
+        "card taken " + str(hole) + " 1 0", "card dealt " + str(hole) + " 1 0 down"};
   };
   os.clearLog();
   auto start = os.now;
@@ -635,6 +619,7 @@ TEST_F(HandFlowTest, PeekShowsAHumanHoleCardForOneSecond) {
   EXPECT_EQ(os.log, peekLines());
   EXPECT_EQ(os.now - start, 1000u);
   EXPECT_FALSE(os.card(hole).faceUp);
+  EXPECT_EQ((platform::Place{os.card(hole).x, os.card(hole).y}), home);
 
   // A computer's hole card, a seat that is none, a press on nothing do nothing.
   for (const TableSpot spot :
@@ -691,7 +676,7 @@ TEST_F(HandFlowTest, EachScreenPeeksOnlyAtTheHoleCardOfASeatPlayedThere) {
       os.clearLog();
       const auto start = os.now;
       press(spot, at);
-      const bool shown = count("card setFaceUp " + str(card) + " 1") == 1;
+      const bool shown = count("card dealt " + str(card) + " " + str(spot.seat) + " 0 up") == 1;
       EXPECT_EQ(os.now - start, shown ? 1000u : 0u);
       EXPECT_FALSE(os.card(card).faceUp);
       return shown;
@@ -702,10 +687,10 @@ TEST_F(HandFlowTest, EachScreenPeeksOnlyAtTheHoleCardOfASeatPlayedThere) {
     EXPECT_TRUE(peeked(hostHole, TableSpot::holeCard(hostSeat), Screen::Here));
     EXPECT_FALSE(peeked(hostHole, TableSpot::holeCard(hostSeat), Screen::Far));
     for (const Screen at : {Screen::Here, Screen::Far}) {
-      EXPECT_FALSE(game.mayPeek(2, at)) << "a computer's seat";
+      EXPECT_FALSE(setUp.mayPeek(2, at)) << "a computer's seat";
       EXPECT_FALSE(peeked(seat(2).hand[0], TableSpot::holeCard(2), at));
     }
-    EXPECT_TRUE(game.mayPeek(farSeat, Screen::Far) && !game.mayPeek(farSeat, Screen::Here));
+    EXPECT_TRUE(setUp.mayPeek(farSeat, Screen::Far) && !setUp.mayPeek(farSeat, Screen::Here));
     playToTheEnd();
   }
   game.setInput(1, nullptr);
@@ -730,19 +715,13 @@ TEST_F(HandFlowTest, EveryCardLiesAtItsPlaceInItsSeatsRow) {
   checkRows({1024, 728});
   for (int i = 0; i < 4 && table.gameOver == 0; ++i) click();
   checkRows({1024, 728});
-  // The table grows in the middle of the hand: the next cards go to the new size's places.
+  // The table grows in the middle of the hand: the cards on it go with their seats, and the
+  // next cards to the new size's places.
   os.screen = platform::ScreenMetrics{1280, 800, 16};
-  game.takeTableSizeInHand();
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    int next = 0;
-    while (next < static_cast<int>(seat(s).hand.size()) &&
-           seat(s).hand[static_cast<std::size_t>(next)] != 0)
-      ++next;
-    if (seat(s).out || next == 0) continue;
-    const platform::Place p = platform::cardPlace(s, next, {1280, 800});
-    EXPECT_EQ(layout.cardX[zolba::seatIndex(s)], p.x) << "seat " << s;
-    EXPECT_EQ(layout.cardY[zolba::seatIndex(s)], p.y) << "seat " << s;
-  }
+  os.relayout({1024, 728}, {1280, 800});
+  checkRows({1280, 800});
+  playToTheEnd();
+  checkRows({1280, 800});
 }
 
 TEST_F(HandFlowTest, PeekAfterDealingHumansFaceUpLeavesTheCardFaceDown) {
@@ -821,29 +800,25 @@ TEST_F(HandFlowTest, FaceUpCardsStepAlongTheRowAndNotForAnOutSeat) {
     SCOPED_TRACE(s);
     seat(s).totalPoints = 0.5f;  // far from bust, whatever comes
     table.currentSeat = s;
-    const int x = layout.cardX[i(s)];
     os.clearLog();
     dealFaceUpCard();
     dealFaceUpCard();
-    const int step = s == 5 || s == 6 ? -14 : 14;
-    const auto moves = only({"card move"});
-    ASSERT_EQ(moves.size(), 2u);
-    EXPECT_EQ(moves[0].substr(moves[0].rfind(' ', moves[0].rfind(' ') - 1)),
-              seatIndex(x, layout.cardY[i(s)]));
-    EXPECT_EQ(moves[1].substr(moves[1].rfind(' ', moves[1].rfind(' ') - 1)),
-              seatIndex(x + step, layout.cardY[i(s)]));
-    EXPECT_EQ(layout.cardX[i(s)], x + 2 * step);
+    // After the hole card and the card of the deal: places 2 and 3 of the seat's row.
+    const auto dealt = only({"card dealt"});
+    ASSERT_EQ(dealt.size(), 2u);
+    EXPECT_EQ(dealt[0], "card dealt " + str(seat(s).hand[2]) + " " + str(s) + " 2 up");
+    EXPECT_EQ(dealt[1], "card dealt " + str(seat(s).hand[3]) + " " + str(s) + " 3 up");
+    const platform::Place p = platform::cardPlace(s, 3, os.screen.size());
+    EXPECT_EQ((platform::Place{os.card(seat(s).hand[3]).x, os.card(seat(s).hand[3]).y}), p);
   }
   gone(3);
   table.currentSeat = 3;
   const auto pile = table.inPile;
-  const int x = layout.cardX[3];
   const auto start = os.now;
   os.clearLog();
   dealFaceUpCard();
   EXPECT_TRUE(os.log.empty());
   EXPECT_EQ(table.inPile, pile);
-  EXPECT_EQ(layout.cardX[3], x);
   EXPECT_EQ(os.now, start);
 }
 

@@ -14,6 +14,7 @@
 #include "game/expert.h"
 #include "game/hint_text.h"
 #include "game/points.h"
+#include "game/table_setup.h"
 
 namespace zolba::testing {
 namespace {
@@ -153,7 +154,6 @@ class HintTest : public EngineTest {
   }
   // The turns of a seat in a few hands among five strong players.
   std::vector<Catching::Caught> someTurns(int hands) {
-    game.takeTableSize();
     game.setSoundOn(false);
     game.recordRounds(false);
     ComputerInput others(&strong);
@@ -266,7 +266,7 @@ TEST_F(HintTest, APersonsDialogsCarryAHintThatKeepsASharedScreensSecret) {
   game.setHintBudget(budget);
   for (const bool shared : {false, true}) {
     game.setPlayedByComputer(4, !shared);
-    ASSERT_EQ(game.sharedScreen(), shared);
+    ASSERT_EQ(TableSetUp(game).sharedScreen(), shared);
     std::vector<std::string> betHints, cardHints;
     std::vector<std::string> totals, shown;
     // Works kept past their turn, with the line each gave then.
@@ -282,8 +282,9 @@ TEST_F(HintTest, APersonsDialogsCarryAHintThatKeepsASharedScreensSecret) {
       if (into.size() < 3) {
         const platform::HintWork work = hint();
         ASSERT_TRUE(work);
-        into.push_back(work(never));
-        EXPECT_EQ(hint()(never), into.back());  // the same sight, the same advice
+        into.push_back(platform::english(work(never)));
+        EXPECT_EQ(platform::english(hint()(never)),
+                  into.back());  // the same sight, the same advice
         kept.push_back({work, into.back()});
         const SeatState& st = seat(table.currentSeat);
         totals.push_back(pointsText(st.totalPoints));
@@ -314,7 +315,8 @@ TEST_F(HintTest, APersonsDialogsCarryAHintThatKeepsASharedScreensSecret) {
     std::vector<std::string> later(kept.size());
     std::vector<std::thread> threads;
     for (std::size_t k = 0; k < kept.size(); ++k)
-      threads.emplace_back([&kept, &later, &never, k] { later[k] = kept[k].first(never); });
+      threads.emplace_back(
+          [&kept, &later, &never, k] { later[k] = platform::english(kept[k].first(never)); });
     for (std::thread& t : threads) t.join();
     for (std::size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(later[k], kept[k].second);
     std::size_t i = 0;

@@ -702,19 +702,19 @@ TEST(LabShuffles, WorkedOutAheadTheyMatchTheGameDrawingThem) {
     book.workOut(seed, seed + 1);
     ASSERT_NE(book.find(static_cast<std::uint16_t>(seed)), nullptr);
     os.now = seed * 1000u + 999u;
-    drawn.shuffleDeck();
-    fromBook.shuffleDeck();
+    TableSetUp(drawn).shuffleDeck();
+    TableSetUp(fromBook).shuffleDeck();
     EXPECT_EQ(drawn.table().deck, fromBook.table().deck) << seed;
     EXPECT_EQ(drawn.table().inPile, fromBook.table().inPile) << seed;
     EXPECT_EQ(TableSetUp(drawn).random().state, TableSetUp(fromBook).random().state) << seed;
-    EXPECT_EQ(drawn.oneInFive(), fromBook.oneInFive()) << seed;
+    EXPECT_EQ(TableSetUp(drawn).oneInFive(), TableSetUp(fromBook).oneInFive()) << seed;
     EXPECT_EQ(TableSetUp(drawn).random().state, TableSetUp(fromBook).random().state) << seed;
   }
   // A seed the book has not worked out is drawn.
   EXPECT_EQ(book.find(2), nullptr);
   os.now = 2000;
-  drawn.shuffleDeck();
-  fromBook.shuffleDeck();
+  TableSetUp(drawn).shuffleDeck();
+  TableSetUp(fromBook).shuffleDeck();
   EXPECT_EQ(drawn.table().deck, fromBook.table().deck);
 }
 

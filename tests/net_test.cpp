@@ -303,7 +303,8 @@ struct ViewFixture : ::testing::Test, GameEvents {
   platform::Headless os;
   std::vector<Message> sent;
   std::vector<std::size_t> showdowns;
-  SeatView view{os.services(), [this](const Message& m) { sent.push_back(m); }};
+  SeatView view{os.services(), [this](const Message& m) { sent.push_back(m); },
+                [this] { return os.shape(); }};
   Game game{view.services()};
   EventFanOut watchers;
   std::filesystem::path home, folder;
@@ -332,8 +333,8 @@ struct ViewFixture : ::testing::Test, GameEvents {
     std::filesystem::remove_all(folder);
   }
   void playHand() {
-    game.onMenuCommand(platform::Command::Deal);
-    while (!game.table().gameOver) game.onPress(platform::TableSpot::pile());
+    game.begin(game.menuCommand(platform::Command::Deal));
+    while (!game.table().gameOver) game.begin(game.press(platform::TableSpot::pile()));
   }
 };
 
@@ -343,10 +344,10 @@ TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
       true;  // seat 1's hole card lies face up on the host's screen
   for (int hand = 0; hand < 6; ++hand) {
     const std::size_t from = sent.size();
-    game.onMenuCommand(platform::Command::Deal);
+    game.begin(game.menuCommand(platform::Command::Deal));
     std::array<CardId, kSeats + 1> hole{};
-    for (SeatNo s = 1; s <= kSeats; ++s) hole[seatIndex(s)] = game.holeCard(s);
-    while (!game.table().gameOver) game.onPress(platform::TableSpot::pile());
+    for (SeatNo s = 1; s <= kSeats; ++s) hole[seatIndex(s)] = zolba::holeCard(game.table(), s);
+    while (!game.table().gameOver) game.begin(game.press(platform::TableSpot::pile()));
     ASSERT_EQ(showdowns.size(), static_cast<std::size_t>(hand + 1));
     const std::size_t showdown = showdowns.back();
     bool own = false;
@@ -401,14 +402,16 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
     host.now = 5000000;
     std::vector<Message> toFar;
     SeatView far(
-        host.services(), [&toFar](const Message& m) { toFar.push_back(m); }, farSeat);
+        host.services(), [&toFar](const Message& m) { toFar.push_back(m); },
+        [&host] { return host.shape(); }, farSeat);
     Game g(far.services());
     far.look(&g);
     FarPerson person;
     g.setInput(farSeat, &person);
     ASSERT_TRUE(g.startUp());
-    g.onMenuCommand(platform::Command::Deal);
-    const CardId farHole = g.holeCard(farSeat), hostHole = g.holeCard(hostSeat);
+    g.begin(g.menuCommand(platform::Command::Deal));
+    const CardId farHole = zolba::holeCard(g.table(), farSeat),
+                 hostHole = zolba::holeCard(g.table(), hostSeat);
     // The far seat's hole card went with its face, face down; the host's seat's without.
     auto facesSent = [&toFar](CardId card, bool up) {
       int n = 0;
@@ -423,18 +426,77 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
 
     toFar.clear();
     const auto start = host.now;
-    g.onPress(platform::TableSpot::holeCard(farSeat));
+    g.begin(g.press(platform::TableSpot::holeCard(farSeat)));
     EXPECT_TRUE(toFar.empty()) << "the host's press on the far seat's card";
     EXPECT_EQ(host.now, start);
     EXPECT_FALSE(host.card(farHole).faceUp);
 
-    g.onPress(platform::TableSpot::holeCard(hostSeat));
+    g.begin(g.press(platform::TableSpot::holeCard(hostSeat)));
     EXPECT_EQ(host.now - start, 1000u) << "the host's own seat's card shows for a second";
     EXPECT_EQ(facesSent(hostHole, false) + facesSent(hostHole, true), 0);
-    EXPECT_FALSE(g.mayPeek(farSeat, platform::Screen::Here));
-    EXPECT_TRUE(g.mayPeek(farSeat, platform::Screen::Far));
-    EXPECT_FALSE(g.mayPeek(hostSeat, platform::Screen::Far));
+    EXPECT_FALSE(TableSetUp(g).mayPeek(farSeat, platform::Screen::Here));
+    EXPECT_TRUE(TableSetUp(g).mayPeek(farSeat, platform::Screen::Far));
+    EXPECT_FALSE(TableSetUp(g).mayPeek(hostSeat, platform::Screen::Far));
     g.setInput(farSeat, nullptr);
+  }
+}
+
+// The host's table laid out again in the middle of a hand: the far screen is told each seat's
+// shift (0: the pile's) as the seats' homes move, every card where the host's table now shows
+// it, then the new size; the cards dealt after it go to the new size's places.
+TEST_F(ViewFixture, ATableLaidOutAgainMidHandIsFollowedThere) {
+  ASSERT_TRUE(game.startUp());
+  game.begin(game.menuCommand(platform::Command::Deal));
+  for (int i = 0; i < 2 && !game.table().gameOver; ++i)
+    game.begin(game.press(platform::TableSpot::pile()));
+  ASSERT_FALSE(game.table().gameOver);
+  os.screen = platform::ScreenMetrics{1280, 800, 16};
+  os.relayout({1024, 728}, {1280, 800});
+  sent.clear();
+  view.relaid({1024, 728}, os);
+  // From 1024 x 728 to 1280 x 800: the pile moves by half the growth, the bottom and top seats
+  // across by half of it, the left seats only down, the right ones across by all of it.
+  const std::vector<std::vector<std::int64_t>> shifts = {
+      {0, 128, 36}, {1, 128, 72}, {2, 0, 72}, {3, 0, 72}, {4, 128, 0}, {5, 256, 72}, {6, 256, 72}};
+  ASSERT_GT(sent.size(), shifts.size() + 1);
+  for (std::size_t i = 0; i < shifts.size(); ++i) {
+    EXPECT_EQ(sent[i].op, "relay.seat");
+    EXPECT_EQ(sent[i].numbers, shifts[i]);
+  }
+  std::size_t cards = 0;
+  for (const platform::TableItem& item : os.items())
+    cards += item.kind == platform::TableItem::Card;
+  EXPECT_EQ(sent.size(), shifts.size() + cards + 1);
+  for (std::size_t i = shifts.size(); i + 1 < sent.size(); ++i) EXPECT_EQ(sent[i].op, "relay.card");
+  EXPECT_EQ(sent.back().op, "table.relay");
+  EXPECT_EQ(sent.back().numbers, (std::vector<std::int64_t>{1280, 800}));
+  // Each card of a seat's row lies at its place at the new size, and so do those dealt next.
+  const auto rowsInPlace = [this] {
+    for (SeatNo s = 1; s <= kSeats; ++s) {
+      const auto& hand = game.seat(s).hand;
+      for (std::size_t k = 0; k < hand.size(); ++k) {
+        if (hand[k] == 0 || !os.card(hand[k]).placed) continue;
+        const platform::Place p = platform::cardPlace(s, static_cast<int>(k), {1280, 800});
+        EXPECT_EQ(os.card(hand[k]).x, p.x) << "seat " << s << " place " << k;
+        EXPECT_EQ(os.card(hand[k]).y, p.y) << "seat " << s << " place " << k;
+      }
+    }
+  };
+  rowsInPlace();
+  sent.clear();
+  while (!game.table().gameOver) game.begin(game.press(platform::TableSpot::pile()));
+  rowsInPlace();
+  for (const Message& m : sent) {
+    if (m.op != "cards.move") continue;
+    // A card dealt goes from the pile to a place of the new size's rows.
+    bool found = false;
+    for (SeatNo s = 1; s <= kSeats && !found; ++s) {
+      for (int k = 1; k < kHandCapacity && !found; ++k) {
+        const platform::Place p = platform::cardPlace(s, k, {1280, 800});
+        found = m.numbers[1] == p.x && m.numbers[2] == p.y;
+      }
+    }
+    EXPECT_TRUE(found) << m.numbers[1] << " " << m.numbers[2];
   }
 }
 
@@ -443,12 +505,12 @@ TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
   std::vector<std::vector<std::int64_t>> handleOf;
   for (int hand = 0; hand < 2; ++hand) {
     sent.clear();
-    game.onMenuCommand(platform::Command::Deal);
+    game.begin(game.menuCommand(platform::Command::Deal));
     std::vector<std::int64_t> placed;
     for (const Message& m : sent)
       if (m.op == "cards.place") placed.push_back(m.numbers[0]);
     handleOf.push_back(placed);
-    while (!game.table().gameOver) game.onPress(platform::TableSpot::pile());
+    while (!game.table().gameOver) game.begin(game.press(platform::TableSpot::pile()));
   }
   ASSERT_FALSE(handleOf[0].empty());
   EXPECT_NE(handleOf[0], handleOf[1]);
@@ -459,13 +521,14 @@ TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
 // the panels and the status line as the host shows them.
 TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
   ASSERT_TRUE(game.startUp());
-  game.onMenuCommand(platform::Command::Deal);
+  game.begin(game.menuCommand(platform::Command::Deal));
   auto cardsOnTable = [this] {
     int n = 0;
     for (const platform::TableItem& item : os.items()) n += item.kind == platform::TableItem::Card;
     return n;
   };
-  while (!game.table().gameOver && cardsOnTable() < 15) game.onPress(platform::TableSpot::pile());
+  while (!game.table().gameOver && cardsOnTable() < 15)
+    game.begin(game.press(platform::TableSpot::pile()));
   ASSERT_FALSE(game.table().gameOver);
   // The handle each face was sent with during the deal.
   std::map<std::int64_t, std::int64_t> handleOfFace;
@@ -503,7 +566,7 @@ TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
     const auto face = static_cast<CardId>(m.numbers[3]);
     SeatNo holeOf = 0;
     for (SeatNo s = 1; s <= kSeats; ++s)
-      if (game.holeCard(s) == card) holeOf = s;
+      if (zolba::holeCard(game.table(), s) == card) holeOf = s;
     if (holeOf == 4) {
       own = true;
       EXPECT_EQ(face, card);

@@ -72,12 +72,12 @@ inline PlayedGame playHands(const std::filesystem::path& data, const std::filesy
   if (attach) attach(game, all);
   game.watch(&all);
   game.startUp();
-  game.onMenuCommand(platform::Command::Fast);
+  game.begin(game.menuCommand(platform::Command::Fast));
   writer.start();
   for (SeatNo s = 1; s <= kSeats; ++s) played.names.push_back(game.seat(s).name);
   for (int h = 0; h < hands; ++h) {
-    game.onMenuCommand(platform::Command::Deal);
-    while (!game.table().gameOver) game.onPress(platform::TableSpot::pile());
+    game.begin(game.menuCommand(platform::Command::Deal));
+    while (!game.table().gameOver) game.begin(game.press(platform::TableSpot::pile()));
   }
   game.watch(nullptr);
   fs::current_path(home);

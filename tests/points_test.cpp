@@ -25,12 +25,12 @@ class PointsTest : public ::testing::Test {
     game = fresh.get();
     TableSetUp(*game).table().currentSeat = 3;
   }
-  SeatState& seat(SeatNo s) { return game->seat(s); }
-  void addToHand(SeatNo s, CardId c) { game->addToHand(s, c); }
-  bool scoreFaceUpCard(CardId c) { return game->scoreFaceUpCard(c); }
-  Game::TopCard takeTopCard() { return game->takeTopCard(); }
-  void leaveHand() { game->leaveHand(); }
-  bool hasAce() { return game->hasAce(); }
+  SeatState& seat(SeatNo s) { return TableSetUp(*game).seat(s); }
+  void addToHand(SeatNo s, CardId c) { TableSetUp(*game).addToHand(s, c); }
+  bool scoreFaceUpCard(CardId c) { return TableSetUp(*game).scoreFaceUpCard(c); }
+  Game::TopCard takeTopCard() { return TableSetUp(*game).takeTopCard(); }
+  void leaveHand() { TableSetUp(*game).leaveHand(); }
+  bool hasAce() { return TableSetUp(*game).hasAce(); }
   // Deals the hole card the way the deal does, then counts each face-up card; returns the
   // bust flag of the last one.
   int play(CardId hole, const std::vector<CardId>& faceUp) {

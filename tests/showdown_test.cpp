@@ -148,10 +148,7 @@ TEST_F(ShowdownTest, WhatTheTableAndPanelsShow) {
     std::vector<std::string> expected;
     for (const SeatNo s : {2, 3, 4, 5, 6, 1}) {
       const CardId hole = table.deck[static_cast<std::size_t>(s - 1)];
-      const auto i = static_cast<std::size_t>(s);
-      expected.push_back("card setFaceUp " + str(hole) + " 1");
-      expected.push_back("card repaint " + str(hole) + " " + str(layout.homeX[i]) + " " +
-                         str(layout.homeY[i]));
+      expected.push_back("card turned " + str(hole) + " " + str(s) + " 0 up");
     }
     for (SeatNo s = 1; s <= kSeats; ++s) {
       expected.push_back("panel bank " + str(s) + " " + std::to_string(seat(s).bank));

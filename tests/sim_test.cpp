@@ -24,6 +24,7 @@
 
 #include "engine_fixture.h"
 #include "game/game.h"
+#include "game/table_setup.h"
 #include "humans.h"
 #include "platform/table_places.h"
 #include "watchers/trace_writer.h"
@@ -678,7 +679,7 @@ TEST_F(SimTest, TraceCarriesTheValuesOfEachMoment) {
     platform::Headless os;
     os.now = 5'000'000;
     Game game(os.services());
-    game.shuffleDeck();
+    TableSetUp(game).shuffleDeck();
     const auto deck = numbers(deal.at("deck"));
     ASSERT_EQ(deck.size(), 52u);
     for (std::size_t p = 0; p < 52; ++p) EXPECT_EQ(deck[p], game.table().deck[p]) << p;

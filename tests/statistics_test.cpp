@@ -22,6 +22,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/table_setup.h"
 #include "platform/headless.h"
 #include "watchers/statistics_keeper.h"
 
@@ -251,11 +252,14 @@ TEST_F(StatisticsTest, ADamagedFileIsSetAsideAndCountingStartsAgain) {
   writeFile(file, "garbage");
   LoadedStatistics second = loadStatistics(file.string());
   EXPECT_NE(second.problem.find("s.json.bad.2"), std::string::npos) << second.problem;
+  EXPECT_EQ(second.trouble, LoadedStatistics::Trouble::DamagedSetAside);
+  EXPECT_EQ(second.aside, (root_ / "s.json.bad.2").string());
   EXPECT_EQ(readFile(root_ / "s.json.bad"), "{\"format\":1,\"players\":{\"A\":{\"hands\":");
   EXPECT_EQ(readFile(root_ / "s.json.bad.2"), "garbage");
 
   // A missing file is no problem; nor is a good one.
   EXPECT_TRUE(loadStatistics(file.string()).problem.empty());
+  EXPECT_EQ(loadStatistics(file.string()).trouble, LoadedStatistics::Trouble::None);
   Statistics s;
   s.players["B"].drops = 4;
   ASSERT_TRUE(saveStatistics(s, file.string()));
@@ -375,8 +379,7 @@ TEST(StatisticsKeeperTest, HandsCountWhenTheyEndAndTheBestBankStartsAtTheFirst) 
   platform::Headless os;
   Game game(os.services());
   for (SeatNo s = 1; s <= kSeats; ++s) {
-    game.seat(s).name = "seat " + std::to_string(s);
-    game.seat(s).bank = 0;
+    game.setSeat(s, "seat " + std::to_string(s), 0);
   }
   Statistics stats;
   StatisticsKeeper keeper(game, stats);
@@ -386,8 +389,8 @@ TEST(StatisticsKeeperTest, HandsCountWhenTheyEndAndTheBestBankStartsAtTheFirst) 
   keeper.droppedOut(2, DropCause::Bust);
   EXPECT_EQ(of(2).hands, 0);  // not over yet
   EXPECT_EQ(of(2).busts, 0);
-  game.seat(2).bank = -30;  // a bank that never rose above 0
-  game.seat(3).bank = 40;
+  TableSetUp(game).seat(2).bank = -30;  // a bank that never rose above 0
+  TableSetUp(game).seat(3).bank = 40;
   ShowdownResult result;
   result.lowWinners = {3};
   keeper.showdownPaid(result);
@@ -401,7 +404,7 @@ TEST(StatisticsKeeperTest, HandsCountWhenTheyEndAndTheBestBankStartsAtTheFirst) 
 
   // A hand dealt again before its showdown is over; one never ended counts for nothing.
   keeper.dealt(0);
-  game.seat(2).bank = -50;
+  TableSetUp(game).seat(2).bank = -50;
   keeper.droppedOut(2, DropCause::Fold);
   keeper.dealt(0);
   EXPECT_EQ(of(2).hands, 2);

@@ -65,8 +65,8 @@ LoggedGame playLogged(const std::string& data, const std::string& script, int ha
   const auto folder = testing::scratchFolder("zolba-log");
   out.played = testing::playHands(data, folder, hands, script, [&](Game& g, EventFanOut& all) {
     log = std::make_unique<TableLog>(g);
-    log->onChange = [&out](const std::string* line) {
-      if (line != nullptr) out.log.push_back(*line);
+    log->onChange = [&out](const platform::WordsLine* line) {
+      if (line != nullptr) out.log.push_back(platform::english(*line));
     };
     all.add(log.get());
   });
@@ -245,7 +245,7 @@ TEST(TableLogRound, KeepsTheCurrentDealingRoundOnly) {
   const auto played =
       testing::playHands(ZOLBA_DATA_DIR, folder, 8, "", [&](Game& g, EventFanOut& all) {
         log = std::make_unique<TableLog>(g);
-        log->onChange = [&afresh](const std::string* line) { afresh += line == nullptr; };
+        log->onChange = [&afresh](const platform::WordsLine* line) { afresh += line == nullptr; };
         all.add(log.get());
       });
   std::filesystem::remove_all(folder);

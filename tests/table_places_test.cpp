@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace zolba::platform {
 namespace {
 
@@ -48,6 +50,36 @@ TEST(TablePlaces, ThePileAndEverySeatsRowAtTwoSizes) {
   EXPECT_EQ(pilePlace({640, 480}), (Place{284, 182}));
   EXPECT_EQ(pilePlace({1024, 728}), (Place{476, 306}));
   EXPECT_EQ(pilePlace({1280, 800}), (Place{604, 342}));
+}
+
+// The pile's backs and its top card, the names, the instructions and the balloon, where the
+// table has always put them (the view trace's own example: 1024 x 728, a 16 pixel font).
+TEST(TablePlaces, ThePileTheNamesTheInstructionsAndTheBalloon) {
+  const ScreenMetrics sim{1024, 728, 16};
+  EXPECT_EQ(pileBacks(sim.size()),
+            (std::array<Place, 3>{Place{474, 308}, Place{476, 306}, Place{478, 304}}));
+  EXPECT_EQ(pileTop(sim.size()), (Place{478, 304}));
+  // A press on the pile: its middle back, the far edges included.
+  const struct {
+    Place at;
+    bool onIt;
+  } presses[] = {{{476, 306}, true},  {{547, 402}, true},  {{475, 306}, false},
+                 {{476, 305}, false}, {{548, 350}, false}, {{500, 403}, false}};
+  for (const auto& p : presses)
+    EXPECT_EQ(onPile(p.at, sim.size()), p.onIt) << p.at.x << "," << p.at.y;
+  // Names above their rows, seat 4's below; the instructions above and below the pile.
+  EXPECT_EQ(namePlace(2, sim), (Place{5, 480}));
+  EXPECT_EQ(namePlace(1, sim), (Place{372, 575}));
+  EXPECT_EQ(namePlace(4, sim), (Place{372, 106}));
+  EXPECT_EQ(namePlace(6, {1024, 728, 20}), (Place{948, 476}));
+  EXPECT_EQ(instructionPlace(true, sim), (Place{416, 287}));
+  EXPECT_EQ(instructionPlace(false, sim), (Place{416, 407}));
+  // The balloon at the speaker's hole card, or over the pile for an announcement.
+  const TableRect seat2 = balloonPlace(2, sim.size()), pile = balloonPlace(0, sim.size());
+  EXPECT_EQ((std::array<int, 4>{seat2.x, seat2.y, seat2.width, seat2.height}),
+            (std::array<int, 4>{5, 498, 70, 93}));
+  EXPECT_EQ((std::array<int, 4>{pile.x, pile.y, pile.width, pile.height}),
+            (std::array<int, 4>{478, 305, 70, 93}));
 }
 
 }  // namespace

@@ -123,8 +123,8 @@ TEST_F(TalkTest, BalloonPlacesAndPause) {
     showWords(talkText, s);
     const std::vector<std::string> expected = {
         "balloon text " + talkText,
-        "balloon move " + testing::str(layout.homeX[static_cast<std::size_t>(s)]) + " " +
-            testing::str(layout.homeY[static_cast<std::size_t>(s)]) + " 70 93",
+        "balloon move " + testing::str(platform::seatHome(s, os.screen.size()).x) + " " +
+            testing::str(platform::seatHome(s, os.screen.size()).y) + " 70 93",
         "balloon show", "balloon paint", "balloon hide"};
     EXPECT_EQ(os.log, expected) << "seat " << s;
     EXPECT_EQ(os.now - start, 500u);
@@ -134,8 +134,9 @@ TEST_F(TalkTest, BalloonPlacesAndPause) {
   talkText = "kept";
   os.clearLog();
   showWords("Starting Card Cycle now...", 0);
-  EXPECT_EQ(os.log[1], "balloon move " + testing::str(layout.pileX + 2) + " " +
-                           testing::str(layout.pileY - 1) + " 70 93");
+  const platform::Place pile = platform::pilePlace(os.screen.size());
+  EXPECT_EQ(os.log[1],
+            "balloon move " + testing::str(pile.x + 2) + " " + testing::str(pile.y - 1) + " 70 93");
   EXPECT_EQ(os.balloonSpeaker, 0);
   EXPECT_EQ(talkText, "kept");
 }

@@ -72,7 +72,7 @@ for f in /usr/games/{zolba,ostrel-zolba,zolba-sim,zolba-lab} \
   /usr/lib/games/ostrel-zolba/libzolba-sound.so \
   /usr/share/man/man6/{zolba,ostrel-zolba,zolba-sim,zolba-lab}.6.gz \
   /usr/share/doc/ostrel-zolba/{copyright,changelog.gz} \
-  /usr/share/ostrel-zolba/zolba.cfg /usr/share/ostrel-zolba/help/zolba-help.html \
+  /usr/share/ostrel-zolba/zolba.cfg /usr/share/ostrel-zolba/help/zolba-help{,_de,_fr}.html \
   /usr/share/applications/ostrel-zolba.desktop /usr/share/metainfo/ostrel-zolba.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/ostrel-zolba.svg \
   /usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/ostrel-zolba.png; do
@@ -120,7 +120,8 @@ echo "window: seen (started as \"$exec_line\")"
 [[ $icon == *"_NET_WM_ICON(CARDINAL) = "* ]] || { echo "the window has no icon: $icon" >&2; exit 1; }
 echo "window icon: set"
 folder="$work/home/.local/share/ostrel-zolba"
-for f in zolba.cfg bets.txt cards.txt points.txt shuffle.wav help/zolba-help.html .shipped-files; do
+for f in zolba.cfg bets.txt cards.txt points.txt shuffle.wav help/zolba-help{,_de,_fr}.html \
+  .shipped-files; do
   [[ -f $folder/$f ]] || { echo "game folder lacks $f" >&2; exit 1; }
 done
 echo "game folder: made"

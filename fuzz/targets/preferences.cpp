@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // A plain file: the settings are given the file itself.
   PROMISE(ui::preferencesFile() == path);
-  PROMISE(ui::preferencesProblem().empty());
+  PROMISE(ui::preferencesProblem().isEmpty());
   const ui::Preferences prefs;
   const qreal zoom = ui::zoomInRange(prefs.value(QStringLiteral("view/zoom"), 0.0));
   PROMISE(zoom == 0 || (zoom >= ui::kZoomLeast && zoom <= ui::kZoomMost));

@@ -80,6 +80,7 @@ LoadedStatistics loadStatistics(const std::string& path) {
   const FileBytes file = readDataFile(path.c_str(), kStatisticsFileMax);
   if (file.state == FileBytes::State::Missing) return loaded;
   if (file.state == FileBytes::State::Refused) {
+    loaded.trouble = LoadedStatistics::Trouble::Refused;
     loaded.problem = "The statistics file " + path +
                      " is not a plain file that can be read. Counting starts again.";
     return loaded;
@@ -88,10 +89,13 @@ LoadedStatistics loadStatistics(const std::string& path) {
   const std::string aside = setAside(path);
   if (aside.empty()) {
     loaded.leftAsItIs = true;
+    loaded.trouble = LoadedStatistics::Trouble::DamagedLeft;
     loaded.problem = "The statistics file " + path +
                      " is damaged and could not be set aside, so it is left as it is and never "
                      "written. Counting starts again and is kept only until the game ends.";
   } else {
+    loaded.trouble = LoadedStatistics::Trouble::DamagedSetAside;
+    loaded.aside = aside;
     loaded.problem = "The statistics file " + path + " is damaged. It has been kept as " + aside +
                      " and counting starts again.";
   }

@@ -39,8 +39,11 @@ long long addCount(long long n, long long by);
 
 struct LoadedStatistics {
   Statistics stats;
-  // A damaged file is set aside, never lost: the message says where it went.
+  // A damaged file is set aside, never lost: the message says where it went (in English; the
+  // window says the trouble in its own words).
   std::string problem;
+  enum class Trouble { None, Refused, DamagedSetAside, DamagedLeft } trouble = Trouble::None;
+  std::string aside;  // DamagedSetAside: the name it was kept under
   // A damaged file that could not be set aside (a link, or every name up to .bad.1000 taken) is
   // left as it is: it must never be written, and the statistics are kept in memory only.
   bool leftAsItIs = false;

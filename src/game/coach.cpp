@@ -66,20 +66,20 @@ HintWork Game::hintWork(SeatNo s, bool bet) {
                         chooseCard(seen, why).outcome == CardOutcome::Take};
       }
     }
-    return hintLine(f, why, level, own, shared);
+    return hintSaid(f, why, level, own, shared);
   };
 }
 
 std::string Game::betHint(SeatNo s) {
   const HintWork work = hintWork(s, true);
   const std::atomic<bool> never{false};
-  return work ? work(never) : "";
+  return work ? platform::english(work(never)) : "";
 }
 
 std::string Game::cardHint(SeatNo s) {
   const HintWork work = hintWork(s, false);
   const std::atomic<bool> never{false};
-  return work ? work(never) : "";
+  return work ? platform::english(work(never)) : "";
 }
 
 }  // namespace zolba

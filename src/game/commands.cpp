@@ -30,8 +30,6 @@ platform::MenuState Game::menuState() const {
   return m;
 }
 
-void Game::onMenuCommand(Command command) { begin(menuCommand(command)); }
-
 Task<> Game::menuCommand(Command command) {
   switch (command) {
     case Command::Exit:
@@ -100,19 +98,16 @@ Task<> Game::press(platform::TableSpot spot, platform::Screen at) {
   }
 }
 
-// A person's hole card shows its face for a second, then lies face down again where it was.
+// A person's hole card shows its face for a second, on top of its row, then lies face down
+// again where it was.
 Task<> Game::peekHoleCard(SeatNo s) {
-  platform::CardLibrary& cards = *services_.cards;
+  platform::Felt& felt = *services_.felt;
   const CardId card = seat(s).hand[0];
-  const int left = cards.left(card);
-  const int top = cards.top(card);
-  cards.setFaceUp(card, true);
-  cards.erase(card);
-  cards.place(card, left, top);
+  felt.takeCard(card, s, 0);
+  felt.dealCard(card, s, 0, true);
   co_await pauseFor(1000);
-  cards.erase(card);
-  cards.setFaceUp(card, false);
-  cards.place(card, left, top);
+  felt.takeCard(card, s, 0);
+  felt.dealCard(card, s, 0, false);
 }
 
 }  // namespace zolba

@@ -7,18 +7,15 @@ namespace zolba {
 
 Task<> Game::dealFaceUpCard() {
   const SeatNo s = table_.currentSeat;
-  const auto i = seatIndex(s);
   if (current().out) co_return;
-  const int destX = layout_.cardX[i];
-  const int destY = layout_.cardY[i];
-  layout_.cardX[i] += faceUpStep(s);
+  // The card's place in the seat's row: the next after the cards the seat holds.
+  const int place = cardsHeld(s);
   const TopCard top = takeTopCard();
   if (top.position < 0) co_return;  // an empty pile deals nothing
   const CardId card = top.card;
-  services_.cards->place(card, layout_.pileX + 2, layout_.pileY - 2);
+  services_.felt->turnUpOnPile(card);
   co_await playFlipSound();
-  services_.cards->move(card, destX, destY);
-  services_.cards->setBlocked(card, true);
+  services_.felt->dealCard(card, s, place, true);
   const bool bust = scoreFaceUpCard(card);
   // Taken before any drop-out: a bust seat shows the card that broke it.
   const Points shown = current().visiblePoints;
@@ -38,8 +35,9 @@ void Game::dropOut(DropCause cause) {
   events().droppedOut(table_.currentSeat, cause);
   leaveHand();
   const auto& hand = current().hand;
-  for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
-    if (*it > 0) services_.cards->erase(*it);
+  for (int k = static_cast<int>(hand.size()) - 1; k >= 0; --k) {
+    const CardId c = hand[static_cast<std::size_t>(k)];
+    if (c > 0) services_.felt->takeCard(c, table_.currentSeat, k);
   }
 }
 

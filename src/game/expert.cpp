@@ -346,10 +346,6 @@ struct ExpertPlayer::Table {
         chance(stream) {
     os.recording = false;
     os.soundDeviceWorks = false;
-    os.screen = platform::ScreenMetrics{1024, 728, 16};
-    game.takeTableSize();
-    TableSetUp(game).layout().computeSeatAnchors();
-    layout = game.layout();
     game.recordRounds(false);
     game.setPlayOnWhenOut(false);
     game.watch(&payout);
@@ -365,7 +361,6 @@ struct ExpertPlayer::Table {
   Payout payout;
   Stream stream;
   StreamChance chance;
-  TableLayout layout;
 
   // One decision's worth of what the seat has seen.
   TableState start;  // everything but the hole cards and the pile
@@ -374,9 +369,9 @@ struct ExpertPlayer::Table {
   int shownCount = 0;
   // allowed[s][rank]: a hole card of that rank agrees with what seat s shows.
   std::array<std::array<bool, 14>, kSeats + 1> allowed{};
+  bool reading = false;
   // weight[s][rank]: how likely a hole card of that rank is, by what seat s shows and did.
   std::array<std::array<double, 14>, kSeats + 1> weight{};
-  bool reading = false;
   double sampleWeight = 1.0;  // of the deal sampled last
 
   // A seat's points and side after each of its face-up cards, on a hole card: totals[m] and
@@ -394,13 +389,13 @@ struct ExpertPlayer::Table {
     st.target = kLowTarget;
     st.aceHigh = false;
     st.out = false;
-    game.addToHand(s, hole);
+    TableSetUp(game).addToHand(s, hole);
     TableSetUp(game).table().currentSeat = s;
     Prefix p;
     p.totals[0] = st.totalPoints;
     const ShownCards& shown = sight.shown[seatIndex(s)];
     for (std::size_t i = 0; i < shown.size() && shown[i] != 0; ++i) {
-      if (game.scoreFaceUpCard(shown[i])) break;
+      if (TableSetUp(game).scoreFaceUpCard(shown[i])) break;
       p.totals[i + 1] = st.totalPoints;
       p.high[i + 1] = st.target == kHighTarget;
       p.fits = static_cast<int>(i) + 1;
@@ -525,16 +520,16 @@ struct ExpertPlayer::Table {
     st.target = kLowTarget;
     st.aceHigh = false;
     st.out = false;
-    game.addToHand(s, hole);
+    TableSetUp(game).addToHand(s, hole);
     TableSetUp(game).table().currentSeat = s;
     const ShownCards& shown = sight.shown[seatIndex(s)];
     bool bust = false;
     for (std::size_t i = 0; i < shown.size() && shown[i] != 0; ++i) {
       if (bust) return false;  // it would have left the hand before this card
-      bust = game.scoreFaceUpCard(shown[i]);
+      bust = TableSetUp(game).scoreFaceUpCard(shown[i]);
     }
     if (v.out) {
-      game.leaveHand();
+      TableSetUp(game).leaveHand();
     } else if (bust || st.target != v.target) {
       return false;
     }
@@ -707,7 +702,6 @@ struct ExpertPlayer::Table {
   // last (each answer on the same deal and the same clock).
   Chips playOut(SeatNo s, std::optional<BetOutcome> bet, std::optional<bool> take) {
     TableSetUp(game).table() = dealt;
-    TableSetUp(game).layout() = layout;
     os.now = clockMs;
     self.firstBet = bet;
     self.firstTake = take;
@@ -715,7 +709,7 @@ struct ExpertPlayer::Table {
       game.setInput(seat, seat == s ? static_cast<SeatInput*>(&self) : &rest);
     payout.seat = s;
     payout.bank = 0;
-    platform::runNow(game.playOutFrom(s));
+    platform::runNow(TableSetUp(game).playOutFrom(s));
     return payout.bank;
   }
 

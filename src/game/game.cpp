@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/game.h"
 
+#include <utility>
+
 namespace zolba {
 
-void Game::setInput(SeatNo s, SeatInput* input) {
+SeatInput* Game::setInput(SeatNo s, SeatInput* input) {
   if (input == nullptr) {
     input = isHuman(s) ? static_cast<SeatInput*>(&person_) : &computerPlayer();
   }
-  inputs_[seatIndex(s)] = input;
+  return std::exchange(inputs_[seatIndex(s)], input);
 }
 
 bool Game::begin(Task<> step) {

@@ -14,7 +14,6 @@
 #include "game/deck.h"
 #include "game/events.h"
 #include "game/hint.h"
-#include "game/layout.h"
 #include "game/presenter.h"
 #include "game/shuffle_book.h"
 #include "game/table.h"
@@ -48,12 +47,30 @@ class Game final : private Chance {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+  // The top card of the pile, as the rules take it.
+  struct TopCard {
+    int position = -1;  // -1 when the pile is empty
+    CardId card = 0;
+  };
+
   // --- what the game holds, to look at ---
   const TableState& table() const { return table_; }
-  const TableLayout& layout() const { return layout_; }
+  const SeatState& seat(SeatNo s) const { return table_.seats[seatIndex(s)]; }
   const PointsTable& points() const { return points_; }  // what the computer players stand by
   const TableTalk& talk() const { return talk_; }        // the words last said
   const platform::Services& services() const { return services_; }
+  // Who plays seat s, and whether that is a person.
+  const SeatInput& input(SeatNo s) const { return *inputs_[seatIndex(s)]; }
+  bool playedByPerson(SeatNo s) const { return inputs_[seatIndex(s)]->isPerson(); }
+  // When no person is in the hand any more, the cycles run by themselves to the showdown, one
+  // each pause (the window times them): true when the next one is due.
+  bool playsOnByItself() const { return playOnWhenOut_ && !table_.gameOver && !personInHand(); }
+  Strength strength() const { return strength_; }
+  // What the menu shows: the window reads it after each step.
+  platform::MenuState menuState() const;
+  // Whether start-up read "bets.txt", "cards.txt" and the points file (a missing one was said
+  // in its box; the game plays on with what it has).
+  bool strategyFilesRead() const { return strategyFilesRead_; }
 
   // --- what a program sets for its game (the window, the tools, the tests) ---
   // The services the game shows itself through from now on (a remote seat's view put in front
@@ -69,6 +86,13 @@ class Game final : private Chance {
   void setSoundOn(bool on) { table_.soundOn = on; }
   // The seat that deals the next hand.
   void setDealer(SeatNo s) { table_.dealer = s; }
+  // Who sits at seat s and what its bank holds (a program that seats its own players: the
+  // lab); the names dialog and "zolba.cfg" set them for the window.
+  void setSeat(SeatNo s, std::string_view name, Chips bank) {
+    SeatState& st = table_.seats[seatIndex(s)];
+    st.name.assign(name);
+    st.bank = bank;
+  }
   // A game that records no rounds (many games side by side on one folder) writes no round's
   // leader to the winners history, and reads and writes no file.
   void recordRounds(bool records) { winners_.recordsRounds = records; }
@@ -76,60 +100,31 @@ class Game final : private Chance {
   // brings it to the disk only at flushWinners.
   void syncWinnersEachRound(bool sync) { winners_.syncEachRound = sync; }
   bool flushWinners();  // true when that worked or there was nothing to flush
-
-  // --- who watches, and who plays each seat ---
+  // Who watches: nullptr for nobody. A watcher that goes away while it still watches says so
+  // with stopWatching (nothing happens when another has taken its place meanwhile).
   void watch(GameEvents* watcher) { watcher_ = watcher != nullptr ? watcher : &nobody_; }
-  GameEvents& events() { return *watcher_; }
+  void stopWatching(const GameEvents* watcher) {
+    if (watcher_ == watcher) watcher_ = &nobody_;
+  }
   // nullptr gives the seat back to its default: a person at seats 1 and 4, else the computer.
-  void setInput(SeatNo s, SeatInput* input);
-  SeatInput& input(SeatNo s) { return *inputs_[seatIndex(s)]; }
-  bool playedByPerson(SeatNo s) const { return inputs_[seatIndex(s)]->isPerson(); }
+  // What played the seat before is returned.
+  SeatInput* setInput(SeatNo s, SeatInput* input);
   // Seats 1 and 4 may be given to the computer: it then plays them as it plays the others.
   void setPlayedByComputer(SeatNo s, bool byComputer) {
     setInput(s, byComputer ? &computerPlayer() : nullptr);
   }
-  // Whether a person still plays in the hand under way.
-  bool personInHand() const;
-  // When no person is in the hand any more, the cycles run by themselves to the showdown, one
-  // each pause (the window times them): true when the next one is due.
-  bool playOnWhenOut() const { return playOnWhenOut_; }
+  // Whether the cycles play on by themselves once no person is in the hand ("Play On When Out").
   void setPlayOnWhenOut(bool on) { playOnWhenOut_ = on; }
-  bool playsOnByItself() const { return playOnWhenOut_ && !table_.gameOver && !personInHand(); }
   // "Computer players: standard / strong / expert": the strong ones stand by
   // "points-strong.txt" in place of "points.txt" (which stays the player's own); the experts
   // play by the strong table and look ahead where it is unsure. Set before start-up, or later:
   // the table is read again at once; one that cannot be read leaves the strength as it was.
-  Strength strength() const { return strength_; }
   void setStrength(Strength strength);
-  const char* pointsFile() const {
-    return strength_ == Strength::Standard ? "points.txt" : "points-strong.txt";
-  }
-  ComputerInput& computer() { return computer_; }
-  // Who plays a computer seat at this strength.
-  SeatInput& computerPlayer();
-
-  // --- the coach (coach.cpp) ---
-  // What to do in seat s's place at its bet or card turn, and why, in one line; from that
-  // seat's sight alone, without drawing on the game's chance or clock. The work is made here
-  // and may run on any thread (nothing when the seat has no turn to weigh); the hints are that
-  // work run at once.
-  HintWork hintWork(SeatNo s, bool bet);
-  std::string betHint(SeatNo s);
-  std::string cardHint(SeatNo s);
-  // How long a hint may look: a number of deals by default (the same hint every time for a
-  // sight), the window's up to about half a second.
+  // How long a turn dialog's hint may look: a number of deals by default (the same hint every
+  // time for a sight), the window's up to about half a second.
   void setHintBudget(const HintBudget& budget) { hintBudget_ = budget; }
-  // Seats 1 and 4 both played by people at this screen: each sees the other's dialogs.
-  bool sharedScreen() const;
 
-  SeatState& seat(SeatNo s) { return table_.seats[seatIndex(s)]; }
-  const SeatState& seat(SeatNo s) const { return table_.seats[seatIndex(s)]; }
-  SeatState& current() { return seat(table_.currentSeat); }
-  CardId holeCard(SeatNo s) const {
-    return table_.deck[static_cast<std::size_t>(holeCardPosition(s))];
-  }
-
-  // --- steps started from outside: a command, a click, the start ---
+  // --- steps: a command, a press on the table, the start, a deal, the pile ---
   // A step runs until it ends or has to wait for an answer (a dialog, a box, a pause of the
   // window). While one waits, the next is refused: begin returns false and nothing is done.
   // Without a window every answer comes at once, and every step has ended when begin returns.
@@ -141,39 +136,63 @@ class Game final : private Chance {
   // The step that waits is given up: its frames go, its answers are never taken (the window
   // closes in the middle of a turn).
   void abandon() { running_.reset(); }
-  platform::FrameArena& frames() { return frames_; }
-
-  // --- start-up (startup.cpp) ---
-  // Seats, generator, the data files, the table metrics and pile, the panels and the card
-  // library. False when "zolba.cfg" could not be read (the window has been asked to close, once
-  // the box that says so is closed). Its boxes are not waited for.
+  // Start-up (startup.cpp): seats, generator, the data files, the
+  // panels and the card back. False when "zolba.cfg" could not be read (the window has been
+  // asked to close, once the box that says so is closed). Its boxes are not waited for.
   bool startUp();
-  // Whether start-up read "bets.txt", "cards.txt" and the points file (a missing one was said
-  // in its box; the game plays on with what it has).
-  bool strategyFilesRead() const { return strategyFilesRead_; }
-  // Takes the table's size from the drawing again and lays out the pile for it; the seats follow
-  // at the next deal. Only between hands: the cards on the table stay where they were laid.
-  void takeTableSize();
-  // The same in the middle of a hand, once its cards were moved with their seats: each seat's
-  // next card keeps its distance from the seat's new home.
-  void takeTableSizeInHand();
-  // "zolba.cfg": the card back and the names it sets (a missing file is reported and closes the
-  // table), and the file rewritten from the sound, the card back and the names.
-  bool readSettings();
-  bool writeSettings();
-
-  // --- what the window hands over (commands.cpp) ---
-  void onMenuCommand(platform::Command command);
+  // A menu command (commands.cpp).
   Task<> menuCommand(platform::Command command);
   // A press on the table at a screen: the pile plays the next cycle, a seat's hole card shows
   // its face for a moment when that seat is a person's played at that screen; nothing else.
   Task<> press(platform::TableSpot spot, platform::Screen at = platform::Screen::Here);
-  void onPress(platform::TableSpot spot) { begin(press(spot)); }
+  // A new hand dealt, and the next cycle of the hand under way (a click on the pile): the steps
+  // of a program that plays hands without a window (hand_flow.cpp).
+  Task<> startNewDeal();
+  Task<> onPileClick();
+  // The status line: the hand, the dealer, the pot and what happens next (the pile's cycle, or
+  // the deal; or what the program says, a far seat's host that waits for its joiner).
+  void showNextStep() { presenter_.showNextStep(playsOnByItself()); }
+  void showStatus(platform::Text next) { presenter_.showStatus(std::move(next)); }
+
+ private:
+  // Lays the state below out by hand: the expert's own table and the engine's tests.
+  friend class TableSetUp;
+  // A step's frames come from its game's arena (platform/later.h finds it so).
+  friend platform::FrameArena& stepFrames(Game& game) { return game.frames_; }
+
+  // The rules behind the steps; the engine's tests and the expert's own table reach them through
+  // TableSetUp.
+  GameEvents& events() { return *watcher_; }
+  SeatInput& inputOf(SeatNo s) { return *inputs_[seatIndex(s)]; }
+  SeatState& seatAt(SeatNo s) { return table_.seats[seatIndex(s)]; }
+  SeatState& current() { return seatAt(table_.currentSeat); }
+  // Whether a person still plays in the hand under way.
+  bool personInHand() const;
+  const char* pointsFile() const {
+    return strength_ == Strength::Standard ? "points.txt" : "points-strong.txt";
+  }
+  // Who plays a computer seat at this strength.
+  SeatInput& computerPlayer();
+  // Seats 1 and 4 both played by people at this screen: each sees the other's dialogs.
+  bool sharedScreen() const;
   // Whether a screen may look at seat s's hole card: only a person's seat played there (the
   // host's person never at the far seat's card).
   bool mayPeek(SeatNo s, platform::Screen at) const;
-  // What the menu shows: the window reads it after each step.
-  platform::MenuState menuState() const;
+
+  // --- the coach (coach.cpp) ---
+  // What to do in seat s's place at its bet or card turn, and why, in one line; from that
+  // seat's sight alone, without drawing on the game's chance or clock. The work is made here
+  // and may run on any thread (nothing when the seat has no turn to weigh); the hints are that
+  // work run at once.
+  HintWork hintWork(SeatNo s, bool bet);
+  std::string betHint(SeatNo s);
+  std::string cardHint(SeatNo s);
+
+  // --- "zolba.cfg" (saved_settings.cpp): the card back and the names it sets (a missing file
+  // is reported and closes the table), and the file rewritten from the sound, the card back and
+  // the names.
+  bool readSettings();
+  bool writeSettings();
 
   // --- the names dialog (names_dialog.cpp) ---
   // The design on show steps 1, 2, 3, 4, 5, 1, ... (any other design goes to 1) and is
@@ -184,9 +203,7 @@ class Game final : private Chance {
   void configureAccept(const std::array<std::string, kSeats>& names, int designOnShow);
 
   // --- the flow of a hand (hand_flow.cpp) ---
-  Task<> startNewDeal();
   Task<> dealHand();
-  Task<> onPileClick();
   Task<> runBettingCycle();
   Task<> runCardCycle();
   Task<bool> handHasEnded();  // the end test; it calls the showdown
@@ -222,10 +239,7 @@ class Game final : private Chance {
   // --- points (points.cpp) ---
   bool hasAce();  // current seat
   void addToHand(SeatNo s, CardId card);
-  struct TopCard {
-    int position = -1;  // -1 when the pile is empty
-    CardId card = 0;
-  };
+  int cardsHeld(SeatNo s) const;  // the cards in seat s's row: the next card's place there
   TopCard takeTopCard();
   bool scoreFaceUpCard(CardId card);  // current seat; true when it is now bust
   void leaveHand();                   // current seat
@@ -241,11 +255,16 @@ class Game final : private Chance {
   // --- what the table shows (presenter.cpp) ---
   // Shows the words in the balloon at the speaker's place (0: over the pile) for the pause of
   // the current speed, beeping first when asked, then hides it.
-  // The words are a seat's phrase (from the data files), said as they stand.
-  auto showWords(const std::string& phrase, SeatNo speaker, bool beep = false) {
+  // The words are a seat's phrase (from the data files), said as they stand, or the game's own
+  // words (own: their id; phrase then holds them in English).
+  auto showWords(const std::string& phrase, SeatNo speaker, bool beep = false,
+                 platform::TextId own = platform::TextId::AsIs) {
     return platform::asking<Done>(
-        [this, &phrase, speaker, beep](Reply<Done>& over) {
-          if (services_.watched) presenter_.showWords(platform::Text::asIs(phrase), speaker);
+        [this, &phrase, speaker, beep, own](Reply<Done>& over) {
+          if (services_.watched)
+            presenter_.showWords(
+                own == platform::TextId::AsIs ? platform::Text::asIs(phrase) : platform::Text(own),
+                speaker);
           if (beep) alert();
           services_.clock->pause(table_.pauseMs, over);
         },
@@ -262,8 +281,6 @@ class Game final : private Chance {
   }
   // The status line: the hand, the dealer, the pot and what happens next.
   void showStatus(platform::TextId next) { presenter_.showStatus(platform::Text(next)); }
-  void showStatus(platform::Text next) { presenter_.showStatus(std::move(next)); }
-  void showNextStep() { presenter_.showNextStep(playsOnByItself()); }  // the pile's, or the deal
 
   // --- pauses, boxes and sounds (sounds.cpp) ---
   // Awaited, each asks and the step goes on when the pause has passed, the box is closed.
@@ -286,10 +303,6 @@ class Game final : private Chance {
   void playShowdownSound();  // "tada.wav" async; off: nothing
   void alert();              // always sounds
 
- private:
-  // Lays the state below out by hand: the expert's own table and the engine's tests.
-  friend class TableSetUp;
-
   // The cycles from the current seat on: the betting cycle until everyone matched, the card
   // cycle's turns after the first turnsTaken.
   Task<> bettingCycleOn();
@@ -304,7 +317,6 @@ class Game final : private Chance {
   }
   // The game's state, shown by the presenter and watched through the events.
   TableState table_;
-  TableLayout layout_;
   RandomState random_;
   PhraseBook phrases_;
   PointsTable points_;
@@ -314,7 +326,7 @@ class Game final : private Chance {
   const ShuffleBook* shuffleBook_ = nullptr;
   bool playOnWhenOut_ = true;
   bool helpEnabled_ = true;  // the help is greyed while a deal is under way
-  TablePresenter presenter_{table_, layout_, services_};
+  TablePresenter presenter_{table_, services_};
   platform::FrameArena frames_;
   Task<> running_;  // the step that waits for an answer, or one that has ended
   // Why a person's last entry was refused, told when the seat is asked again.

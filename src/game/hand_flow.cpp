@@ -59,10 +59,9 @@ Task<> Game::startNewDeal() {
     // The game goes silent; the sound item then offers to turn the sounds back on.
     table_.soundOn = false;
   }
-  services_.cards->resetAll();
-  layout_.computeSeatAnchors();
+  services_.felt->clearCards();
   for (auto& s : table_.seats) s.hand.fill(0);
-  for (SeatNo s = 1; s <= kSeats; ++s) resetHandFields(seat(s));
+  for (SeatNo s = 1; s <= kSeats; ++s) resetHandFields(seatAt(s));
   table_.pot = 0;
   table_.currentBet = 0;
   presenter_.writePot();
@@ -85,17 +84,14 @@ Task<> Game::dealHand() {
   presenter_.drawInstructions();
   bool anyPerson = false;
   for (const SeatNo s : kHoleOrder) {
-    const auto i = seatIndex(s);
-    const CardId card = holeCard(s);
-    // A person's hole card lies face down and answers a click; a computer player's never does.
+    const CardId card = zolba::holeCard(table_, s);
+    // A person's hole card lies face down (face up when the humans are dealt so); a computer
+    // player's always face down.
     const bool person = playedByPerson(s);
     anyPerson = anyPerson || person;
-    services_.cards->setFaceUp(card, person && table_.humansFaceUp);
-    services_.cards->place(card, layout_.cardX[i], layout_.cardY[i]);
+    services_.felt->dealCard(card, s, 0, person && table_.humansFaceUp);
     table_.inPile[static_cast<std::size_t>(holeCardPosition(s))] = false;
-    services_.cards->setBlocked(card, !person);
-    layout_.cardX[i] += holeStep(s);
-    seat(s).totalPoints = cardValue(card);
+    seatAt(s).totalPoints = cardValue(card);
     addToHand(s, card);
     presenter_.drawNameLabel(s);
   }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text of the hint is made here, so that they can be put in other words (or languages) in
-// one place.
+// Every text of the hint is made here, as message ids with their arguments: whoever shows the
+// line puts it together in its own language (platform::HintSaid).
 #include "game/hint_text.h"
 
 #include <cmath>
@@ -26,110 +26,107 @@ std::string points(Points p) {
   return s;
 }
 
+using platform::Text;
+using platform::TextId;
+
 // "you hold 5.5 playing for 7; a card of 1 or less helps, 16 of the 36 left". At a shared
 // screen the person beside may read it: then only what the whole table sees.
-std::string handText(const Assessment& a, bool shared) {
-  if (shared)
-    return "you play for " + std::to_string(a.side) + " and show " + points(a.visiblePoints);
-  std::string s = "you hold " + points(a.totalPoints) + " playing for " + std::to_string(a.side);
+Text handText(const Assessment& a, bool shared) {
+  const std::string side = std::to_string(a.side);
+  if (shared) return Text(TextId::HandShared, points(a.visiblePoints), side);
+  const std::string total = points(a.totalPoints);
   const Points t = a.totalPoints;
-  if (t == kLowTargetPoints || t == kHighTargetPoints) return s + ", exactly";
+  if (t == kLowTargetPoints || t == kHighTargetPoints)
+    return Text(TextId::HandExactly, total, side);
   if (a.helpLimit == 0) {
-    if (t > kLowTargetPoints && t + 10.0f <= kHighTargetPoints) s += "; no card can bust you";
-    return s;
+    if (t > kLowTargetPoints && t + 10.0f <= kHighTargetPoints)
+      return Text(TextId::HandNoBust, total, side);
+    return Text(TextId::HandPlain, total, side);
   }
-  const std::string fits = a.helpLimit == kCourtOnly
-                               ? "only a card of 0.5"
-                               : "a card of " + std::to_string(a.helpLimit) + " or less";
-  return s + "; " + fits + " helps, " + std::to_string(a.helpful) + " of the " +
-         std::to_string(a.pileCount) + " left";
+  Text said(a.helpLimit == kCourtOnly ? TextId::HandHelpsCourtOnly : TextId::HandHelps, total, side,
+            std::to_string(a.helpful));
+  said.args[3] = std::to_string(a.pileCount);
+  if (a.helpLimit != kCourtOnly) said.args[4] = std::to_string(a.helpLimit);
+  return said;
 }
 
-// The advice: "Call 1", "Stay at 2", "Raise to 3", "Fold", "Take a card", "No card".
-std::string adviceText(const HintAnswer& a, Chips level, Chips own) {
-  if (!a.isBet) return a.take ? "Take a card" : "No card";
+// The answer, as the advice ("Call 1", "Stay at 2", "Raise to 3", "Fold", "Take a card", "No
+// card") or as a deed ("calling 1", "folding", "taking a card", "passing").
+Text answerText(const HintAnswer& a, Chips level, Chips own, bool deed) {
+  const auto id = [deed](TextId advice, TextId asDeed) { return deed ? asDeed : advice; };
+  if (!a.isBet)
+    return a.take ? Text(id(TextId::HintTake, TextId::DeedTake))
+                  : Text(id(TextId::HintNoCard, TextId::DeedPass));
+  const auto match = [&] {
+    return own == level ? Text(id(TextId::HintStay, TextId::DeedStay), std::to_string(level))
+                        : Text(id(TextId::HintCall, TextId::DeedCall), std::to_string(level));
+  };
   switch (a.bet) {
     case BetOutcome::FirstOpening:
     case BetOutcome::Open:
-      return "Open with 1";
+      return Text(id(TextId::HintOpen, TextId::DeedOpen));
     case BetOutcome::Call:
-      return (own == level ? "Stay at " : "Call ") + std::to_string(level);
+      return match();
     case BetOutcome::Raise2:
-      if (level >= 2) return (own == level ? "Stay at " : "Call ") + std::to_string(level);
-      return "Raise to 2";
+      if (level >= 2) return match();
+      return Text(id(TextId::HintRaise, TextId::DeedRaise), "2");
     case BetOutcome::Raise3:
-      if (level >= 3) return (own == level ? "Stay at " : "Call ") + std::to_string(level);
-      return "Raise to 3";
+      if (level >= 3) return match();
+      return Text(id(TextId::HintRaise, TextId::DeedRaise), "3");
     case BetOutcome::Drop:
-      return "Fold";
+      return Text(id(TextId::HintFold, TextId::DeedFold));
   }
-  return "";
+  return {};
 }
 
-// The same answer as a deed: "calling 1", "folding", "taking a card", "passing".
-std::string deedText(const HintAnswer& a, Chips level, Chips own) {
-  if (!a.isBet) return a.take ? "taking a card" : "passing";
-  switch (a.bet) {
-    case BetOutcome::FirstOpening:
-    case BetOutcome::Open:
-      return "opening with 1";
-    case BetOutcome::Call:
-      return (own == level ? "staying at " : "calling ") + std::to_string(level);
-    case BetOutcome::Raise2:
-      if (level >= 2) return (own == level ? "staying at " : "calling ") + std::to_string(level);
-      return "raising to 2";
-    case BetOutcome::Raise3:
-      if (level >= 3) return (own == level ? "staying at " : "calling ") + std::to_string(level);
-      return "raising to 3";
-    case BetOutcome::Drop:
-      return "folding";
-  }
-  return "";
-}
-
-std::string withError(double error) { return " (\u00b1 " + chips(error, error) + ")"; }
-
-// What the fresh deals said of the advice beside the other answers.
-std::string findingText(const HintFinding& f, Chips level, Chips own) {
+// What the fresh deals said of the advice beside the other answers (nothing when nothing was
+// weighed); the deeds go in the line's own fields.
+Text findingText(const HintFinding& f, platform::HintSaid& line, Chips level, Chips own) {
   const HintComparison c = compare(f);
-  if (c.kind == HintComparison::Kind::None) return "";
+  if (c.kind == HintComparison::Kind::None) return {};
   const auto ua = static_cast<std::size_t>(f.advice);
   const auto ur = static_cast<std::size_t>(c.rival);
   const HintAnswer& advice = f.answers[ua];
-  const std::string deed = deedText(advice, level, own);
-  const std::string rival = deedText(f.answers[ur], level, own);
+  line.deed = answerText(advice, level, own, true);
+  line.rival = answerText(f.answers[ur], level, own, true);
   const double lead = f.lead[ur], error = f.leadError[ur];
-  const std::string times =
-      "; played out " + std::to_string(f.choosingDeals + f.freshDeals) + " times, ";
+  const auto said = [&](TextId id, double figure) {
+    Text t(id, std::to_string(f.choosingDeals + f.freshDeals), std::to_string(f.freshDeals),
+           chips(figure, error));
+    t.args[3] = chips(error, error);
+    return t;
+  };
   switch (c.kind) {
     case HintComparison::Kind::Clear: {
       // Folding loses nothing more; an answer that loses on the whole is said as what it saves.
       const bool saves = (advice.isBet && advice.bet == BetOutcome::Drop) || f.mean[ua] < 0.0;
-      return times + deed + (saves ? " loses about " : " wins about ") + chips(lead, error) +
-             (saves ? " chips less than " : " chips more than ") + rival + withError(error);
+      return said(saves ? TextId::FoundSaves : TextId::FoundWins, lead);
     }
-    case HintComparison::Kind::NothingBetter: {
-      if (lead == 0.0 && error == 0.0)
-        return times + "nothing did clearly better; " + rival + " came out the same";
-      return times + "nothing did clearly better; " + rival + " came out " +
-             chips(std::fabs(lead), error) + (lead >= 0.0 ? " chips behind" : " chips ahead") +
-             withError(error);
-    }
+    case HintComparison::Kind::NothingBetter:
+      if (lead == 0.0 && error == 0.0) return said(TextId::FoundSame, 0.0);
+      return said(lead >= 0.0 ? TextId::FoundBehind : TextId::FoundAhead, std::fabs(lead));
     case HintComparison::Kind::RivalBetter:
-      return times + "but on the last " + std::to_string(f.freshDeals) + " of them " + rival +
-             " did better, by about " + chips(-lead, error) + " chips" + withError(error);
+      return said(TextId::FoundRivalBetter, -lead);
     case HintComparison::Kind::None:
       break;
   }
-  return "";
+  return {};
 }
 
 }  // namespace
 
+platform::HintSaid hintSaid(const HintFinding& f, const Assessment& why, Chips level, Chips own,
+                            bool shared) {
+  platform::HintSaid line;
+  line.advice = answerText(f.answers[static_cast<std::size_t>(f.advice)], level, own, false);
+  line.hand = handText(why, shared);
+  line.finding = findingText(f, line, level, own);
+  return line;
+}
+
 std::string hintLine(const HintFinding& f, const Assessment& why, Chips level, Chips own,
                      bool shared) {
-  return adviceText(f.answers[static_cast<std::size_t>(f.advice)], level, own) + ": " +
-         handText(why, shared) + findingText(f, level, own);
+  return platform::english(hintSaid(f, why, level, own, shared));
 }
 
 }  // namespace zolba

@@ -30,12 +30,19 @@ bool Game::hasAce() {
 }
 
 void Game::addToHand(SeatNo s, CardId card) {
-  for (CardId& slot : seat(s).hand) {
+  for (CardId& slot : seatAt(s).hand) {
     if (slot == 0) {
       slot = card;
       return;
     }
   }
+}
+
+int Game::cardsHeld(SeatNo s) const {
+  const auto& hand = seat(s).hand;
+  int n = 0;
+  while (n < static_cast<int>(hand.size()) && hand[static_cast<std::size_t>(n)] != 0) ++n;
+  return n;
 }
 
 Game::TopCard Game::takeTopCard() {

@@ -4,36 +4,25 @@
 
 namespace zolba {
 
-void TablePresenter::wipeTable() { services_.drawing->wipeTable(); }
+void TablePresenter::wipeTable() { services_.felt->wipeFelt(); }
 
-void TablePresenter::drawPile() {
-  services_.cards->paintBack(table_.cardBack, layout_.pileX - 2, layout_.pileY + 2);
-  services_.cards->paintBack(table_.cardBack, layout_.pileX, layout_.pileY);
-  services_.cards->paintBack(table_.cardBack, layout_.pileX + 2, layout_.pileY - 2);
-}
+void TablePresenter::drawPile() { services_.felt->showPile(table_.cardBack); }
 
 void TablePresenter::drawInstructions() {
   using platform::Text;
   using platform::TextId;
-  services_.drawing->drawText(layout_.pileX - 60, layout_.pileY - layout_.textHeight - 3,
-                              Text(TextId::PileHowTo));
-  services_.drawing->drawText(layout_.pileX - 60, layout_.pileY + 101,
-                              Text(TextId::PileHowToBelow));
+  services_.felt->showInstruction(true, Text(TextId::PileHowTo));
+  services_.felt->showInstruction(false, Text(TextId::PileHowToBelow));
 }
 
 void TablePresenter::drawNameLabel(SeatNo s) {
-  // Seat 4 writes its name below its cards, every other seat above them.
-  const std::size_t i = seatIndex(s);
-  const int x = layout_.homeX[i];
-  const int y = s == 4 ? layout_.homeY[i] + 101 : layout_.homeY[i] - layout_.textHeight - 2;
-  services_.drawing->drawSeatName(s, x, y, table_.seats[i].name, s == table_.dealer);
+  services_.felt->showSeatName(s, table_.seats[seatIndex(s)].name, s == table_.dealer);
 }
 
 void TablePresenter::showHoleCards() {
   for (const SeatNo s : kHoleOrder) {
     const CardId card = table_.deck[static_cast<std::size_t>(holeCardPosition(s))];
-    services_.cards->setFaceUp(card, true);
-    services_.cards->repaint(card, layout_.homeX[seatIndex(s)], layout_.homeY[seatIndex(s)]);
+    services_.felt->turnCard(card, s, 0, true);
   }
 }
 
@@ -66,9 +55,7 @@ void TablePresenter::showWords(const platform::Text& text, SeatNo speaker) {
   } else {
     showTurn(speaker, table_.cardCycleNext);
   }
-  const platform::TableRect at =
-      speaker == 0 ? layout_.pileBalloon() : layout_.seatBalloon(speaker);
-  services_.balloon->showWords(text, speaker, at);
+  services_.balloon->showWords(text, speaker);
 }
 
 void TablePresenter::hideWords() { services_.balloon->hideBalloon(); }

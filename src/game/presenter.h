@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the table shows of a game: the pile and the names on the felt, the four panels, the
-// balloon and the status line. It reads the game's table and layout, paints through the
+// balloon and the status line. It reads the game's table, tells it in the game's words to the
 // services the game uses at the moment, and decides nothing.
 #pragma once
 
 #include <string>
 
-#include "game/layout.h"
 #include "game/table.h"
 #include "platform/platform.h"
 
@@ -14,19 +13,18 @@ namespace zolba {
 
 class TablePresenter {
  public:
-  // All three belong to the game that owns the presenter and outlive it.
-  TablePresenter(const TableState& table, const TableLayout& layout,
-                 const platform::Services& services)
-      : table_(table), layout_(layout), services_(services) {}
+  // Both belong to the game that owns the presenter and outlive it.
+  TablePresenter(const TableState& table, const platform::Services& services)
+      : table_(table), services_(services) {}
   TablePresenter(const TablePresenter&) = delete;
   TablePresenter& operator=(const TablePresenter&) = delete;
 
   // --- the felt ---
   void wipeTable();
-  void drawPile();  // three backs, a little apart
+  void drawPile();  // in the card back of the table
   void drawInstructions();
   void drawNameLabel(SeatNo s);
-  // The hole cards turned over where the seats' hands start, in the order they were dealt.
+  // The hole cards turned face up where the seats' rows start, in the order they were dealt.
   void showHoleCards();
 
   // --- the panels ---
@@ -55,7 +53,6 @@ class TablePresenter {
   void sendStatus();
 
   const TableState& table_;
-  const TableLayout& layout_;
   const platform::Services& services_;
   // The line of the last call, refilled: its texts keep their room from one turn to the next,
   // so a hand that is told on the status line allocates nothing.

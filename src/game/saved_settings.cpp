@@ -26,7 +26,7 @@ bool Game::readSettings() {
     services_.window->postClose();
     return false;
   }
-  for (SeatNo n = 1; n <= kSeats; ++n) seat(n).name = s.names[seatIndex(n) - 1];
+  for (SeatNo n = 1; n <= kSeats; ++n) seatAt(n).name = s.names[seatIndex(n) - 1];
   return true;
 }
 

@@ -12,9 +12,7 @@ Task<> Game::runNamesDialog() {
   for (const SeatNo s : {1, 4}) request.byComputer[seatIndex(s)] = !playedByPerson(s);
   request.strength = strength();
   request.changeCards = [this](int designOnShow) { return configureChangeCards(designOnShow); };
-  request.previewBack = [this](int design) {
-    services_.cards->paintBack(design, layout_.pileX, layout_.pileY);
-  };
+  request.previewBack = [this](int design) { services_.felt->showBackOnPile(design); };
   Reply<platform::NamesReply> answered;
   services_.window->runNamesDialog(request, answered);
   const platform::NamesReply reply = co_await answered;
@@ -26,7 +24,7 @@ Task<> Game::runNamesDialog() {
 
 int Game::configureChangeCards(int designOnShow) {
   const int design = designOnShow >= 1 && designOnShow <= 4 ? designOnShow + 1 : 1;
-  services_.cards->paintBack(design, layout_.pileX, layout_.pileY);
+  services_.felt->showBackOnPile(design);
   return design;
 }
 
@@ -34,11 +32,11 @@ void Game::configureAccept(const std::array<std::string, kSeats>& names, int des
   for (SeatNo s = 1; s <= kSeats; ++s) {
     // A name is one line of the settings file: what follows a pasted line end is not kept.
     const std::string& typed = names[seatIndex(s) - 1];
-    seat(s).name = cutUtf8(typed.substr(0, typed.find_first_of("\r\n")), kTypedNameMax);
+    seatAt(s).name = cutUtf8(typed.substr(0, typed.find_first_of("\r\n")), kTypedNameMax);
   }
   services_.window->focusMainWindow();
   table_.cardBack = designOnShow;
-  services_.cards->selectBack(table_.cardBack);
+  services_.felt->selectBack(table_.cardBack);
   // The names and the card back stay as chosen for this run; the file keeps what it held.
   if (!writeSettings()) {
     services_.boxes->messageBox(platform::Text(platform::TextId::ErrorWriting, "ZOLBA.CFG"),

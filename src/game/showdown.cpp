@@ -64,8 +64,8 @@ Task<> Game::showdown() {
   const Chips lowShare = pay.lowShare;
   const Chips highShare = pay.highShare;
   result.oddChip = pay.oddChip;
-  for (const SeatNo s : result.lowWinners) seat(s).bank += lowShare;
-  for (const SeatNo s : result.highWinners) seat(s).bank += highShare;
+  for (const SeatNo s : result.lowWinners) seatAt(s).bank += lowShare;
+  for (const SeatNo s : result.highWinners) seatAt(s).bank += highShare;
   for (SeatNo s = 1; s <= kSeats; ++s) result.totalPoints[seatIndex(s)] = seat(s).totalPoints;
   result.lowShare = lowShare;
   result.highShare = highShare;
@@ -123,7 +123,7 @@ void Game::endDealingRound() {
   }
   events().roundEnded(leader, seat(leader).bank);
   events().historyWritten(recordChampion(winners_, seat(leader).name, seat(leader).bank));
-  for (SeatNo s = 1; s <= kSeats; ++s) seat(s).bank = kStartingBank;
+  for (SeatNo s = 1; s <= kSeats; ++s) seatAt(s).bank = kStartingBank;
   // The bank panel shows the fresh banks at once.
   for (SeatNo s = 1; s <= kSeats; ++s) presenter_.writeBank(s);
   presenter_.repaint(Panel::Bank);

@@ -19,13 +19,11 @@ bool Game::startUp() {
   strategyFilesRead_ = loadStrategyFilesOrSay(phrases_, points_, *services_.boxes, pointsFile());
   started_ = true;
 
-  takeTableSize();
   services_.panels->createPanels();
   for (SeatNo s = 1; s <= kSeats; ++s) presenter_.writeBet(s);
   for (SeatNo s = 1; s <= kSeats; ++s) presenter_.writeBank(s);
   talk_.text.clear();
-  services_.cards->attach();
-  services_.cards->selectBack(table_.cardBack);
+  services_.felt->selectBack(table_.cardBack);
   showNextStep();
   return settingsRead;
 }
@@ -47,20 +45,6 @@ void Game::setStrength(Strength strength) {
   for (SeatNo s = 1; s <= kSeats; ++s) {
     if (inputs_[seatIndex(s)] == before) inputs_[seatIndex(s)] = after;
   }
-}
-
-void Game::takeTableSize() {
-  const platform::ScreenMetrics m = services_.drawing->metrics();
-  layout_.screenWidth = m.width;
-  layout_.screenHeight = m.height;
-  layout_.textHeight = m.textHeight;
-  layout_.computePileAnchor();
-}
-
-void Game::takeTableSizeInHand() {
-  const TableLayout before = layout_;
-  takeTableSize();
-  layout_.moveSeatsFrom(before);
 }
 
 }  // namespace zolba

@@ -56,6 +56,10 @@ struct TableState {
 // Seats 1 and 4 sit where the people sit: at the bottom and the top of the table.
 constexpr bool isHuman(SeatNo s) { return s == 1 || s == 4; }
 constexpr int holeCardPosition(SeatNo s) { return s - 1; }
+// Seat s's hole card (face down until the showdown).
+inline CardId holeCard(const TableState& t, SeatNo s) {
+  return t.deck[static_cast<std::size_t>(holeCardPosition(s))];
+}
 
 // A seat's points, target, passes, bet and flags as at the start of a hand.
 void resetHandFields(SeatState& s);

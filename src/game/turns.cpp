@@ -11,7 +11,8 @@ namespace zolba {
 
 namespace {
 
-// A computer player's words at the first opening, from the game's catalog.
+// A computer player's words at the first opening, in the game's English as the trace keeps
+// them (the table is told their id).
 const std::string& firstOpening() {
   static const std::string said =
       platform::english(platform::Text(platform::TextId::LetsStartWithOne));
@@ -58,7 +59,7 @@ Task<> Game::bettingTurn() {
   if (!betAsked()) co_return;
   const SeatNo s = table_.currentSeat;
   const SeatState& st = current();
-  SeatInput& in = input(s);
+  SeatInput& in = inputOf(s);
   BetQuestion q;
   q.seat = s;
   q.name = st.name;
@@ -194,7 +195,9 @@ Task<> Game::applyComputerBet(const BetAnswer& answer) {
       dropOut(DropCause::Drop);
       break;
   }
-  co_await showWords(talk_.text, seatNo, beep);
+  co_await showWords(talk_.text, seatNo, beep,
+                     outcome == BetOutcome::FirstOpening ? platform::TextId::LetsStartWithOne
+                                                         : platform::TextId::AsIs);
   if (s.bet > 0) {
     s.bank -= s.bet - oldBet;
     table_.pot += s.bet - oldBet;
@@ -210,7 +213,7 @@ Task<> Game::cardTurn() {
   if (!cardAsked()) co_return;
   const SeatNo s = table_.currentSeat;
   SeatState& st = current();
-  SeatInput& in = input(s);
+  SeatInput& in = inputOf(s);
   CardQuestion q;
   q.seat = s;
   q.name = st.name;

@@ -5,22 +5,10 @@
 
 namespace zolba::net {
 
-SeatView::SeatView(const platform::Services& inner, Sink sink, SeatNo seat)
-    : inner_(inner), sink_(std::move(sink)), seat_(seat) {
+SeatView::SeatView(const platform::Services& inner, Sink sink, Shape shape, SeatNo seat)
+    : PassOn(inner), sink_(std::move(sink)), shape_(std::move(shape)), seat_(seat) {
   faceUp_.fill(true);
   shuffleHandles();
-}
-
-platform::Services SeatView::services() {
-  platform::Services s = inner_;
-  s.cards = this;
-  s.sound = this;
-  s.boxes = this;
-  s.panels = this;
-  s.balloon = this;
-  s.drawing = this;
-  s.status = this;
-  return s;
 }
 
 void SeatView::shuffleHandles() {
@@ -36,7 +24,7 @@ CardId SeatView::faceFor(CardId card) const {
   if (card <= 0 || card > kDeckSize) return 0;
   if (game_ != nullptr) {
     for (SeatNo s = 1; s <= kSeats; ++s) {
-      if (game_->holeCard(s) != card) continue;
+      if (holeCard(game_->table(), s) != card) continue;
       // The far screen may peek at its own seat's hole card, as the host's may at its own.
       if (s == seat_) return card;
       if (!revealed_) return 0;
@@ -74,7 +62,7 @@ void SeatView::sendWhole(const platform::CardTable& table, int width, int height
         }
         break;
       case platform::TableItem::Card:
-        sendCard("cards.place", item.card, r.x, r.y);
+        sendCard("cards.place", item.card, {r.x, r.y});
         break;
     }
   }
@@ -88,16 +76,19 @@ void SeatView::panelsShown(const PanelsShown& shown) {
   shown_ = shown;
 }
 
-void SeatView::relaid(const Relayout& r) {
-  for (SeatNo s = 0; s <= kSeats; ++s) {
-    const platform::CardTable::Point& d = r.shift[static_cast<std::size_t>(s)];
-    send("relay.seat", {s, d.x, d.y});
+void SeatView::relaid(platform::TableSize from, const platform::CardTable& table) {
+  const platform::TableSize to = table.shape().size();
+  const platform::Place pileFrom = platform::pilePlace(from), pileTo = platform::pilePlace(to);
+  send("relay.seat", {0, pileTo.x - pileFrom.x, pileTo.y - pileFrom.y});
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    const platform::Place a = platform::seatHome(s, from), b = platform::seatHome(s, to);
+    send("relay.seat", {s, b.x - a.x, b.y - a.y});
   }
-  for (const auto& [card, to] : r.cards) {
-    if (card > 0 && card <= kDeckSize)
-      send("relay.card", {handle_[static_cast<std::size_t>(card)], to.x, to.y});
+  for (const platform::TableItem& item : table.items()) {
+    if (item.kind == platform::TableItem::Card && item.card > 0 && item.card <= kDeckSize)
+      send("relay.card", {handle_[static_cast<std::size_t>(item.card)], item.rect.x, item.rect.y});
   }
-  send("table.relay", {r.width, r.height});
+  send("table.relay", {to.width, to.height});
 }
 
 void SeatView::send(const char* op, std::vector<std::int64_t> numbers, std::string text,
@@ -115,137 +106,148 @@ void SeatView::send(const char* op, std::vector<std::int64_t> numbers, std::stri
   sink_(m);
 }
 
-void SeatView::sendCard(const char* op, CardId card, int x, int y) {
+void SeatView::sendCard(const char* op, CardId card, platform::Place at) {
   if (card <= 0 || card > kDeckSize) return;
   const CardId face = faceFor(card);
   const bool up = face != 0 && faceUp_[static_cast<std::size_t>(card)];
-  send(op, {handle_[static_cast<std::size_t>(card)], x, y, face, up ? 1 : 0});
+  send(op, {handle_[static_cast<std::size_t>(card)], at.x, at.y, face, up ? 1 : 0});
 }
 
 void SeatView::selectBack(int design) {
-  inner_.cards->selectBack(design);
+  PassOn::selectBack(design);
   back_ = design;
   send("cards.back", {design});
 }
-void SeatView::paintBack(int design, int x, int y) {
-  inner_.cards->paintBack(design, x, y);
-  send("cards.paintBack", {design, x, y});
+void SeatView::showPile(int design) {
+  PassOn::showPile(design);
+  for (const platform::Place p : platform::pileBacks(shape_().size()))
+    send("cards.paintBack", {design, p.x, p.y});
 }
-void SeatView::resetAll() {
-  inner_.cards->resetAll();
+void SeatView::showBackOnPile(int design) {
+  PassOn::showBackOnPile(design);
+  const platform::Place p = platform::pilePlace(shape_().size());
+  send("cards.paintBack", {design, p.x, p.y});
+}
+void SeatView::clearCards() {
+  PassOn::clearCards();
   faceUp_.fill(true);
+  onPile_ = 0;
   revealed_ = false;
   shuffleHandles();
   send("cards.reset", {});
 }
-void SeatView::setFaceUp(CardId card, bool faceUp) {
-  inner_.cards->setFaceUp(card, faceUp);
+void SeatView::turnUpOnPile(CardId card) {
+  PassOn::turnUpOnPile(card);
+  onPile_ = card;
+  sendCard("cards.place", card, platform::pileTop(shape_().size()));
+}
+void SeatView::dealCard(CardId card, SeatNo s, int place, bool faceUp) {
+  PassOn::dealCard(card, s, place, faceUp);
   if (card > 0 && card <= kDeckSize) faceUp_[static_cast<std::size_t>(card)] = faceUp;
+  const bool fromPile = onPile_ == card;
+  if (fromPile) onPile_ = 0;
+  sendCard(fromPile ? "cards.move" : "cards.place", card,
+           platform::cardPlace(s, place, shape_().size()));
 }
-void SeatView::place(CardId card, int x, int y) {
-  inner_.cards->place(card, x, y);
-  sendCard("cards.place", card, x, y);
+void SeatView::turnCard(CardId card, SeatNo s, int place, bool faceUp) {
+  PassOn::turnCard(card, s, place, faceUp);
+  if (card > 0 && card <= kDeckSize) faceUp_[static_cast<std::size_t>(card)] = faceUp;
+  sendCard("cards.repaint", card, platform::cardPlace(s, place, shape_().size()));
 }
-void SeatView::move(CardId card, int x, int y) {
-  inner_.cards->move(card, x, y);
-  sendCard("cards.move", card, x, y);
-}
-void SeatView::repaint(CardId card, int x, int y) {
-  inner_.cards->repaint(card, x, y);
-  sendCard("cards.repaint", card, x, y);
-}
-void SeatView::erase(CardId card) {
-  inner_.cards->erase(card);
+void SeatView::takeCard(CardId card, SeatNo s, int place) {
+  PassOn::takeCard(card, s, place);
   if (card > 0 && card <= kDeckSize) send("cards.erase", {handle_[static_cast<std::size_t>(card)]});
 }
 
 bool SeatView::playWave(const std::string& file, bool synchronous, bool defaultAllowed) {
   send("sound", {synchronous ? 1 : 0}, file);
-  return inner_.sound->playWave(file, synchronous, defaultAllowed);
+  return PassOn::playWave(file, synchronous, defaultAllowed);
 }
 void SeatView::alert() {
   send("beep", {});
-  inner_.sound->alert();
+  PassOn::alert();
 }
 std::int32_t SeatView::playTimed(const std::string& file, bool defaultAllowed) {
   send("sound", {1}, file);
-  return inner_.sound->playTimed(file, defaultAllowed);
+  return PassOn::playTimed(file, defaultAllowed);
 }
 
 void SeatView::messageBox(const platform::Text& text, const platform::Text& caption,
                           platform::Icon icon, platform::Reply<platform::Done>* closed) {
   send("box", {static_cast<int>(icon)}, platform::english(text), platform::english(caption));
-  inner_.boxes->messageBox(text, caption, icon, closed);
+  PassOn::messageBox(text, caption, icon, closed);
 }
 
 void SeatView::createPanels() {
-  inner_.panels->createPanels();
+  PassOn::createPanels();
   panels_ = true;
   send("panels.create", {});
 }
 void SeatView::showPoints(SeatNo s, const std::string& text) {
-  inner_.panels->showPoints(s, text);
+  PassOn::showPoints(s, text);
   if (s >= 1 && s <= kSeats) shown_.points[static_cast<std::size_t>(s)] = text;
   send("panels.points", {s}, text);
 }
 void SeatView::showBet(SeatNo s, Chips bet) {
-  inner_.panels->showBet(s, bet);
+  PassOn::showBet(s, bet);
   if (s >= 1 && s <= kSeats) shown_.bets[static_cast<std::size_t>(s)] = bet;
   send("panels.bet", {s, bet});
 }
 void SeatView::showBank(SeatNo s, Chips bank) {
-  inner_.panels->showBank(s, bank);
+  PassOn::showBank(s, bank);
   if (s >= 1 && s <= kSeats) shown_.banks[static_cast<std::size_t>(s)] = bank;
   send("panels.bank", {s, bank});
 }
 void SeatView::showPot(Chips pot) {
-  inner_.panels->showPot(pot);
+  PassOn::showPot(pot);
   shown_.pot = pot;
   send("panels.pot", {pot});
 }
 void SeatView::setPointsCaption(const platform::Text& caption) {
-  inner_.panels->setPointsCaption(caption);
+  PassOn::setPointsCaption(caption);
   shown_.caption = platform::english(caption);
   send("panels.caption", {}, shown_.caption);
 }
 void SeatView::repaintPanel(platform::Panel panel) {
-  inner_.panels->repaintPanel(panel);
+  PassOn::repaintPanel(panel);
   send("panels.repaint", {static_cast<int>(panel)});
 }
 
-void SeatView::showWords(const platform::Text& text, SeatNo speaker,
-                         const platform::TableRect& at) {
-  inner_.balloon->showWords(text, speaker, at);
+void SeatView::showWords(const platform::Text& text, SeatNo speaker) {
+  PassOn::showWords(text, speaker);
+  const platform::TableRect at = platform::balloonPlace(speaker, shape_().size());
   send("words", {speaker, at.x, at.y, at.width, at.height}, platform::english(text));
   words_ = last_;
 }
 void SeatView::hideBalloon() {
-  inner_.balloon->hideBalloon();
+  PassOn::hideBalloon();
   send("words.hide", {});
   words_.reset();
 }
 
-void SeatView::wipeTable() {
-  inner_.drawing->wipeTable();
+void SeatView::wipeFelt() {
+  PassOn::wipeFelt();
   send("table.wipe", {});
 }
-void SeatView::drawText(int x, int y, const platform::Text& text) {
-  inner_.drawing->drawText(x, y, text);
-  send("table.text", {x, y}, platform::english(text));
+void SeatView::showInstruction(bool abovePile, const platform::Text& text) {
+  PassOn::showInstruction(abovePile, text);
+  const platform::Place p = platform::instructionPlace(abovePile, shape_());
+  send("table.text", {p.x, p.y}, platform::english(text));
 }
-void SeatView::drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
-  inner_.drawing->drawSeatName(s, x, y, name, dealer);
-  send("table.name", {s, x, y, dealer ? 1 : 0}, name);
+void SeatView::showSeatName(SeatNo s, const std::string& name, bool dealer) {
+  PassOn::showSeatName(s, name, dealer);
+  const platform::Place p = platform::namePlace(s, shape_());
+  send("table.name", {s, p.x, p.y, dealer ? 1 : 0}, name);
 }
 
 void SeatView::showStatus(const platform::TableStatus& status) {
-  if (inner_.status != nullptr) inner_.status->showStatus(status);
+  PassOn::showStatus(status);
   send("status", {status.hand, status.handsInRound, status.pot}, platform::english(status.next),
        status.dealer);
   status_ = last_;
 }
 void SeatView::showDeciding(SeatNo s) {
-  if (inner_.status != nullptr) inner_.status->showDeciding(s);
+  PassOn::showDeciding(s);
   send("deciding", {s});
   deciding_ = s;
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What seat 4 sees of a hosted table, sent to the computer that plays it: every card, panel,
-// balloon, status line, box and sound the host shows, passed on to the host's own services as
-// well. A card goes by a handle drawn anew each deal; its face goes with it only when seat 4
-// may see it: face up and no other seat's hole card, or its own hole card (which it may peek
+// What seat 4 sees of a hosted table, sent to the computer that plays it: every word of the felt,
+// the panels, the balloon, the status line, the boxes and the sounds the host hears, passed on to
+// the host's own services as well, and sent as the drawing it makes at the host's table size
+// (table_places.h). A card goes by a handle drawn anew each deal; its face goes with it only when
+// seat 4 may see it: face up and no other seat's hole card, or its own hole card (which it may peek
 // at), and the others' hole cards from the showdown on.
 #pragma once
 
@@ -16,43 +17,37 @@
 #include "game/game.h"
 #include "net/wire.h"
 #include "platform/card_table.h"
-#include "platform/platform.h"
+#include "platform/pass_on.h"
+#include "platform/table_places.h"
 
 namespace zolba::net {
 
-class SeatView final : public platform::CardLibrary,
-                       public platform::Sound,
-                       public platform::MessageBoxes,
-                       public platform::Panels,
-                       public platform::Balloon,
-                       public platform::TableDrawing,
-                       public platform::StatusLine,
-                       public GameEvents {
+class SeatView final : public platform::PassOn, public GameEvents {
  public:
   using Sink = std::function<void(const Message&)>;
+  // The host's table as it stands: its size and its font's height, that the words are laid
+  // out at for the far screen.
+  using Shape = std::function<platform::ScreenMetrics()>;
   // inner: what the host shows itself (every pointer set; status may be null). seat: the seat
   // played at the far screen (4 at a hosted table; another in the tests).
-  SeatView(const platform::Services& inner, Sink sink, SeatNo seat = kSeat);
-  // The host's services with these in place of the table's own.
-  platform::Services services();
+  SeatView(const platform::Services& inner, Sink sink, Shape shape, SeatNo seat = kSeat);
   // The game whose hole cards are kept from seat 4; it watches the showdown through this.
   void look(const Game* game) { game_ = game; }
   static constexpr SeatNo kSeat = 4;
   SeatNo seat() const { return seat_; }
 
-  // CardLibrary
-  void attach() override { inner_.cards->attach(); }
+  // Felt
+  void clearCards() override;
   void selectBack(int design) override;
-  void paintBack(int design, int x, int y) override;
-  void resetAll() override;
-  void setFaceUp(CardId card, bool faceUp) override;
-  void setBlocked(CardId card, bool blocked) override { inner_.cards->setBlocked(card, blocked); }
-  void place(CardId card, int x, int y) override;
-  void move(CardId card, int x, int y) override;
-  void repaint(CardId card, int x, int y) override;
-  void erase(CardId card) override;
-  int left(CardId card) override { return inner_.cards->left(card); }
-  int top(CardId card) override { return inner_.cards->top(card); }
+  void showPile(int design) override;
+  void showBackOnPile(int design) override;
+  void turnUpOnPile(CardId card) override;
+  void dealCard(CardId card, SeatNo s, int place, bool faceUp) override;
+  void turnCard(CardId card, SeatNo s, int place, bool faceUp) override;
+  void takeCard(CardId card, SeatNo s, int place) override;
+  void wipeFelt() override;
+  void showInstruction(bool abovePile, const platform::Text& text) override;
+  void showSeatName(SeatNo s, const std::string& name, bool dealer) override;
   // Sound
   bool playWave(const std::string& file, bool synchronous, bool defaultAllowed) override;
   void alert() override;
@@ -69,14 +64,8 @@ class SeatView final : public platform::CardLibrary,
   void setPointsCaption(const platform::Text& caption) override;
   void repaintPanel(platform::Panel panel) override;
   // Balloon
-  void showWords(const platform::Text& text, SeatNo speaker,
-                 const platform::TableRect& at) override;
+  void showWords(const platform::Text& text, SeatNo speaker) override;
   void hideBalloon() override;
-  // TableDrawing
-  platform::ScreenMetrics metrics() override { return inner_.drawing->metrics(); }
-  void wipeTable() override;
-  void drawText(int x, int y, const platform::Text& text) override;
-  void drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) override;
   // StatusLine
   void showStatus(const platform::TableStatus& status) override;
   void showDeciding(SeatNo s) override;
@@ -100,26 +89,23 @@ class SeatView final : public platform::CardLibrary,
   };
   void panelsShown(const PanelsShown& shown);
 
-  // The table laid out again at a new size in the middle of a hand: each seat's things (0: the
-  // pile's) move by a shift of their own, each card to a place of its own.
-  struct Relayout {
-    int width = 0, height = 0;
-    std::array<platform::CardTable::Point, kSeats + 1> shift{};
-    std::vector<std::pair<CardId, platform::CardTable::Point>> cards;
-  };
-  void relaid(const Relayout& r);
+  // The host's table was laid out again in the middle of a hand, from the size `from` to its
+  // own: each seat's things (0: the pile's) move by the shift of the seat's home, each card to
+  // where the host's table now shows it.
+  void relaid(platform::TableSize from, const platform::CardTable& table);
 
  private:
   void send(const char* op, std::vector<std::int64_t> numbers, std::string text = {},
             std::string name = {});
-  void sendCard(const char* op, CardId card, int x, int y);
+  void sendCard(const char* op, CardId card, platform::Place at);
   void shuffleHandles();
-  platform::Services inner_;
   Sink sink_;
+  Shape shape_;
   SeatNo seat_;
   const Game* game_ = nullptr;
   std::array<bool, kDeckSize + 1> faceUp_{};
   std::array<int, kDeckSize + 1> handle_{};
+  CardId onPile_ = 0;  // the card turned up on the pile, on its way to a seat
   bool revealed_ = false;
   // What the table shows besides its cards and texts, as last sent.
   int back_ = -1;

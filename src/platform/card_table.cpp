@@ -5,16 +5,6 @@
 
 namespace zolba::platform {
 
-TableRect TableRect::united(const TableRect& o) const {
-  if (empty()) return o;
-  if (o.empty()) return *this;
-  const int l = std::min(x, o.x);
-  const int t = std::min(y, o.y);
-  const int r = std::max(x + width, o.x + o.width);
-  const int b = std::max(y + height, o.y + o.height);
-  return TableRect{l, t, r - l, b - t};
-}
-
 namespace {
 TableRect cardRect(int x, int y) { return TableRect{x, y, kCardWidth, kCardHeight}; }
 }  // namespace
@@ -51,6 +41,83 @@ void CardTable::relocate(const std::function<Point(const TableItem& item)>& to) 
     item.rect.y = p.y;
   }
 }
+
+void CardTable::relayout(TableSize from, TableSize to) {
+  // Each seat's things (0: the pile's) move by the shift of its home.
+  std::array<Point, kSeats + 1> shift{};
+  const Place pileFrom = pilePlace(from), pileTo = pilePlace(to);
+  shift[0] = {pileTo.x - pileFrom.x, pileTo.y - pileFrom.y};
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    const Place a = seatHome(s, from), b = seatHome(s, to);
+    shift[seatIndex(s)] = {b.x - a.x, b.y - a.y};
+  }
+  relocate([this, &shift](const TableItem& item) {
+    SeatNo s = item.kind == TableItem::Text ? item.seat : 0;
+    if (item.kind == TableItem::Card) s = cards_[index(item.card)].seat;
+    const Point d = s >= 1 && s <= kSeats ? shift[seatIndex(s)] : shift[0];
+    return Point{item.rect.x + d.x, item.rect.y + d.y};
+  });
+}
+
+SeatNo CardTable::holeCardAt(int x, int y) const {
+  const CardId c = cardAt(x, y);
+  if (c == 0) return 0;
+  const CardState& s = cards_[index(c)];
+  return s.place == 0 ? s.seat : 0;
+}
+
+// --- the words ---
+
+void CardTable::clearCards() {
+  resetAll();
+  onPile_ = 0;
+}
+
+void CardTable::showPile(int design) {
+  for (const Place p : pileBacks(shape().size())) paintBack(design, p.x, p.y);
+}
+
+void CardTable::showBackOnPile(int design) {
+  const Place p = pilePlace(shape().size());
+  paintBack(design, p.x, p.y);
+}
+
+void CardTable::turnUpOnPile(CardId c) {
+  if (!valid(c)) return;
+  const Place p = pileTop(shape().size());
+  place(c, p.x, p.y);
+  cards_[index(c)].seat = 0;
+  onPile_ = c;
+}
+
+void CardTable::dealCard(CardId c, SeatNo s, int k, bool faceUp) {
+  if (!valid(c)) return;
+  setFaceUp(c, faceUp);
+  const Place p = cardPlace(s, k, shape().size());
+  // The card turned up on the pile glides from there; any other is laid at its place.
+  if (onPile_ == c) {
+    onPile_ = 0;
+    move(c, p.x, p.y);
+  } else {
+    place(c, p.x, p.y);
+  }
+  CardState& st = cards_[index(c)];
+  st.seat = s;
+  st.place = k;
+  // Only a hole card answers a click: whether its seat may look at it is the game's to say.
+  st.blocked = k != 0;
+}
+
+void CardTable::turnCard(CardId c, SeatNo s, int k, bool faceUp) {
+  if (!valid(c)) return;
+  setFaceUp(c, faceUp);
+  const Place p = cardPlace(s, k, shape().size());
+  repaint(c, p.x, p.y);
+}
+
+void CardTable::takeCard(CardId c, SeatNo, int) { erase(c); }
+
+// --- pixels ---
 
 void CardTable::paintBack(int design, int x, int y) {
   TableItem item;
@@ -153,8 +220,5 @@ CardId CardTable::cardAt(int x, int y) const {
   }
   return found;
 }
-
-int CardTable::left(CardId c) { return valid(c) ? cards_[index(c)].x : 0; }
-int CardTable::top(CardId c) { return valid(c) ? cards_[index(c)].y : 0; }
 
 }  // namespace zolba::platform

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The card table as the card library keeps it: per card its face, its clickable flag and its
-// place, and the ordered list of everything painted on the table since the last wipe (the
-// backs, the texts and the cards), oldest first. A window paints the list; the headless twin
-// only keeps it. A wipe clears the list and keeps the cards' places, so a card still answers a
-// click where it was placed until it is erased.
+// The card table as those who draw it keep it: per card its face, its clickable flag, its seat
+// and place in the seat's row and where it lies, and the ordered list of everything painted on
+// the table since the last wipe (the backs, the texts and the cards), oldest first. It hears the
+// game's words about the felt and lays each card where table_places.h puts it at the table's
+// size. A window paints the list; the headless twin only keeps it. A wipe clears the list and
+// keeps the cards' places, so a card still answers a click where it was placed until it is
+// taken away.
 #pragma once
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/table_places.h"
 
 namespace zolba::platform {
 
@@ -27,14 +30,16 @@ struct TableItem {
   bool byComputer = false;  // a person's seat played by the computer: its name carries a mark
 };
 
-class CardTable : public CardLibrary {
+class CardTable : public Felt {
  public:
   struct CardState {
     bool faceUp = true;
     bool blocked = false;
     bool placed = false;
     int x = 0, y = 0;
-    long z = 0;  // later placings lie on top
+    long z = 0;       // later placings lie on top
+    SeatNo seat = 0;  // the seat whose row it lies in (0: none, the pile's top card)
+    int place = 0;    // its place in that row
   };
 
   const std::vector<TableItem>& items() const { return items_; }
@@ -43,6 +48,9 @@ class CardTable : public CardLibrary {
 
   // The table green again; the cards keep their places.
   void wipe();
+  // The table's size and the height of its font, that the words are laid out at.
+  virtual ScreenMetrics shape() const = 0;
+
   // The table laid out anew: every item and every placed card moved to the top left that `to`
   // gives for it (a placed card that the table no longer shows is asked as a card item at its
   // place), in the same order. Whoever lays the table out shows it again.
@@ -50,23 +58,37 @@ class CardTable : public CardLibrary {
     int x = 0, y = 0;
   };
   void relocate(const std::function<Point(const TableItem& item)>& to);
+  // The table laid out again from one size to another in the middle of a hand: a seat's cards
+  // and name go with the seat, each card to its place at the new size (a card moved aside
+  // keeps its distance), the pile, its backs and the instructions with the pile.
+  void relayout(TableSize from, TableSize to);
   // A text painted at rect (its size measured by whoever paints it).
   void addText(const TableRect& rect, const std::string& text, SeatNo seat = 0, bool dealer = false,
                bool byComputer = false);
+  // The seat whose hole card lies unblocked on top at that point (0: none).
+  SeatNo holeCardAt(int x, int y) const;
 
-  void attach() override {}
+  // Felt: each word laid out at shape() (the texts are the drawer's own).
+  void clearCards() override;
   void selectBack(int design) override { selectedBack_ = design; }
-  void paintBack(int design, int x, int y) override;
-  void resetAll() override;
-  void setFaceUp(CardId card, bool faceUp) override;
-  void setBlocked(CardId card, bool blocked) override;
-  void place(CardId card, int x, int y) override;
-  void move(CardId card, int x, int y) override;
-  void repaint(CardId card, int x, int y) override;
-  void erase(CardId card) override;
+  void showPile(int design) override;
+  void showBackOnPile(int design) override;
+  void turnUpOnPile(CardId card) override;
+  void dealCard(CardId card, SeatNo s, int place, bool faceUp) override;
+  void turnCard(CardId card, SeatNo s, int place, bool faceUp) override;
+  void takeCard(CardId card, SeatNo s, int place) override;
+  void wipeFelt() override { wipe(); }
+
+  // The table in pixels, as the words are drawn (and as a window that is told pixels draws).
+  void paintBack(int design, int x, int y);
+  void resetAll();
+  void setFaceUp(CardId card, bool faceUp);
+  void setBlocked(CardId card, bool blocked);
+  virtual void place(CardId card, int x, int y);    // painted on top; x, y becomes its place
+  virtual void move(CardId card, int x, int y);     // leaves its place, painted on top at x, y
+  virtual void repaint(CardId card, int x, int y);  // painted at x, y in its face state
+  virtual void erase(CardId card);                  // off the table, no longer hit
   CardId cardAt(int x, int y) const;  // the unblocked card placed on top there, else 0
-  int left(CardId card) override;
-  int top(CardId card) override;
 
  protected:
   // What changed on the table: a painter shows that part again.
@@ -85,6 +107,7 @@ class CardTable : public CardLibrary {
   std::array<CardState, kDeckSize + 1> cards_{};
   long nextZ_ = 0;
   int selectedBack_ = 2;
+  CardId onPile_ = 0;  // the card turned up on the pile, on its way to a seat
 };
 
 }  // namespace zolba::platform

@@ -41,13 +41,12 @@ Headless::Headless() = default;
 
 Services Headless::services() {
   Services s;
-  s.cards = this;
+  s.felt = this;
   s.clock = this;
   s.sound = this;
   s.boxes = this;
   s.panels = this;
   s.balloon = this;
-  s.drawing = this;
   s.humans = this;
   s.window = this;
   s.status = this;
@@ -66,47 +65,62 @@ std::vector<std::string> Headless::calls(const std::string& prefix) const {
   return out;
 }
 
-// --- CardLibrary ---
-void Headless::attach() {
-  if (recording) note("card attach");
+// --- Felt ---
+void Headless::clearCards() {
+  CardTable::clearCards();
+  if (recording) note("card clear");
 }
 void Headless::selectBack(int design) {
   CardTable::selectBack(design);
-  if (recording) note("card selectBack " + str(design));
+  if (recording) note("card back " + str(design));
 }
-void Headless::paintBack(int design, int x, int y) {
+void Headless::showPile(int design) {
   if (recording) {
-    CardTable::paintBack(design, x, y);
-    note("card paintBack " + str(design) + " " + str(x) + " " + str(y));
+    CardTable::showPile(design);
+    note("pile " + str(design));
   }
 }
-void Headless::resetAll() {
-  CardTable::resetAll();
-  if (recording) note("card resetAll");
+void Headless::showBackOnPile(int design) {
+  if (recording) {
+    CardTable::showBackOnPile(design);
+    note("pile preview " + str(design));
+  }
 }
-void Headless::setFaceUp(CardId card, bool faceUp) {
-  CardTable::setFaceUp(card, faceUp);
-  if (recording) note("card setFaceUp " + str(card) + " " + str(faceUp));
+void Headless::turnUpOnPile(CardId card) {
+  CardTable::turnUpOnPile(card);
+  if (recording) note("card onPile " + str(card));
 }
-void Headless::setBlocked(CardId card, bool blocked) {
-  CardTable::setBlocked(card, blocked);
-  if (recording) note("card setBlocked " + str(card) + " " + str(blocked));
+void Headless::dealCard(CardId card, SeatNo s, int place, bool faceUp) {
+  CardTable::dealCard(card, s, place, faceUp);
+  if (recording)
+    note("card dealt " + str(card) + " " + str(s) + " " + str(place) + (faceUp ? " up" : " down"));
 }
-void Headless::place(CardId card, int x, int y) {
-  CardTable::place(card, x, y);
-  if (recording) note("card place " + str(card) + " " + str(x) + " " + str(y));
+void Headless::turnCard(CardId card, SeatNo s, int place, bool faceUp) {
+  CardTable::turnCard(card, s, place, faceUp);
+  if (recording)
+    note("card turned " + str(card) + " " + str(s) + " " + str(place) + (faceUp ? " up" : " down"));
 }
-void Headless::move(CardId card, int x, int y) {
-  CardTable::move(card, x, y);
-  if (recording) note("card move " + str(card) + " " + str(x) + " " + str(y));
+void Headless::takeCard(CardId card, SeatNo s, int place) {
+  CardTable::takeCard(card, s, place);
+  if (recording) note("card taken " + str(card) + " " + str(s) + " " + str(place));
 }
-void Headless::repaint(CardId card, int x, int y) {
-  CardTable::repaint(card, x, y);
-  if (recording) note("card repaint " + str(card) + " " + str(x) + " " + str(y));
+void Headless::wipeFelt() {
+  CardTable::wipeFelt();
+  tableTexts.clear();
+  if (recording) note("table wipe");
 }
-void Headless::erase(CardId card) {
-  CardTable::erase(card);
-  if (recording) note("card erase " + str(card));
+void Headless::showInstruction(bool abovePile, const Text& said) {
+  if (recording) {
+    const std::string text = english(said);
+    tableTexts.push_back(text);
+    note(std::string("table text ") + (abovePile ? "above " : "below ") + text);
+  }
+}
+void Headless::showSeatName(SeatNo s, const std::string& name, bool dealer) {
+  if (recording) {
+    tableTexts.push_back(name);
+    note("table name " + str(s) + " " + name + (dealer ? " dealer" : ""));
+  }
 }
 
 // --- Clock ---
@@ -172,7 +186,8 @@ void Headless::repaintPanel(Panel panel) {
 }
 
 // --- Balloon ---
-void Headless::showWords(const Text& text, SeatNo speaker, const TableRect& r) {
+void Headless::showWords(const Text& text, SeatNo speaker) {
+  const TableRect r = balloonPlace(speaker, screen.size());
   english(text, balloonText);
   balloonSpeaker = speaker;
   balloonRect = r;
@@ -187,21 +202,6 @@ void Headless::showWords(const Text& text, SeatNo speaker, const TableRect& r) {
 void Headless::hideBalloon() {
   balloonVisible = false;
   if (recording) note("balloon hide");
-}
-
-// --- TableDrawing ---
-ScreenMetrics Headless::metrics() { return screen; }
-void Headless::wipeTable() {
-  CardTable::wipe();
-  tableTexts.clear();
-  if (recording) note("table wipe");
-}
-void Headless::drawText(int x, int y, const Text& said) {
-  if (recording) {
-    const std::string text = english(said);
-    tableTexts.push_back(text);
-    note("table text " + str(x) + " " + str(y) + " " + text);
-  }
 }
 
 // --- HumanDialogs ---

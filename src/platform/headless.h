@@ -21,7 +21,6 @@ class Headless final : public CardTable,
                        public MessageBoxes,
                        public Panels,
                        public Balloon,
-                       public TableDrawing,
                        public HumanDialogs,
                        public WindowControl,
                        public StatusLine {
@@ -54,7 +53,7 @@ class Headless final : public CardTable,
   bool balloonVisible = false;
   std::string balloonText;
   SeatNo balloonSpeaker = 0;
-  TableRect balloonRect;
+  TableRect balloonRect;                // where the balloon shows at the twin's size
   TableStatus status;                   // the status line as last shown
   SeatNo deciding = 0;                  // the seat whose name is lit
   std::vector<std::string> tableTexts;  // texts drawn since the last wipe
@@ -69,17 +68,22 @@ class Headless final : public CardTable,
   std::vector<std::string> calls(const std::string& prefix) const;
   void clearLog() { log.clear(); }
 
-  // CardLibrary
-  void attach() override;
+  // Felt: laid out at `screen` (card_table.h), and logged in the game's words: "card dealt
+  // CARD SEAT PLACE up|down", "card turned ...", "card taken CARD SEAT PLACE", "card onPile CARD",
+  // "card clear", "card back DESIGN", "pile DESIGN", "pile preview DESIGN", "table wipe",
+  // "table text above|below TEXT", "table name SEAT NAME [dealer]".
+  ScreenMetrics shape() const override { return screen; }
+  void clearCards() override;
   void selectBack(int design) override;
-  void paintBack(int design, int x, int y) override;
-  void resetAll() override;
-  void setFaceUp(CardId card, bool faceUp) override;
-  void setBlocked(CardId card, bool blocked) override;
-  void place(CardId card, int x, int y) override;
-  void move(CardId card, int x, int y) override;
-  void repaint(CardId card, int x, int y) override;
-  void erase(CardId card) override;
+  void showPile(int design) override;
+  void showBackOnPile(int design) override;
+  void turnUpOnPile(CardId card) override;
+  void dealCard(CardId card, SeatNo s, int place, bool faceUp) override;
+  void turnCard(CardId card, SeatNo s, int place, bool faceUp) override;
+  void takeCard(CardId card, SeatNo s, int place) override;
+  void wipeFelt() override;
+  void showInstruction(bool abovePile, const Text& text) override;
+  void showSeatName(SeatNo s, const std::string& name, bool dealer) override;
   // Clock
   std::uint32_t nowMs() override;
   void waitBriefly(std::uint32_t remainingMs) override;
@@ -97,12 +101,8 @@ class Headless final : public CardTable,
   void setPointsCaption(const Text& caption) override;
   void repaintPanel(Panel panel) override;
   // Balloon
-  void showWords(const Text& text, SeatNo speaker, const TableRect& at) override;
+  void showWords(const Text& text, SeatNo speaker) override;
   void hideBalloon() override;
-  // TableDrawing
-  ScreenMetrics metrics() override;
-  void wipeTable() override;
-  void drawText(int x, int y, const Text& text) override;
   // HumanDialogs
   void askBet(const BetRequest& request, Reply<BetReply>& reply) override;
   void askCard(const CardRequest& request, Reply<bool>& yes) override;

@@ -137,10 +137,11 @@ class FrameArena {
   std::size_t heapFrames_ = 0;
 };
 
-// An owner of frames: the arena itself, or a game that has one.
+// An owner of frames: the arena itself, or a game that has one (and names it to its steps alone,
+// by a stepFrames(owner) found beside it).
 template <class T>
 concept FrameOwner = requires(T& t) {
-  { t.frames() } -> std::same_as<FrameArena&>;
+  { stepFrames(t) } -> std::same_as<FrameArena&>;
 };
 
 namespace detail {
@@ -151,7 +152,7 @@ FrameArena& arenaOf(First& first, Rest&... rest) {
   if constexpr (std::is_same_v<Plain, FrameArena>) {
     return const_cast<FrameArena&>(first);
   } else if constexpr (FrameOwner<Plain>) {
-    return const_cast<Plain&>(first).frames();
+    return stepFrames(const_cast<Plain&>(first));
   } else {
     static_assert(sizeof...(Rest) > 0, "a step takes its game or its frames among its arguments");
     return arenaOf(rest...);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Everything outside the rules goes through these small interfaces, which speak of the game: a
-// seat's bet, a seat's words, a card placed. The desktop front end implements them for real; the
-// headless implementation (headless.h) records what was asked of it.
+// seat's bet, a seat's words, a card dealt to its place in a seat's row. The desktop front end
+// implements them for real; the headless implementation (headless.h) records what was asked of
+// it. Nothing here is a pixel: where things lie is table_places.h, for those who draw.
 #pragma once
 
 #include <array>
@@ -15,40 +16,6 @@
 #include "platform/texts.h"
 
 namespace zolba::platform {
-
-// A rectangle on the table, in table pixels.
-struct TableRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool contains(int px, int py) const {
-    return px >= x && px < x + width && py >= y && py < y + height;
-  }
-  bool intersects(const TableRect& o) const {
-    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
-  }
-  bool empty() const { return width <= 0 || height <= 0; }
-  TableRect united(const TableRect& o) const;
-};
-
-inline constexpr int kCardWidth = 71;
-inline constexpr int kCardHeight = 96;
-
-// The cards on the table: per card its face, its clickable flag and its place.
-class CardLibrary {
- public:
-  virtual ~CardLibrary() = default;
-  virtual void attach() = 0;                               // the library may draw on the table
-  virtual void selectBack(int design) = 0;                 // back of face-down cards from now on
-  virtual void paintBack(int design, int x, int y) = 0;    // a back painted, top left at x, y
-  virtual void resetAll() = 0;                             // all 52: face up, not placed
-  virtual void setFaceUp(CardId card, bool faceUp) = 0;    // for the card's next painting
-  virtual void setBlocked(CardId card, bool blocked) = 0;  // blocked cards are never hit
-  virtual void place(CardId card, int x, int y) = 0;       // painted; x, y becomes its place
-  virtual void move(CardId card, int x, int y) = 0;        // leaves its place, painted at x, y
-  virtual void repaint(CardId card, int x, int y) = 0;     // painted at x, y in its face state
-  virtual void erase(CardId card) = 0;                     // off the table, no longer hit
-  virtual int left(CardId card) = 0;                       // x of its place
-  virtual int top(CardId card) = 0;                        // y of its place
-};
 
 // The game's clock: milliseconds since start-up, 32 bits, wrapping.
 class Clock {
@@ -113,36 +80,47 @@ class Panels {
   virtual void repaintPanel(Panel panel) = 0;  // painted at once
 };
 
+// What lies on the felt, in the game's terms: the pile, each seat's row of cards (place 0 is the
+// seat's hole card, then the cards dealt face up, in order), the seats' names and the
+// instructions by the pile. Whoever draws it puts each thing where table_places.h says for the
+// size of its own table; the game knows nothing of where that is.
+class Felt {
+ public:
+  virtual ~Felt() = default;
+  // A new deal: no card lies on the table any more, and every card is face up.
+  virtual void clearCards() = 0;
+  // Face-down cards show this back design from now on.
+  virtual void selectBack(int design) = 0;
+  // The pile shown: three backs of the design, a little apart.
+  virtual void showPile(int design) = 0;
+  // One back of the design shown on the pile, over what lies there, as a design is chosen.
+  virtual void showBackOnPile(int design) = 0;
+  // The pile's top card turned up on it, on its way to a seat (dealCard takes it from there).
+  virtual void turnUpOnPile(CardId card) = 0;
+  // A card lies at its place in seat s's row, face up or down: dealt to it (from the pile when
+  // it was turned up there), or laid there again.
+  virtual void dealCard(CardId card, SeatNo s, int place, bool faceUp) = 0;
+  // A card of seat s's row turned where it lies, to face up or down.
+  virtual void turnCard(CardId card, SeatNo s, int place, bool faceUp) = 0;
+  // A card of seat s's row taken off the table.
+  virtual void takeCard(CardId card, SeatNo s, int place) = 0;
+  // The felt bare again: the pile, the names and the instructions gone, and the cards' pictures
+  // with them (each card still answers a click where it lay until it is taken or cleared).
+  virtual void wipeFelt() = 0;
+  // An instruction by the pile: the line above it or the line below it.
+  virtual void showInstruction(bool abovePile, const Text& text) = 0;
+  // A seat's name by its row; the dealer's carries the dealer's button. A window can light it
+  // while the seat decides.
+  virtual void showSeatName(SeatNo s, const std::string& name, bool dealer) = 0;
+};
+
 // The speech balloon: a seat's words at its place, or an announcement over the pile.
 class Balloon {
  public:
   virtual ~Balloon() = default;
   // Shown and painted at once, without taking the focus. speaker is 0 for an announcement.
-  virtual void showWords(const Text& text, SeatNo speaker, const TableRect& at) = 0;
+  virtual void showWords(const Text& text, SeatNo speaker) = 0;
   virtual void hideBalloon() = 0;
-};
-
-struct ScreenMetrics {
-  int width = 640;  // of the table area, pixels
-  int height = 480;
-  int textHeight = 16;  // character cell height of the table's font
-};
-
-// What the game draws on the table itself (the cards go through the CardLibrary).
-class TableDrawing {
- public:
-  virtual ~TableDrawing() = default;
-  virtual ScreenMetrics metrics() = 0;
-  // The whole table filled with the green; the cards keep their places in the card library.
-  virtual void wipeTable() = 0;
-  // White text on green cells, top left at x, y.
-  virtual void drawText(int x, int y, const Text& text) = 0;
-  // A seat's name, drawn like any text; the window can light it while the seat decides, and
-  // puts the dealer's button beside the dealer's name.
-  virtual void drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
-    (void)s, (void)dealer;
-    drawText(x, y, Text::asIs(name));
-  }
 };
 
 // What the players see of the hand beside the table: the status line and whose turn it is.
@@ -200,9 +178,9 @@ struct TableSpot {
   static TableSpot holeCard(SeatNo s) { return {Kind::HoleCard, s}; }
 };
 
-// The work behind a turn dialog's "Hint": the line it says. It looks at stop now and then and
-// ends soon after it is set (its line then thrown away).
-using HintWork = std::function<std::string(const std::atomic<bool>& stop)>;
+// The work behind a turn dialog's "Hint": the line it says, in its parts. It looks at stop now
+// and then and ends soon after it is set (its line then thrown away).
+using HintWork = std::function<HintSaid(const std::atomic<bool>& stop)>;
 
 // What a person's bet dialog is told, and what it answers.
 struct BetRequest {
@@ -278,13 +256,12 @@ class WindowControl {
 
 // The implementations one game uses. Every pointer must be set before start-up.
 struct Services {
-  CardLibrary* cards = nullptr;
+  Felt* felt = nullptr;
   Clock* clock = nullptr;
   Sound* sound = nullptr;
   MessageBoxes* boxes = nullptr;
   Panels* panels = nullptr;
   Balloon* balloon = nullptr;
-  TableDrawing* drawing = nullptr;
   HumanDialogs* humans = nullptr;
   WindowControl* window = nullptr;
   StatusLine* status = nullptr;  // may stay unset: nobody looks

@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table when nobody looks at it (the lab, the simulator without a view trace): every card,
-// panel, balloon and drawing call does nothing, so that a game without a window builds no view.
+// The table when nobody looks at it (the lab, the simulator without a view trace): every word of
+// the felt, the panels and the balloon is heard and forgotten, so that a game without a window
+// builds no view.
 #pragma once
 
 #include "platform/platform.h"
 
 namespace zolba::platform {
 
-class Unseen final : public CardLibrary, public Panels, public Balloon, public TableDrawing {
+class Unseen final : public Felt, public Panels, public Balloon {
  public:
-  // CardLibrary
-  void attach() override {}
+  // Felt
+  void clearCards() override {}
   void selectBack(int) override {}
-  void paintBack(int, int, int) override {}
-  void resetAll() override {}
-  void setFaceUp(CardId, bool) override {}
-  void setBlocked(CardId, bool) override {}
-  void place(CardId, int, int) override {}
-  void move(CardId, int, int) override {}
-  void repaint(CardId, int, int) override {}
-  void erase(CardId) override {}
-  int left(CardId) override { return 0; }
-  int top(CardId) override { return 0; }
+  void showPile(int) override {}
+  void showBackOnPile(int) override {}
+  void turnUpOnPile(CardId) override {}
+  void dealCard(CardId, SeatNo, int, bool) override {}
+  void turnCard(CardId, SeatNo, int, bool) override {}
+  void takeCard(CardId, SeatNo, int) override {}
+  void wipeFelt() override {}
+  void showInstruction(bool, const Text&) override {}
+  void showSeatName(SeatNo, const std::string&, bool) override {}
   // Panels
   void createPanels() override {}
   void showPoints(SeatNo, const std::string&) override {}
@@ -31,25 +31,17 @@ class Unseen final : public CardLibrary, public Panels, public Balloon, public T
   void setPointsCaption(const Text&) override {}
   void repaintPanel(Panel) override {}
   // Balloon
-  void showWords(const Text&, SeatNo, const TableRect&) override {}
+  void showWords(const Text&, SeatNo) override {}
   void hideBalloon() override {}
-  // TableDrawing: the size of a table nobody sees is the one given.
-  ScreenMetrics metrics() override { return screen; }
-  void wipeTable() override {}
-  void drawText(int, int, const Text&) override {}
-  void drawSeatName(SeatNo, int, int, const std::string&, bool) override {}
-
-  ScreenMetrics screen{};
 };
 
 // The services with nothing to show: the clock, the sound, the boxes, the dialogs and the
 // window control of from, the table of nobody.
 inline Services unseenTable(const Services& from, Unseen& nobody) {
   Services s = from;
-  s.cards = &nobody;
+  s.felt = &nobody;
   s.panels = &nobody;
   s.balloon = &nobody;
-  s.drawing = &nobody;
   s.status = nullptr;
   s.watched = false;
   return s;

@@ -137,27 +137,31 @@ GameLock GameLock::take(const std::string& folder, const std::string& program) {
                : folder.back() == '/'          ? folder + kGameLockFile
                                                : folder + "/" + kGameLockFile;
   const char* path = lock.path_.c_str();
-  const auto unusable = [&lock](const std::string& why) {
+  const auto unusable = [&lock](const std::string& why, Trouble trouble, int error) {
     lock.state_ = State::Unusable;
     lock.problem_ = why;
+    lock.trouble_ = trouble;
+    lock.error_ = error;
     return std::move(lock);
   };
   // Anything but a plain file in its place is refused before it is opened: a pipe or a device is
   // never opened at all, a link never followed.
   struct stat there {};
   if (::lstat(path, &there) == 0 && !S_ISREG(there.st_mode))
-    return unusable("the lock file " + lock.path_ + " is not a plain file");
+    return unusable("the lock file " + lock.path_ + " is not a plain file", Trouble::NotPlain, 0);
   const int fd =
       ::open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
   if (fd < 0) {
-    return unusable(errno == ELOOP || errno == ENXIO
-                        ? "the lock file " + lock.path_ + " is not a plain file"
-                        : "the lock file " + lock.path_ + " cannot be opened: " + errorText(errno));
+    const int error = errno;
+    if (error == ELOOP || error == ENXIO)
+      return unusable("the lock file " + lock.path_ + " is not a plain file", Trouble::NotPlain, 0);
+    return unusable("the lock file " + lock.path_ + " cannot be opened: " + errorText(error),
+                    Trouble::CannotOpen, error);
   }
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     ::close(fd);
-    return unusable("the lock file " + lock.path_ + " is not a plain file");
+    return unusable("the lock file " + lock.path_ + " is not a plain file", Trouble::NotPlain, 0);
   }
   // On this machine the kernel's lock decides, and goes with its holder whatever ends it.
   bool kernelLock = true;
@@ -168,6 +172,7 @@ GameLock GameLock::take(const std::string& folder, const std::string& program) {
       ::close(fd);
       lock.state_ = State::Held;
       lock.problem_.clear();
+      lock.trouble_ = Trouble::None;
       return lock;
     }
     kernelLock = false;  // a file system without such locks: the record alone decides
@@ -192,6 +197,7 @@ GameLock GameLock::take(const std::string& folder, const std::string& program) {
       lock.holder_ = recorded;
       lock.state_ = State::Held;
       lock.problem_.clear();
+      lock.trouble_ = Trouble::None;
       return lock;
     }
   }
@@ -200,14 +206,16 @@ GameLock GameLock::take(const std::string& folder, const std::string& program) {
   const std::string record = lockRecord(me);
   if (::ftruncate(fd, 0) != 0 ||
       ::pwrite(fd, record.data(), record.size(), 0) != static_cast<ssize_t>(record.size())) {
-    const std::string why = errorText(errno);
+    const int error = errno;
     ::close(fd);
-    return unusable("the lock file " + lock.path_ + " cannot be written: " + why);
+    return unusable("the lock file " + lock.path_ + " cannot be written: " + errorText(error),
+                    Trouble::CannotWrite, error);
   }
   lock.fd_ = fd;
   lock.state_ = State::Taken;
   lock.holder_ = me;
   lock.problem_.clear();
+  lock.trouble_ = Trouble::None;
   lock.lastRefresh_ = monotonicSeconds();
   return lock;
 }
@@ -218,6 +226,8 @@ GameLock::GameLock(GameLock&& other) noexcept
       lastRefresh_(other.lastRefresh_),
       holder_(std::move(other.holder_)),
       problem_(std::move(other.problem_)),
+      trouble_(other.trouble_),
+      error_(other.error_),
       path_(std::move(other.path_)) {
   other.state_ = State::Unusable;
 }
@@ -230,6 +240,8 @@ GameLock& GameLock::operator=(GameLock&& other) noexcept {
     lastRefresh_ = other.lastRefresh_;
     holder_ = std::move(other.holder_);
     problem_ = std::move(other.problem_);
+    trouble_ = other.trouble_;
+    error_ = other.error_;
     path_ = std::move(other.path_);
     other.state_ = State::Unusable;
   }

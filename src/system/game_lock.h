@@ -60,7 +60,12 @@ class GameLock {
   State state() const { return state_; }
   bool taken() const { return state_ == State::Taken; }
   const LockHolder& holder() const { return holder_; }
+  // Unusable: why, in English (for the terminal), and as what went wrong with the error number
+  // (for whoever says it in the player's language).
   const std::string& problem() const { return problem_; }
+  enum class Trouble { None, NotPlain, CannotOpen, CannotWrite };
+  Trouble trouble() const { return trouble_; }
+  int error() const { return error_; }
   const std::string& path() const { return path_; }
 
   // Touches the record so that other machines see the game still runs: at most once every
@@ -77,6 +82,8 @@ class GameLock {
   long lastRefresh_ = 0;
   LockHolder holder_;
   std::string problem_ = "no lock was taken";
+  Trouble trouble_ = Trouble::None;
+  int error_ = 0;
   std::string path_;
 };
 

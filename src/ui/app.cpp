@@ -28,6 +28,7 @@
 #include "ui/game_window.h"
 #include "ui/instance_lock.h"
 #include "ui/remote_table.h"
+#include "ui/startup_texts.h"
 #include "ui/table_view.h"
 #include "ui/translations.h"
 
@@ -138,15 +139,20 @@ int sayAlreadyRunning(int argc, char** argv) {
 // Another program plays in this game folder (a simulator, or a window of another machine that
 // shares it): this start opens no table, and says why.
 int sayFolderInUse(int argc, char** argv, const zolba::sys::GameLock& lock) {
-  const QString line =
-      QStringLiteral("The game folder %1 is in use by %2: one game at a time plays there.")
-          .arg(QDir::currentPath(), QString::fromStdString(lock.holder().describe()));
-  std::fprintf(stderr, "ostrel-zolba: %s\n", qPrintable(line));
+  //: %1 the game's folder, %2 the program that plays there (which, on which computer).
+  const char* const inUse = QT_TRANSLATE_NOOP(
+      "Table", "The game folder %1 is in use by %2: one game at a time plays there.");
+  const QString folder = QDir::currentPath();
+  const QString holder = QString::fromStdString(lock.holder().describe());
+  std::fprintf(stderr, "ostrel-zolba: %s\n",
+               qPrintable(QString::fromLatin1(inUse).arg(folder, holder)));
   if (startedWithoutTerminal()) {
     std::optional<OpeningDisplay> opening(std::in_place, nullptr);
     QApplication app(argc, argv);
     opening.reset();
     fewPainterHelpers();
+    zolba::ui::installTranslations(app);
+    const QString line = QCoreApplication::translate("Table", inUse).arg(folder, holder);
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Ostrel Zolba"), line,
                                 QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -255,14 +261,13 @@ int runTableApp(int argc, char** argv, const std::function<void(GameWindow&)>& s
     QObject::connect(touch, &QTimer::timeout, &window, [&lock] { lock.refresh(); });
     touch->start(sys::kLockRefreshSeconds * 1000);
   } else {
-    window.messageBox(platform::Text::asIs("The game folder cannot be locked: " + lock.problem() +
-                                           ". Another game may play in this folder at the same "
-                                           "time."),
-                      platform::Text::asIs("Lock"), platform::Icon::Information, nullptr);
+    window.dialogs().messageBox(lockProblem(lock).toStdString(),
+                                QCoreApplication::translate("Table", "Lock").toStdString(),
+                                platform::Icon::Information, nullptr);
   }
   // The sound's libraries and device are opened once the player starts to play, not at start:
   // the table shows sooner and the idle table keeps them out of its memory.
-  window.onFirstStep = [&sound] { sound.open(); };
+  window.steps().onFirstStep = [&sound] { sound.open(); };
 
   if (started) started(window);
   return app.exec();

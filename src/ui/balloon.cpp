@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "game/layout.h"
 #include "game/table.h"
+#include "platform/table_places.h"
 #include "ui/balloon_shape.h"
 #include "ui/dialog_units.h"
 #include "ui/table_view.h"
@@ -37,6 +37,12 @@ void BalloonView::showWords(const std::string& text, SeatNo speaker,
   show();
   raise();
   QWidget::update();
+}
+
+void BalloonView::showWords(const platform::Text& text, SeatNo speaker) {
+  const QSize size = table_->tableSize();
+  showWords(shownText(text).toStdString(), speaker,
+            platform::balloonPlace(speaker, {size.width(), size.height()}));
 }
 
 platform::TableRect BalloonView::beside(SeatNo speaker, const platform::TableRect& at) const {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "platform/table_places.h"
 #include "ui/balloon_shape.h"
 #include "ui/shown_text.h"
 
@@ -23,11 +24,10 @@ class BalloonView final : public QWidget, public platform::Balloon {
 
   SeatNo speaker() const { return speaker_; }
 
+  // The words at that spot of the table (the joining window is told where).
   void showWords(const std::string& text, SeatNo speaker, const platform::TableRect& at);
-  void showWords(const platform::Text& text, SeatNo speaker,
-                 const platform::TableRect& at) override {
-    showWords(shownText(text).toStdString(), speaker, at);
-  }
+  // The words where they go on this table (table_places.h).
+  void showWords(const platform::Text& text, SeatNo speaker) override;
   void hideBalloon() override;
   // Placed and sized again for the table's scale.
   void rescale();

@@ -8,6 +8,7 @@
 
 #include "game/card_names.h"
 #include "platform/platform.h"
+#include "platform/table_places.h"
 #include "ui/card_painter.h"
 
 namespace zolba::ui {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/table_places.h"
 #include "ui/card_decks.h"
 
 namespace zolba::ui {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QFutureWatcher>
 #include <QGridLayout>
@@ -369,6 +370,22 @@ void fitUnderHead(UnitDialog& d, const TurnHead& head, int wDu, int hDu) {
   d.setFixedSize(width, d.units.y(hDu) + head.height);
 }
 
+// A label that wraps at spaces in a box made for the English words: a word of another language
+// that is wider than the box is drawn in a font small enough to fit (down to 70 %), not cut.
+void fitWidestWord(QLabel& label) {
+  QString text = label.text();
+  text.remove(QLatin1Char('&'));
+  const QFontMetricsF metrics(label.font());
+  qreal widest = 0;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  const qreal room = label.contentsRect().width();
+  if (widest <= room || widest <= 0) return;
+  QFont smaller = label.font();
+  smaller.setPointSizeF(smaller.pointSizeF() * std::max(0.7, room / widest));
+  label.setFont(smaller);
+}
+
 // The frame and the caption bar follow a dialog that grows.
 void growTo(QDialog& d, QSize size) {
   d.setFixedSize(size);
@@ -387,9 +404,9 @@ class HintJob final : public QObject {
       : QObject(dialog), stop_(std::make_shared<std::atomic<bool>>(false)) {
     setObjectName(QStringLiteral("hintJob"));
     QObject::connect(&watcher_, &QFutureWatcherBase::finished, this, [this, done] {
-      const std::string text = watcher_.result();
+      const QString text = shownHint(watcher_.result());
       deleteLater();
-      done(QString::fromStdString(text));
+      done(text);
     });
     watcher_.setFuture(QtConcurrent::run(
         backgroundJobs(), [work = std::move(work), stop = stop_] { return work(*stop); }));
@@ -404,7 +421,7 @@ class HintJob final : public QObject {
 
  private:
   std::shared_ptr<std::atomic<bool>> stop_;
-  QFutureWatcher<std::string> watcher_;
+  QFutureWatcher<platform::HintSaid> watcher_;
 };
 
 // "Hint" under the dialog's own controls, which keep their places. Pressed, it shows a short
@@ -484,6 +501,7 @@ QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
   QLabel* enterBet = d.label("enterBet", QCoreApplication::translate("Dialogs", "&Enter Bet:"),
                              d.du(3, 5, 19, 15), Qt::AlignHCenter | Qt::AlignTop);
   enterBet->setTextFormat(Qt::AutoText);
+  fitWidestWord(*enterBet);
   auto* edit = new QLineEdit(initial, &d);
   // The field is named by its label, for the keys (Alt+E) and for a screen reader.
   enterBet->setBuddy(edit);

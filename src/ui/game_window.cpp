@@ -41,7 +41,7 @@
 #include "ui/remote_table.h"
 #include "ui/seat_speech.h"
 #include "ui/shown_text.h"
-#include "ui/table_relay.h"
+#include "ui/table_preferences.h"
 #include "ui/table_view.h"
 #include "ui/turn_note.h"
 #include "ui/ui_clock.h"
@@ -52,41 +52,12 @@ using platform::Command;
 
 namespace {
 
-// The strength of the computer players as the preferences keep it ("standard", "strong",
-// "expert"); an older preference kept only whether they were strong.
-QString strengthPreference(platform::Strength strength) {
-  switch (strength) {
-    case platform::Strength::Strong:
-      return QStringLiteral("strong");
-    case platform::Strength::Expert:
-      return QStringLiteral("expert");
-    case platform::Strength::Standard:
-      break;
-  }
-  return QStringLiteral("standard");
-}
-
-platform::Strength strengthFromPreference(const QString& kept, bool strongBefore) {
-  if (kept == QStringLiteral("expert")) return platform::Strength::Expert;
-  if (kept == QStringLiteral("strong")) return platform::Strength::Strong;
-  if (kept == QStringLiteral("standard")) return platform::Strength::Standard;
-  return strongBefore ? platform::Strength::Strong : platform::Strength::Standard;
-}
-
 // How long a window manager has to maximise the window before the window does it itself.
 constexpr int kWindowManagerMs = 400;
 
 // The table window's title, in the player's language.
 QString shownTitle() { return QCoreApplication::translate("Table", "Ostrel (Zolba) Card Game"); }
 
-// A menu item in the player's language; the letter after "&" is its key with Alt.
-QString menuText(const char* text) { return QCoreApplication::translate("Menu", text); }
-
-const char* const kBuiltInHelp =
-    "<h1>Ostrel Zolba</h1><p>Six seats play for the pot: get your card points as close as "
-    "possible to 7 or to 27. Deal with F2 or \"Deal a New Game\", then click the pile (or press "
-    "the space bar) to run a betting cycle and a card cycle in turn.</p><p>The full help, "
-    "help/zolba-help.html, was not found in the game's folder.</p>";
 }  // namespace
 
 // What the window itself watches of the game: a person's refused entry, and each new deal.
@@ -116,11 +87,19 @@ GameWindow::GameWindow(platform::Sound* sound)
       panels_(std::make_unique<PanelsView>(table_)),
       balloon_(new BalloonView(table_)),
       clock_(std::make_unique<UiClock>()),
-      sound_(sound) {
+      sound_(sound),
+      help_(table_) {
   setWindowTitle(shownTitle());
   setCentralWidget(table_);
   // The smallest window still shows every seat apart.
   table_->setMinimumSize(TableView::smallestShown());
+  driveSteps();
+  dialogs_ = std::make_unique<TableDialogs>(*this, *table_, game_, steps_, *pictures_);
+  dialogs_->dealsOn = [this] { return demoPlays(); };
+  dialogs_->focusTable = [this] { focusMainWindow(); };
+  dialogs_->onBetAsked = [this](SeatNo s) {
+    if (s == refusalSeat_) clearRefusal();
+  };
   buildMenu();
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("statusText"));
@@ -139,13 +118,14 @@ GameWindow::GameWindow(platform::Sound* sound)
   playOn_->setSingleShot(true);
   connect(playOn_, &QTimer::timeout, this, [this] {
     // The timer runs only between steps; a click that started one meanwhile goes first.
-    if (!game_.waiting() && game_.playsOnByItself()) step(game_.onPileClick());
+    if (!game_.waiting() && game_.playsOnByItself()) steps_.step(game_.onPileClick());
   });
   balloon_->speakerCards = [this](SeatNo s) {
     QRect row;
     for (const CardId c : game_.seat(s).hand) {
       if (c != 0 && table_->card(c).placed)
-        row |= QRect(table_->card(c).x, table_->card(c).y, kCardWidth, kCardHeight);
+        row |= QRect(table_->card(c).x, table_->card(c).y, platform::kCardWidth,
+                     platform::kCardHeight);
     }
     return row;
   };
@@ -169,14 +149,14 @@ GameWindow::GameWindow(platform::Sound* sound)
     lastHand_->take(*table_,
                     [this](SeatNo s) { return "  (" + showdownNote(s).toStdString() + ")"; });
     hideShowdownNotes();
-    lastHandAction_->setEnabled(true);
+    menu_->lastHand()->setEnabled(true);
   };
   // Clicks and keys on the table start a step when none is under way; while one is, they are
   // not for the game (a player clicks again once the table has settled).
   table_->onLeftPress = [this](int x, int y) {
     if (!game_.waiting()) {
-      step(game_.press(spotAt(x, y)));
-    } else if (QWidget* d = turnDialog()) {
+      steps_.step(game_.press(spotAt(x, y)));
+    } else if (QWidget* d = dialogs_->turnDialog()) {
       // The click is the dialog's: it comes forward.
       d->raise();
       d->activateWindow();
@@ -188,29 +168,20 @@ GameWindow::GameWindow(platform::Sound* sound)
     // On virtual time a pause passes at once: the table is shown as it stood before it goes on,
     // as a player would have seen it for the length of the pause.
     if (clock_->onVirtualTime()) table_->QWidget::repaint();
-    answer(over, Done{});
+    steps_.answer(over, Done{});
   };
   records_ = std::make_unique<TableRecords>(this, game_);
-  records_->addMenuItems(helpMenu_);
+  records_->addMenuItems(menu_->helpMenu());
   watcher_ = std::make_unique<Watcher>(*this);
   records_->watchers().add(watcher_.get());
   // The space bar is a click on the pile.
   table_->onSpace = [this] {
-    if (!game_.waiting()) step(game_.press(platform::TableSpot::pile()));
+    if (!game_.waiting()) steps_.step(game_.press(platform::TableSpot::pile()));
   };
-  // The seats the computer plays and the playing on are the player's own preferences.
-  Preferences prefs;
-  for (const SeatNo seat : {1, 4}) {
-    game_.setPlayedByComputer(
-        seat, prefs.value(QStringLiteral("seats/%1/playedByComputer").arg(seat), false).toBool());
-  }
-  game_.setPlayOnWhenOut(prefs.value(QStringLiteral("play/playOnWhenOut"), true).toBool());
-  // A person's hint looks for up to about half a second, on a worker thread.
-  game_.setHintBudget(HintBudget::timed());
-  game_.setStrength(
-      strengthFromPreference(prefs.value(QStringLiteral("players/strength")).toString(),
-                             prefs.value(QStringLiteral("players/strong"), false).toBool()));
-  table_->setZoom(zoomInRange(prefs.value(QStringLiteral("view/zoom"), 0.0)));
+  // The seats the computer plays, the playing on, the strength and the zoom are the player's
+  // own preferences.
+  TablePreferences::giveTo(game_);
+  table_->setZoom(TablePreferences::zoom());
   table_->onRescaled = [this] {
     panels_->placePanels();
     placeRefusalNote();
@@ -219,8 +190,8 @@ GameWindow::GameWindow(platform::Sound* sound)
     // The dialogs grow with the table, as the panels do.
     setProperty(kDialogScaleProperty, table_->scale());
     // A window resized lays the table out again at once, in the middle of a hand too.
-    if (game_.services().drawing != nullptr) QTimer::singleShot(0, this, [this] { fitTable(); });
-    updateZoomActions();
+    if (game_.services().felt != nullptr) QTimer::singleShot(0, this, [this] { fitTable(); });
+    zoom_.update();
   };
 }
 
@@ -232,7 +203,7 @@ bool GameWindow::tableIsFree() const { return game_.table().gameOver && table_->
 
 void GameWindow::fitTable() {
   const QSize wanted = table_->wantedTableSize();
-  if (wanted == table_->tableSize() || game_.services().drawing == nullptr) return;
+  if (wanted == table_->tableSize() || game_.services().felt == nullptr) return;
   // A person's turn waits at a settled table: it is laid out at once, the dialog placed again.
   if (game_.waiting() && !waitsForPerson()) {
     QTimer::singleShot(50, this, [this] { fitTable(); });
@@ -240,209 +211,68 @@ void GameWindow::fitTable() {
   }
   if (tableIsFree()) {
     table_->setTableSize(wanted);
-    game_.takeTableSize();
-    if (hosted_) hosted_->resized();
+    if (HostedTable* h = hosting_.table()) h->resized();
   } else {
-    const auto moved = relayTable(*table_, game_, wanted);
-    if (hosted_) hosted_->relaid(moved);
+    // Each card goes to its place in its seat's row at the new size, gliding there.
+    const QSize before = table_->tableSize();
+    table_->relay(wanted);
+    if (HostedTable* h = hosting_.table()) h->relaid({before.width(), before.height()});
   }
-  for (const QPointer<QWidget>& w : asking_) {
-    if (w && w->isVisible() && isTurnDialog(w)) w->move(besideSeat(w->size(), turnSeat_));
-  }
-}
-
-bool GameWindow::isTurnDialog(const QWidget* w) {
-  return w->objectName() == QStringLiteral("betDialog") ||
-         w->objectName() == QStringLiteral("cardDialog");
-}
-
-QWidget* GameWindow::turnDialog() const {
-  for (const QPointer<QWidget>& w : asking_)
-    if (w && w->isVisible() && isTurnDialog(w)) return w;
-  return nullptr;
-}
-
-bool GameWindow::waitsForPerson() const { return turnDialog() != nullptr; }
-
-// While a person decides, the zoom, the full screen, Last Hand and Exit answer their keys from
-// the dialog too (the table log's key is a letter, which the bet field takes).
-void GameWindow::giveLiveActions(QWidget* dialog) {
-  for (QAction* a : zoom_) dialog->addAction(a);
-  dialog->addAction(lastHandAction_);
-  if (QAction* full = findChild<QAction*>(QStringLiteral("fullScreen"))) dialog->addAction(full);
-  if (QAction* exit = action(Command::Exit)) dialog->addAction(exit);
-}
-
-namespace {
-// Each step makes the cards a fifth larger or smaller: a step of less than 15 % is none.
-constexpr std::array<qreal, 11> kZoomSteps{0.5,  0.6,  0.72, 0.85, 1.0, 1.2,
-                                           1.44, 1.73, 2.07, 2.5,  3.0};
-constexpr qreal kLeastStep = 1.15;
-}  // namespace
-
-qreal GameWindow::nextZoom(int direction) const {
-  // From the zoom the table is shown at now, the next step in that direction, as far as the
-  // window lets the table grow; 0 when there is none.
-  const qreal now = table_->scale();
-  qreal zoom = 0;
-  for (const qreal z : kZoomSteps) {
-    if (direction > 0 && z >= now * kLeastStep) {
-      zoom = std::min(z, table_->largestZoom());
-      break;
-    }
-    if (direction < 0 && z * kLeastStep <= now) zoom = z;
-  }
-  if (direction > 0 && zoom < now * kLeastStep) return 0;
-  return zoom;
-}
-
-void GameWindow::updateZoomActions() {
-  for (const int d : {-1, 1})
-    if (QAction* a = zoomAction(d)) a->setEnabled(nextZoom(d) > 0);
-}
-
-void GameWindow::stepZoom(int direction) {
-  qreal zoom = 0;  // Fit
-  if (direction != 0) {
-    zoom = nextZoom(direction);
-    if (zoom <= 0) return;
-  }
-  table_->setZoom(zoom);
-  Preferences().setValue(QStringLiteral("view/zoom"), zoom);
-  fitTable();
-  updateZoomActions();
+  dialogs_->placeTurnDialogs();
 }
 
 GameWindow::~GameWindow() {
   records_->watchers().remove(watcher_.get());
   // The step goes first: what it waits for is told and closes, unanswered.
   game_.abandon();
-  if (hosted_) hosted_->leave("the host has closed the game");
-  hosted_.reset();
+  hosting_.leave();
   closeHelp();
 }
 
-QAction* GameWindow::addCommand(QWidget* menu, Command command, const char* text, bool checkable) {
-  auto* a = new QAction(menuText(text), this);
-  a->setCheckable(checkable);
-  menu->addAction(a);
-  actions_[command] = a;
-  connect(a, &QAction::triggered, this, [this, a, command, checkable](bool checked) {
-    // The game sets the check marks itself; the click must not move one first.
-    if (checkable) a->setChecked(!checked);
-    this->command(command);
-  });
-  return a;
-}
-
 void GameWindow::buildMenu() {
-  QMenuBar* bar = menuBar();
-  // F10 opens the menu bar at its first menu, as on other desktops' windows.
-  auto* f10 = new QAction(this);
-  f10->setShortcut(QKeySequence(Qt::Key_F10));
-  addAction(f10);
-  connect(f10, &QAction::triggered, this, [bar] {
-    if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().constFirst());
-  });
-  QMenu* file = bar->addMenu(menuText(QT_TRANSLATE_NOOP("Menu", "&File")));
-  addCommand(file, Command::Exit, QT_TRANSLATE_NOOP("Menu", "E&xit"))
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  QMenu* deal = bar->addMenu(menuText(QT_TRANSLATE_NOOP("Menu", "&Deal")));
-  addCommand(deal, Command::Deal, QT_TRANSLATE_NOOP("Menu", "&Deal a New Game"))
-      ->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
-  addCommand(deal, Command::DealFaceUp, QT_TRANSLATE_NOOP("Menu", "Deal &Humans Face Up"));
-  addCommand(deal, Command::ClearTable, QT_TRANSLATE_NOOP("Menu", "&Clear Table"));
-  // A person's own hole card from the keys: 1 for the bottom seat, 4 for the top one. The game
-  // decides whether this screen may look at it, as for a click on the card.
-  for (const SeatNo s : {SeatNo{1}, SeatNo{4}}) {
-    QAction* peek =
-        deal->addAction(menuText(s == 1 ? QT_TRANSLATE_NOOP("Menu", "Look at Seat &1's Card")
-                                        : QT_TRANSLATE_NOOP("Menu", "Look at Seat &4's Card")));
-    peek->setObjectName(QStringLiteral("peekSeat%1").arg(s));
-    peek->setShortcut(QKeySequence(s == 1 ? Qt::Key_1 : Qt::Key_4));
-    connect(peek, &QAction::triggered, this, [this, s] {
-      if (!game_.waiting()) step(game_.press(platform::TableSpot::holeCard(s)));
-    });
-  }
-  deal->addSeparator();
-  QAction* hostTable = deal->addAction(menuText(QT_TRANSLATE_NOOP("Menu", "H&ost a Table…")));
-  hostTable->setObjectName(QStringLiteral("hostTable"));
-  connect(hostTable, &QAction::triggered, this, [this] { openHostDialog(*this); });
-  QAction* joinTable = deal->addAction(menuText(QT_TRANSLATE_NOOP("Menu", "&Join a Table…")));
-  joinTable->setObjectName(QStringLiteral("joinTable"));
-  connect(joinTable, &QAction::triggered, this, [this] { openJoinDialog(*this, sound_); });
-  QMenu* utilities = bar->addMenu(menuText(QT_TRANSLATE_NOOP("Menu", "&Utilities")));
-  QMenu* speed = utilities->addMenu(menuText(QT_TRANSLATE_NOOP("Menu", "Program &Speed")));
-  for (auto [command, text] : {std::pair{Command::Fast, QT_TRANSLATE_NOOP("Menu", "&Fast")},
-                               std::pair{Command::Medium, QT_TRANSLATE_NOOP("Menu", "&Medium")},
-                               std::pair{Command::Slow, QT_TRANSLATE_NOOP("Menu", "S&low ")}}) {
-    addCommand(speed, command, text, true);
-  }
-  addCommand(utilities, Command::Sounds, QT_TRANSLATE_NOOP("Menu", "Disable S&ounds"));
-  addCommand(utilities, Command::PlayOn, QT_TRANSLATE_NOOP("Menu", "&Play On When Out"), true);
-  // "Deal On": with both people's seats given to the computer the table deals and plays hand
-  // after hand by itself, its boxes closing after a few seconds, until a key or a click.
-  dealOn_ = utilities->addAction(menuText(QT_TRANSLATE_NOOP("Menu", "Deal O&n")));
-  dealOn_->setObjectName(QStringLiteral("dealOn"));
-  dealOn_->setCheckable(true);
-  dealOn_->setChecked(Preferences().value(QStringLiteral("play/dealOn"), false).toBool());
-  connect(dealOn_, &QAction::toggled, this, [this](bool on) {
-    Preferences().setValue(QStringLiteral("play/dealOn"), on);
+  TableMenu::Handlers h;
+  h.command = [this](Command c) { command(c); };
+  h.peek = [this](SeatNo s) {
+    if (!game_.waiting()) steps_.step(game_.press(platform::TableSpot::holeCard(s)));
+  };
+  h.hostTable = [this] { openHostDialog(*this); };
+  h.joinTable = [this] { openJoinDialog(*this, sound_); };
+  h.lastHand = [this] { showLastHand(); };
+  h.dealOn = [this](bool) {
     demoHeld_ = false;
     scheduleDealOn();
-  });
-  addCommand(utilities, Command::Configure, QT_TRANSLATE_NOOP("Menu", "&Configure"));
-  addCommand(bar, Command::ShowWinners, QT_TRANSLATE_NOOP("Menu", "Show &Winners"));
-  QMenu* view = bar->addMenu(menuText(QT_TRANSLATE_NOOP("Menu", "&View")));
-  view->setObjectName(QStringLiteral("viewMenu"));
-  const std::array<std::pair<const char*, QKeySequence>, 3> zooms{
-      {{QT_TRANSLATE_NOOP("Menu", "Zoom &Out"), QKeySequence::ZoomOut},
-       {QT_TRANSLATE_NOOP("Menu", "&Fit"), QKeySequence(Qt::CTRL | Qt::Key_0)},
-       {QT_TRANSLATE_NOOP("Menu", "Zoom &In"), QKeySequence::ZoomIn}}};
-  for (int d : {1, -1, 0}) {
-    QAction* a = view->addAction(menuText(zooms[static_cast<std::size_t>(d) + 1].first));
-    a->setShortcut(zooms[static_cast<std::size_t>(d) + 1].second);
-    connect(a, &QAction::triggered, this, [this, d] { stepZoom(d); });
-    zoom_[static_cast<std::size_t>(d) + 1] = a;
-  }
-  addFullScreen(this, view);
-  view->addSeparator();
-  lastHandAction_ = view->addAction(menuText(QT_TRANSLATE_NOOP("Menu", "&Last Hand")));
-  lastHandAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-  lastHandAction_->setEnabled(false);  // until a hand has reached its showdown
-  connect(lastHandAction_, &QAction::triggered, this, [this] {
-    // Opened the first time at three fifths of the table's size.
-    if (!lastHand_->isVisible() && !lastHand_->property("zolbaSized").toBool()) {
-      lastHand_->resize(size() * 3 / 5);
-      lastHand_->setProperty("zolbaSized", true);
-    }
-    // Beside the table, clear of the window's menu, wholly on the screen.
-    if (!lastHand_->isVisible()) {
-      const QScreen* shown = screen();
-      const QRect area = shown != nullptr ? shown->availableGeometry() : frameGeometry();
-      const QRect table(table_->mapToGlobal(QPoint(0, 0)), table_->size());
-      const QRect menu(menuBar()->mapToGlobal(QPoint(0, 0)), menuBar()->size());
-      const QSize frame = lastHand_->frameGeometry().size() - lastHand_->geometry().size();
-      const QSize whole = (lastHand_->size() + frame).boundedTo(area.size());
-      lastHand_->resize(whole - frame);
-      const QPoint at = placeBeside(whole, table, {KeepFree{menu, 3}}, area, area);
-      lastHand_->move(at);
-    }
-    lastHand_->show();
-    lastHand_->raise();
-  });
-  QMenu* help = bar->addMenu(menuText(QT_TRANSLATE_NOOP("Menu", "&Help")));
-  helpMenu_ = help;
-  addCommand(help, Command::Help, QT_TRANSLATE_NOOP("Menu", "Ostrel General &Help"))
-      ->setShortcut(QKeySequence(Qt::Key_F1));
-  help->addSeparator();
-  addCommand(help, Command::About, QT_TRANSLATE_NOOP("Menu", "&About Tressik"));
-  addAboutOstrel(this, help);
+  };
+  menu_ = std::make_unique<TableMenu>(*this, zoom_, std::move(h));
+  // While a person decides, the zoom, the full screen, Last Hand and Exit answer their keys from
+  // the dialog too (the table log's key is a letter, which the bet field takes).
+  dialogs_->liveActions = {zoom_.action(-1),
+                           zoom_.action(0),
+                           zoom_.action(1),
+                           menu_->lastHand(),
+                           findChild<QAction*>(QStringLiteral("fullScreen")),
+                           menu_->action(Command::Exit)};
 }
 
-QAction* GameWindow::action(Command command) const {
-  auto it = actions_.find(command);
-  return it == actions_.end() ? nullptr : it->second;
+void GameWindow::showLastHand() {
+  // Opened the first time at three fifths of the table's size.
+  if (!lastHand_->isVisible() && !lastHand_->property("zolbaSized").toBool()) {
+    lastHand_->resize(size() * 3 / 5);
+    lastHand_->setProperty("zolbaSized", true);
+  }
+  // Beside the table, clear of the window's menu, wholly on the screen.
+  if (!lastHand_->isVisible()) {
+    const QScreen* shown = screen();
+    const QRect area = shown != nullptr ? shown->availableGeometry() : frameGeometry();
+    const QRect table(table_->mapToGlobal(QPoint(0, 0)), table_->size());
+    const QRect menu(menuBar()->mapToGlobal(QPoint(0, 0)), menuBar()->size());
+    const QSize frame = lastHand_->frameGeometry().size() - lastHand_->geometry().size();
+    const QSize whole = (lastHand_->size() + frame).boundedTo(area.size());
+    lastHand_->resize(whole - frame);
+    const QPoint at = placeBeside(whole, table, {KeepFree{menu, 3}}, area, area);
+    lastHand_->move(at);
+  }
+  lastHand_->show();
+  lastHand_->raise();
 }
 
 bool GameWindow::start() {
@@ -477,14 +307,13 @@ bool GameWindow::start() {
   }
 
   platform::Services s;
-  s.cards = table_;
+  s.felt = table_;
   s.clock = clock_.get();
   s.sound = sound_;
-  s.boxes = this;
+  s.boxes = dialogs_.get();
   s.panels = panels_.get();
   s.balloon = balloon_;
-  s.drawing = table_;
-  s.humans = this;
+  s.humans = dialogs_.get();
   s.window = this;
   s.status = this;
   game_.useServices(s);
@@ -528,128 +357,12 @@ void GameWindow::watchCardPictures() {
   pictures.loadPreferences();
 }
 
-// --- Menu ---
-
-void GameWindow::showMenuState() {
-  const platform::MenuState m = game_.menuState();
-  action(Command::Help)->setEnabled(m.helpEnabled);
-  for (const Command speed : {Command::Fast, Command::Medium, Command::Slow})
-    action(speed)->setChecked(m.speedChecked && m.speed == speed);
-  action(Command::Sounds)
-      ->setText(menuText(m.soundOn ? QT_TRANSLATE_NOOP("Menu", "Disable S&ounds")
-                                   : QT_TRANSLATE_NOOP("Menu", "Enable S&ounds")));
-  action(Command::PlayOn)->setChecked(m.playOn);
-}
-
 platform::TableSpot GameWindow::spotAt(int x, int y) const {
-  if (game_.layout().insidePile(x, y)) return platform::TableSpot::pile();
-  const CardId card = table_->cardAt(x, y);
-  if (card == 0) return {};
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    if (game_.seat(s).hand[0] == card) return platform::TableSpot::holeCard(s);
-  }
-  return {};
-}
-
-// --- MessageBoxes ---
-
-void GameWindow::messageBox(const std::string& text, const std::string& caption,
-                            platform::Icon icon, platform::Reply<platform::Done>* closed) {
-  // A box the game does not wait for, raised while a step is under way, is the window's own
-  // news (the statistics could not be written): it waits until the step has ended.
-  if (closed == nullptr && game_.waiting()) {
-    whenFree([this, text, caption, icon] { messageBox(text, caption, icon, nullptr); });
-    return;
-  }
-  QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
-  if (icon == platform::Icon::Information) qtIcon = QMessageBox::Information;
-  if (icon == platform::Icon::Stop) qtIcon = QMessageBox::Critical;
-  auto* box = new QMessageBox(qtIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                              QMessageBox::Ok, isVisible() ? this : nullptr);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setTextFormat(Qt::PlainText);
-  widenForCaption(*box);
-  if (isVisible()) placeBox(box);
-  if (closed != nullptr) {
-    const auto to = answerTo(*closed);
-    asking(box, *closed, to);
-    // Dealing on by itself, the table closes its winners and round boxes after a few seconds.
-    if (demoPlays()) {
-      QTimer::singleShot(3 * game_.table().pauseMs, box, [this, box] {
-        if (demoPlays() && box->isVisible()) box->done(QMessageBox::Ok);
-      });
-    }
-    connect(box, &QMessageBox::finished, this, [this, to] {
-      answer(to, Done{});
-      // The table is the active window again, not only the focus, so keys like F2 reach it;
-      // unless the step went on into a dialog or a box, which keeps the keys.
-      if (QApplication::activeModalWidget() == nullptr) focusMainWindow();
-    });
-  } else {
-    ++openBoxes_;
-    connect(box, &QMessageBox::finished, this, [this] {
-      focusMainWindow();
-      if (--openBoxes_ == 0 && closeAfterBoxes_) postClose();
-    });
-  }
-  box->open();
-}
-
-// --- HumanDialogs ---
-
-void GameWindow::askBet(const platform::BetRequest& request,
-                        platform::Reply<platform::BetReply>& reply) {
-  askForAttention();
-  if (request.seat == refusalSeat_) clearRefusal();
-  const SeatNo s = request.seat;
-  turnSeat_ = s;
-  const auto to = answerTo(reply);
-  QDialog* d = openBetDialog(
-      this, request, [this, to](platform::BetReply r) { answer(to, std::move(r)); },
-      [this, s](QSize size) { return besideSeat(size, s); });
-  giveLiveActions(d);
-  asking(d, reply, to);
-}
-
-void GameWindow::askCard(const platform::CardRequest& request, platform::Reply<bool>& yes) {
-  askForAttention();
-  const SeatNo s = request.seat;
-  turnSeat_ = s;
-  const auto to = answerTo(yes);
-  QDialog* d = openCardDialog(
-      this, request, [this, to](bool take) { answer(to, take); },
-      [this, s](QSize size) { return besideSeat(size, s); });
-  giveLiveActions(d);
-  asking(d, yes, to);
-}
-
-// A box beside the pile, clear of the cards, the panels and the instruction.
-void GameWindow::placeBox(QWidget* box) {
-  box->adjustSize();
-  keepPlaced(box, [this](QSize size) { return besideSeat(size, 0); });
-}
-
-QPoint GameWindow::besideSeat(QSize size, SeatNo s) const {
-  QRect near;
-  const auto keep = tableKeepFree(
-      *table_,
-      [this, s](const platform::TableItem& i) {
-        if (s == 0) return false;
-        if (i.kind == platform::TableItem::Text) return i.seat == s;
-        if (i.kind != platform::TableItem::Card) return false;
-        const auto& hand = game_.seat(s).hand;
-        return std::find(hand.begin(), hand.end(), i.card) != hand.end();
-      },
-      near);
-  const QRect window(table_->mapToGlobal(QPoint(0, 0)), table_->size());
-  const QScreen* shown = screen();
-  return placeBeside(size, near, keep, window,
-                     shown != nullptr ? shown->availableGeometry() : window);
-}
-
-// A person's turn while the table is behind another window: the desktop is asked to show it.
-void GameWindow::askForAttention() {
-  if (!isActiveWindow()) QApplication::alert(this);
+  const QSize size = table_->tableSize();
+  if (platform::onPile({x, y}, {size.width(), size.height()})) return platform::TableSpot::pile();
+  // A hole card under the press: whose it is; whether this screen may look at it is the game's.
+  const SeatNo s = table_->holeCardAt(x, y);
+  return s != 0 ? platform::TableSpot::holeCard(s) : platform::TableSpot{};
 }
 
 // --- StatusLine ---
@@ -805,110 +518,31 @@ void GameWindow::showDeciding(SeatNo s) {
 
 // --- the player's commands ---
 
-void GameWindow::step(Task<> what) {
-  if (onFirstStep) std::exchange(onFirstStep, nullptr)();
-  try {
-    if (!game_.begin(std::move(what))) return;
-  } catch (const std::exception& e) {
-    stepFailed(e);
-    return;
-  }
-  showMenuState();
-  if (!game_.waiting()) stepEnded();
-}
-
-template <class T>
-GameWindow::AnswerTo<T> GameWindow::answerTo(platform::Reply<T>& reply) {
-  return std::make_shared<platform::Reply<T>*>(&reply);
-}
-
-template <class T>
-void GameWindow::asking(QWidget* w, platform::Reply<T>& reply, const AnswerTo<T>& to) {
-  asking_.emplace_back(w);
-  reply.answeredBy([to, shown = QPointer<QWidget>(w)] {
-    *to = nullptr;
-    delete shown.data();
-  });
-}
-
-template <class T>
-void GameWindow::answer(const AnswerTo<T>& to, T value) {
-  if (platform::Reply<T>* reply = *to) answer(*reply, std::move(value));
-}
-
-template <class T>
-void GameWindow::answer(platform::Reply<T>& reply, T value) {
-  std::erase_if(asking_, [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); });
-  reply.give(std::move(value));
-  replyCame();
-}
-
-void GameWindow::replyCame() {
-  bool ended = false;
-  try {
-    ended = game_.settle();
-  } catch (const std::exception& e) {
-    stepFailed(e);
-    return;
-  }
-  showMenuState();
-  if (ended) stepEnded();
-}
-
 void GameWindow::stepFailed(const std::exception& e) {
-  game_.abandon();
   const std::string text = std::string("The game has met a fault it cannot go on from: ") +
                            e.what() + ".\nThe table closes.";
   std::fprintf(stderr, "zolba: %s\n", text.c_str());
   records_->watchers().announce(text);
-  whenFree_.clear();
-  queued_.reset();
-  commandUnderWay_.reset();
-  messageBox(text, shownTitle().toStdString(), platform::Icon::Stop, nullptr);
+  //: A box, after which the table closes: %1 the fault, as the program names it (English).
+  dialogs_->messageBox(QCoreApplication::translate("Table",
+                                                   "The game has met a fault it cannot go on "
+                                                   "from: %1.\nThe table closes.")
+                           .arg(QString::fromUtf8(e.what()))
+                           .toStdString(),
+                       shownTitle().toStdString(), platform::Icon::Stop, nullptr);
   postClose();
 }
 
-std::string GameWindow::hostTable(int port, const std::string& code,
-                                  const net::TableSecret& secret) {
-  if (hosted_) return "A table is hosted already.";
-  // The game's services change hands between steps only.
-  if (game_.waiting()) return "Wait for the turn under way to end, then host the table.";
-  try {
-    hosted_ = std::make_unique<HostedTable>(*this, port, code, secret);
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return {};
-}
-
-void GameWindow::stopHosting() {
-  if (!hosted_) return;
-  hosted_->end("hosting was stopped");
-  whenFree([this] {
-    hosted_.reset();
-    game_.showNextStep();
-  });
-}
-
-void GameWindow::whenFree(std::function<void()> what) {
-  if (game_.waiting()) {
-    whenFree_.push_back(std::move(what));
-  } else {
-    what();
-  }
-}
-
-void GameWindow::stepEnded() {
-  asking_.clear();
-  if (const auto c = std::exchange(commandUnderWay_, std::nullopt)) keepPreferences(*c);
-  // The game goes on at once: no card is left on its way.
-  table_->finishMotion();
-  for (auto& told : std::exchange(whenFree_, {})) told();
-  if (const auto c = std::exchange(queued_, std::nullopt)) {
-    command(*c);
-    return;
-  }
-  schedulePlayOn();
+void GameWindow::driveSteps() {
+  steps_.onSettled = [this] { showMenuState(); };
+  steps_.onEnded = [this](std::optional<Command> ran) {
+    if (ran) TablePreferences::keepAfter(*ran, game_);
+    // The game goes on at once: no card is left on its way.
+    table_->finishMotion();
+  };
+  steps_.onHeld = [this](Command c) { command(c); };
+  steps_.onFree = [this] { schedulePlayOn(); };
+  steps_.onFailed = [this](const std::exception& e) { stepFailed(e); };
 }
 
 void GameWindow::schedulePlayOn() {
@@ -920,8 +554,8 @@ void GameWindow::schedulePlayOn() {
 }
 
 bool GameWindow::demoPlays() const {
-  return dealOn_ != nullptr && dealOn_->isChecked() && !demoHeld_ && !game_.playedByPerson(1) &&
-         !game_.playedByPerson(4) && !hosted_;
+  return menu_ != nullptr && menu_->dealOn()->isChecked() && !demoHeld_ &&
+         !game_.playedByPerson(1) && !game_.playedByPerson(4) && hosting_.table() == nullptr;
 }
 
 void GameWindow::scheduleDealOn() {
@@ -934,7 +568,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   // the dialog comes forward.
   if (watched == table_ &&
       (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-    if (QWidget* d = turnDialog()) {
+    if (QWidget* d = dialogs_->turnDialog()) {
       const auto* key = static_cast<QKeyEvent*>(event);
       QKeyEvent copy(event->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
                      static_cast<quint16>(key->count()));
@@ -954,9 +588,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GameWindow::confirmThrowAway(const std::function<void()>& deal) {
-  Preferences prefs;
-  const QString key = QStringLiteral("play/askBeforeThrowingHand");
-  if (!prefs.value(key, true).toBool()) {
+  if (!TablePreferences::askBeforeThrowingHand()) {
     deal();
     return;
   }
@@ -975,18 +607,18 @@ void GameWindow::confirmThrowAway(const std::function<void()>& deal) {
   auto* dontAsk = new QCheckBox(QCoreApplication::translate("Table", "Don't ask again"), box);
   box->setCheckBox(dontAsk);
   widenForCaption(*box);
-  placeBox(box);
-  connect(box, &QMessageBox::finished, this, [this, box, dealButton, dontAsk, key, deal] {
+  dialogs_->placeBox(box);
+  connect(box, &QMessageBox::finished, this, [this, box, dealButton, dontAsk, deal] {
     focusMainWindow();
     // "Keep Playing": a hand that plays by itself goes on where it stood.
     if (box->clickedButton() != static_cast<QAbstractButton*>(dealButton)) {
       schedulePlayOn();
       return;
     }
-    if (dontAsk->isChecked()) Preferences().setValue(key, false);
+    if (dontAsk->isChecked()) TablePreferences::neverAskBeforeThrowingHand();
     // Another step may have started while the box was up: the deal waits for its end.
     if (game_.waiting()) {
-      queued_ = Command::Deal;
+      steps_.hold(Command::Deal);
       return;
     }
     deal();
@@ -1019,16 +651,16 @@ void GameWindow::command(Command command) {
     // The winners list is only read: it opens beside a person's turn, as a box of its own.
     if (command == Command::ShowWinners && waitsForPerson()) {
       openWinnersDialog(this, table_, QString::fromStdString(winnersText()), [this] {
-        if (QWidget* d = turnDialog()) d->activateWindow();
+        if (QWidget* d = dialogs_->turnDialog()) d->activateWindow();
       });
       return;
     }
     if (answersAtOnce(command)) {
       platform::runNow(game_.menuCommand(command));
       showMenuState();
-      keepPreferences(command);
+      TablePreferences::keepAfter(command, game_);
     } else {
-      queued_ = command;
+      steps_.hold(command);
     }
     return;
   }
@@ -1043,23 +675,7 @@ void GameWindow::command(Command command) {
 void GameWindow::runCommand(Command command) {
   if (command == Command::Deal || command == Command::DealFaceUp) fitTable();
   // What the command chose is kept once its step has ended (a dialog may answer later).
-  commandUnderWay_ = command;
-  step(game_.menuCommand(command));
-}
-
-void GameWindow::keepPreferences(Command command) {
-  Preferences prefs;
-  if (command == Command::PlayOn) {
-    prefs.setValue(QStringLiteral("play/playOnWhenOut"), game_.playOnWhenOut());
-  }
-  if (command == Command::Configure) {
-    prefs.setValue(QStringLiteral("players/strength"), strengthPreference(game_.strength()));
-    prefs.remove(QStringLiteral("players/strong"));
-    for (const SeatNo seat : {1, 4}) {
-      prefs.setValue(QStringLiteral("seats/%1/playedByComputer").arg(seat),
-                     !game_.playedByPerson(seat));
-    }
-  }
+  steps_.command(command, game_.menuCommand(command));
 }
 
 void GameWindow::comeForward() {
@@ -1071,14 +687,7 @@ void GameWindow::comeForward() {
 
 // --- WindowControl ---
 
-void GameWindow::postClose() {
-  // The box that says why stays up until it is closed.
-  if (openBoxes_ > 0) {
-    closeAfterBoxes_ = true;
-    return;
-  }
-  QTimer::singleShot(0, this, [this] { close(); });
-}
+void GameWindow::postClose() { dialogs_->closeWindow(); }
 
 void GameWindow::askForDeal() {
   // The timer owns the call and deletes it once made, which the analyzer cannot see.
@@ -1091,78 +700,16 @@ void GameWindow::focusMainWindow() {
   table_->setFocus();
 }
 
-void GameWindow::showHelp() {
-  if (!help_) {
-    help_ = new QTextBrowser();
-    help_->setAttribute(Qt::WA_DeleteOnClose);
-    help_->setObjectName(QStringLiteral("helpWindow"));
-    help_->setWindowTitle(QCoreApplication::translate("Table", "Ostrel General Help"));
-    help_->setOpenExternalLinks(false);
-    // Wholly on the screen, over the table.
-    const QScreen* shown = screen();
-    const QRect area = shown != nullptr ? shown->availableGeometry() : frameGeometry();
-    const QSize size = QSize(640, 560).boundedTo(area.size() - QSize(16, 48));
-    help_->resize(size);
-    const QRect table(table_->mapToGlobal(QPoint(0, 0)), table_->size());
-    help_->move(std::clamp(table.center().x() - size.width() / 2, area.left(),
-                           std::max(area.left(), area.right() - 8 - size.width())),
-                std::clamp(table.center().y() - size.height() / 2, area.top() + 32,
-                           std::max(area.top() + 32, area.bottom() - 40 - size.height())));
-    const QString file = QDir::current().absoluteFilePath(QStringLiteral("help/zolba-help.html"));
-    // Only a plain file: a pipe or a device in its place would hold the window.
-    if (QFileInfo(file).isFile()) {
-      help_->setSource(QUrl::fromLocalFile(file));
-    } else {
-      help_->setHtml(QString::fromUtf8(kBuiltInHelp));
-    }
-  }
-  // Opened at its contents: the top of the document.
-  help_->scrollToAnchor(QStringLiteral("contents"));
-  help_->moveCursor(QTextCursor::Start);
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
-}
+void GameWindow::showHelp() { help_.show(); }
 
-void GameWindow::closeHelp() {
-  if (help_) help_->close();
-}
-
-void GameWindow::runAboutDialog(platform::Reply<platform::Done>& closed) {
-  const auto to = answerTo(closed);
-  asking(openAboutDialog(this, table_, [this, to] { answer(to, Done{}); }), closed, to);
-}
-
-void GameWindow::runNamesDialog(const platform::NamesRequest& request,
-                                platform::Reply<platform::NamesReply>& reply) {
-  const auto to = answerTo(reply);
-  asking(openNamesDialog(this, table_, *pictures_, request,
-                         [this, to](platform::NamesReply r) {
-                           if (auto* owner = window()) owner->activateWindow();
-                           answer(to, std::move(r));
-                         }),
-         reply, to);
-}
-
-void GameWindow::runWinnersDialog(const std::string& text,
-                                  platform::Reply<platform::Done>& closed) {
-  const auto to = answerTo(closed);
-  asking(openWinnersDialog(this, table_, QString::fromStdString(text),
-                           [this, to] { answer(to, Done{}); }),
-         closed, to);
-}
+void GameWindow::closeHelp() { help_.close(); }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   // Closed in the middle of a step: the step is given up, and each reply it waited for tells
   // its answerer (the dialog or box closes, the pause stops, the far seat's question is
   // dropped); then the hosted table ends with nothing left to answer.
-  game_.abandon();
-  asking_.clear();
-  if (hosted_) hosted_->leave("the host has closed the game");
-  hosted_.reset();
-  whenFree_.clear();
-  queued_.reset();
-  commandUnderWay_.reset();
+  steps_.giveUp();
+  hosting_.leave();
   records_->flush();
   // A deck being read ends with the card under way: the game does not wait for the whole deck.
   pictures_->stopReading();

@@ -48,18 +48,11 @@ LogView::LogView(QWidget* parent)
   setMinimumWidth(300);
 }
 
-void LogView::addLine(const std::string& line) {
-  text_->appendPlainText(QString::fromStdString(line));
+void LogView::addLine(const QString& line) {
+  text_->appendPlainText(line);
   text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
   // The game's pauses hold the event loop: the line is shown before the game goes on.
   if (isVisible()) text_->viewport()->update();
-}
-
-void LogView::setLines(const std::vector<std::string>& lines) {
-  QStringList all;
-  for (const std::string& l : lines) all << QString::fromStdString(l);
-  text_->setPlainText(all.join(QLatin1Char('\n')));
-  text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
 }
 
 void LogView::clear() { text_->clear(); }

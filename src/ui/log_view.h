@@ -14,8 +14,7 @@ class LogView final : public QDockWidget {
  public:
   explicit LogView(QWidget* parent);
 
-  void addLine(const std::string& line);
-  void setLines(const std::vector<std::string>& lines);
+  void addLine(const QString& line);  // as shown, in the window's language
   void clear();
   QString text() const { return text_->toPlainText(); }
   QPlainTextEdit* textView() const { return text_; }

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,14 +46,16 @@ QString preferencesFile() {
   return missingOrPlain(path) && missingOrPlain(path + QStringLiteral(".lock")) ? path : ownFile();
 }
 
-std::string preferencesProblem() {
+QString preferencesProblem() {
   const QString path = preferencesPath();
   for (const QString& file : {path, path + QStringLiteral(".lock")}) {
     if (!missingOrPlain(file))
-      return "The preferences file " + file.toStdString() +
-             " is not a plain file that can be read (or larger than any). The game starts with "
-             "its own settings and "
-             "keeps none of your changes to them.";
+      //: A box at start-up: %1 the preferences file (or the lock file beside it).
+      return QCoreApplication::translate("Table",
+                                         "The preferences file %1 is not a plain file that can be "
+                                         "read (or larger than any). The game starts with its own "
+                                         "settings and keeps none of your changes to them.")
+          .arg(file);
   }
   return {};
 }

@@ -23,8 +23,9 @@ QString preferencesPath();
 // the settings never hang on it.
 QString preferencesFile();
 
-// What is wrong with the preferences file, for the box at start; empty when nothing is.
-std::string preferencesProblem();
+// What is wrong with the preferences file, for the box at start, in the player's language;
+// empty when nothing is.
+QString preferencesProblem();
 
 class Preferences final : public QSettings {
  public:

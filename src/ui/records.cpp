@@ -10,6 +10,8 @@
 #include "game/game.h"
 #include "ui/log_view.h"
 #include "ui/preferences.h"
+#include "ui/shown_text.h"
+#include "ui/startup_texts.h"
 #include "ui/statistics_view.h"
 
 namespace zolba::ui {
@@ -35,17 +37,22 @@ TableRecords::TableRecords(QMainWindow* window, Game& game)
   fanOut_.add(&keeper_);
   fanOut_.add(&record_);
   game_.watch(&fanOut_);
-  log_.onChange = [this](const std::string* line) {
+  log_.onChange = [this](const platform::WordsLine* line) {
     if (line == nullptr) {
       logView_->clear();
     } else {
-      logView_->addLine(*line);
+      logView_->addLine(shownLine(*line));
     }
   };
   record_.onFailed = [this](const std::string& dayFile) {
     game_.services().boxes->messageBox(
-        platform::Text::asIs("The hand history could not be written to " + dayFile +
-                             "; the hands that cannot be written are not kept."),
+        platform::Text::asIs(
+            //: A box: %1 the hand history's file of the day.
+            QCoreApplication::translate("Table",
+                                        "The hand history could not be written to %1; the hands "
+                                        "that cannot be written are not kept.")
+                .arg(QString::fromStdString(dayFile))
+                .toStdString()),
         platform::Text(platform::TextId::FileError), platform::Icon::Stop);
   };
   keeper_.onCounted = [this] {
@@ -60,9 +67,7 @@ TableRecords::TableRecords(QMainWindow* window, Game& game)
   });
 }
 
-TableRecords::~TableRecords() {
-  if (&game_.events() == &fanOut_) game_.watch(nullptr);
-}
+TableRecords::~TableRecords() { game_.stopWatching(&fanOut_); }
 
 void TableRecords::addMenuItems(QMenu* before) {
   QMenuBar* bar = window_->menuBar();
@@ -103,15 +108,17 @@ void TableRecords::start() {
   stats_ = std::move(loaded.stats);
   statisticsLeftAsItIs_ = loaded.leftAsItIs;
   if (!loaded.problem.empty()) {
-    game_.services().boxes->messageBox(platform::Text::asIs(loaded.problem),
-                                       platform::Text::asIs("Statistics"),
-                                       platform::Icon::Information);
+    game_.services().boxes->messageBox(
+        platform::Text::asIs(statisticsProblem(loaded, statisticsPath_).toStdString()),
+        platform::Text::asIs(QCoreApplication::translate("Table", "Statistics").toStdString()),
+        platform::Icon::Information);
   }
   // The preferences were read as the window was made: what stood in their place is said here.
-  if (const std::string problem = preferencesProblem(); !problem.empty())
-    game_.services().boxes->messageBox(platform::Text::asIs(problem),
-                                       platform::Text::asIs("Preferences"),
-                                       platform::Icon::Information);
+  if (const QString problem = preferencesProblem(); !problem.isEmpty())
+    game_.services().boxes->messageBox(
+        platform::Text::asIs(problem.toStdString()),
+        platform::Text::asIs(QCoreApplication::translate("Table", "Preferences").toStdString()),
+        platform::Icon::Information);
 }
 
 void TableRecords::saveStatistics() {
@@ -121,7 +128,11 @@ void TableRecords::saveStatistics() {
   if (!zolba::saveStatistics(stats_, statisticsPath_) && !statisticsFailureTold_) {
     statisticsFailureTold_ = true;
     game_.services().boxes->messageBox(
-        platform::Text::asIs("The statistics could not be written to " + statisticsPath_ + "."),
+        platform::Text::asIs(
+            //: A box: %1 the statistics file.
+            QCoreApplication::translate("Table", "The statistics could not be written to %1.")
+                .arg(QString::fromStdString(statisticsPath_))
+                .toStdString()),
         platform::Text(platform::TextId::FileError), platform::Icon::Stop);
   }
 }

@@ -108,13 +108,15 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
     : window_(window),
       code_(code),
       inner_(window.game().services()),
-      before_(&window.game().input(4)),
-      view_(inner_,
-            [this](const net::Message& m) {
-              // A new table (or deal) tells the other window the table's size first.
-              if (m.op == "cards.reset" || m.op == "table.wipe") sendSize();
-              if (link_) link_->send(m);
-            }),
+      standIn_(&window.game().points()),
+      view_(
+          inner_,
+          [this](const net::Message& m) {
+            // A new table (or deal) tells the other window the table's size first.
+            if (m.op == "cards.reset" || m.op == "table.wipe") sendSize();
+            if (link_) link_->send(m);
+          },
+          [&window] { return window.table()->shape(); }),
       notifiers_(window.asWidget(), [this] { pump(); }) {
   net::Address where;
   where.host = net::kEveryAddress;
@@ -123,7 +125,7 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
   Game& game = window_.game();
   // While nobody plays seat 4 from the other computer the computer plays it, as the status line
   // says: never a dialog at the host for a seat it has handed over.
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer(), game.table());
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, standIn_, game.table());
   remote_->onChange = [this](const std::string& text) { say(text); };
   // Joined (or back) at any time: the table as it stands now, the hand under way with it.
   link_->onJoined = [this] {
@@ -150,7 +152,7 @@ HostedTable::HostedTable(TableHost& window, int port, const std::string& code,
     shown.pot = chips(platform::Panel::Pot, PanelsView::potField());
     view_.panelsShown(shown);
   }
-  game.setInput(4, seat_.get());
+  before_ = game.setInput(4, seat_.get());
   game.useServices(view_.services());
   view_.look(&game);
   window_.records()->watchers().add(&view_);
@@ -185,8 +187,8 @@ void HostedTable::sendSize() {
   link_->send(m);
 }
 
-void HostedTable::relaid(const net::SeatView::Relayout& moved) {
-  if (link_ && link_->joined()) view_.relaid(moved);
+void HostedTable::relaid(platform::TableSize from) {
+  if (link_ && link_->joined()) view_.relaid(from, *window_.table());
 }
 
 void HostedTable::pump() {

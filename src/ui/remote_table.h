@@ -122,7 +122,7 @@ class HostedTable {
   // The window closes: the question that waits is given up with its step, and the table ends.
   void leave(const std::string& why);
   // The host's table was laid out again: the joining window's follows.
-  void relaid(const net::SeatView::Relayout& moved);
+  void relaid(platform::TableSize from);
   void resized() { sendSize(); }
 
  private:
@@ -132,7 +132,8 @@ class HostedTable {
   TableHost& window_;
   std::string code_;
   platform::Services inner_;
-  SeatInput* before_;  // who played seat 4 before the table was hosted
+  SeatInput* before_ = nullptr;  // who played seat 4 before the table was hosted
+  ComputerInput standIn_;        // plays seat 4 while nobody plays it from the other computer
   std::unique_ptr<net::HostLink> link_;
   net::SeatView view_;
   std::unique_ptr<net::RemoteSeat> remote_;

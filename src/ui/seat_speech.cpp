@@ -87,9 +87,10 @@ TableSpeech seatSpeech(const Game& game, const TableView& table) {
                ? QCoreApplication::translate("Access", "a click runs a card cycle")
                : QCoreApplication::translate("Access", "a click runs a betting cycle");
   };
-  speech.pileArea = [&game, &table] {
-    return table.toWidget(QRect(game.layout().pileX, game.layout().pileY, platform::kCardWidth,
-                                platform::kCardHeight));
+  speech.pileArea = [&table] {
+    const platform::Place p =
+        platform::pilePlace({table.tableSize().width(), table.tableSize().height()});
+    return table.toWidget(QRect(p.x, p.y, platform::kCardWidth, platform::kCardHeight));
   };
   return speech;
 }

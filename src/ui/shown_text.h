@@ -10,5 +10,10 @@
 namespace zolba::ui {
 
 QString shownText(const platform::Text& text);
+// Words and a line of them, the inner words rendered first.
+QString shownWords(const platform::Words& words);
+QString shownLine(const platform::WordsLine& line);
+// The Hint's line, put together from its parts in the same language.
+QString shownHint(const platform::HintSaid& hint);
 
 }  // namespace zolba::ui

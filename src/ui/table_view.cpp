@@ -85,7 +85,16 @@ qreal TableView::largestZoom(QSize area) {
 
 qreal TableView::largestZoom() const { return largestZoom(size()); }
 
+void TableView::relay(QSize size) {
+  const platform::TableSize from{tableSize_.width(), tableSize_.height()};
+  relayBy(size, [this, from] { relayout(from, {tableSize_.width(), tableSize_.height()}); });
+}
+
 void TableView::relay(QSize size, const std::function<Point(const platform::TableItem&)>& to) {
+  relayBy(size, [this, &to] { relocate(to); });
+}
+
+void TableView::relayBy(QSize size, const std::function<void()>& moveItems) {
   finishMotion();
   // Where each card shows now, in widget pixels.
   std::vector<std::pair<CardId, QPointF>> shownAt;
@@ -94,7 +103,7 @@ void TableView::relay(QSize size, const std::function<Point(const platform::Tabl
       shownAt.emplace_back(item.card, toWidgetF(QPointF(item.rect.x, item.rect.y)));
   }
   tableSize_ = size.expandedTo(QSize(1, 1));
-  relocate(to);
+  moveItems();
   const qreal s = scale();
   const QPointF o = origin();
   for (const auto& shown : shownAt) {
@@ -375,7 +384,7 @@ void TableView::keyPressEvent(QKeyEvent* event) {
 
 // --- TableDrawing ---
 
-platform::ScreenMetrics TableView::metrics() {
+platform::ScreenMetrics TableView::shape() const {
   platform::ScreenMetrics m;
   m.width = tableSize_.width();
   m.height = tableSize_.height();
@@ -402,6 +411,16 @@ void TableView::wipeTable() {
 }
 
 void TableView::drawText(int x, int y, const std::string& text) { addTextAt(x, y, text, 0, false); }
+
+void TableView::showInstruction(bool abovePile, const platform::Text& text) {
+  const platform::Place p = platform::instructionPlace(abovePile, shape());
+  drawText(p.x, p.y, shownText(text).toStdString());
+}
+
+void TableView::showSeatName(SeatNo s, const std::string& name, bool dealer) {
+  const platform::Place p = platform::namePlace(s, shape());
+  drawSeatName(s, p.x, p.y, name, dealer);
+}
 
 void TableView::repaint(CardId c, int x, int y) {
   CardTable::repaint(c, x, y);

@@ -28,7 +28,7 @@ inline const QColor kLitName(255, 214, 64);  // a deciding seat's name
 
 class CardImages;
 
-class TableView final : public QWidget, public platform::CardTable, public platform::TableDrawing {
+class TableView final : public QWidget, public platform::CardTable {
  public:
   // The pictures are the window's, and outlive the view.
   explicit TableView(CardImages& pictures, QWidget* parent = nullptr);
@@ -39,6 +39,9 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   // The table laid out again at a new size in the middle of a hand: every item moved to where
   // `to` says, the order kept, and the cards glide there from where they showed.
   void relay(QSize size, const std::function<Point(const platform::TableItem&)>& to);
+  // ... each seat's cards and name with the seat, the pile's things with the pile
+  // (CardTable::relayout).
+  void relay(QSize size);
   // The window never shows the table smaller than this: every seat still lies apart.
   static QSize smallestShown();
   // The zoom asked for: 0 for "Fit" (the table 1024 logical pixels wide, never under 1.0 when
@@ -50,6 +53,8 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   QSize tableSizeFor(QSize area) const;
   QSize wantedTableSize() const { return tableSizeFor(size()); }
   QSize tableSize() const { return tableSize_; }
+  // The same, as the places on the table are asked for it (table_places.h).
+  platform::TableSize places() const { return {tableSize_.width(), tableSize_.height()}; }
   // The largest zoom the widget shows the smallest table at.
   qreal largestZoom() const;
   // What the widget shows, painted afresh into an image at the screen's resolution.
@@ -85,14 +90,17 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   std::function<void()> onSpace;
   std::function<void()> onFirstPaint;
 
-  // TableDrawing
-  platform::ScreenMetrics metrics() override;
-  void wipeTable() override;
+  // The table's size and its font's height, that the game's words are laid out at.
+  platform::ScreenMetrics shape() const override;
+  platform::ScreenMetrics metrics() const { return shape(); }
+  // Felt: the texts, measured in the table's font (the cards are the card table's).
+  void wipeFelt() override { wipeTable(); }
+  void showInstruction(bool abovePile, const platform::Text& text) override;
+  void showSeatName(SeatNo s, const std::string& name, bool dealer) override;
+  // The same in pixels, as the joining window is told them.
+  void wipeTable();
   void drawText(int x, int y, const std::string& text);
-  void drawText(int x, int y, const platform::Text& text) override {
-    drawText(x, y, shownText(text).toStdString());
-  }
-  void drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) override;
+  void drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer);
 
   // The seat whose name is lit while it decides (0: none).
   void lightSeat(SeatNo s);
@@ -134,6 +142,8 @@ class TableView final : public QWidget, public platform::CardTable, public platf
   void drawItem(QPainter& p, const platform::TableItem& item, qreal ratio) const;
   void drawPicture(QPainter& p, QRect rect, const QImage& picture) const;
   void rescaled();
+  // The table at its new size, its items moved there by moveItems; the cards glide.
+  void relayBy(QSize size, const std::function<void()>& moveItems);
   void showNow(QRect tableRect);  // the changed part reaches the screen before the game goes on
 
   struct Motion {

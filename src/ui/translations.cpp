@@ -4,8 +4,13 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 
 namespace zolba::ui {
+
+namespace {
+QPointer<QTranslator> installed;  // the game's own translation in use
+}  // namespace
 
 QString installTranslations(QObject& owner, const QLocale& locale) {
   auto* ours = new QTranslator(&owner);
@@ -15,6 +20,7 @@ QString installTranslations(QObject& owner, const QLocale& locale) {
     return {};
   }
   QCoreApplication::installTranslator(ours);
+  installed = ours;
   // Qt's own texts (the buttons of a box, a line edit's menu) in the same language, when the
   // desktop has them.
   auto* qt = new QTranslator(&owner);
@@ -25,6 +31,8 @@ QString installTranslations(QObject& owner, const QLocale& locale) {
     delete qt;
   return ours->language();
 }
+
+QString shownLanguage() { return installed ? installed->language() : QString(); }
 
 QString MarkingTranslator::translate(const char* context, const char* sourceText,
                                      const char* disambiguation, int n) const {

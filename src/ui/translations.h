@@ -12,6 +12,9 @@ namespace zolba::ui {
 // game has (for the desktop's: LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), owned by owner.
 // Returns the language taken ("de"), or an empty string for English.
 QString installTranslations(QObject& owner, const QLocale& locale = QLocale());
+// The language the window speaks ("de"), as last installed while its translation is installed;
+// empty for English.
+QString shownLanguage();
 
 // A language that marks every translatable text as ⟦text⟧, for finding the texts that are not.
 class MarkingTranslator : public QTranslator {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/events.h"
+#include "platform/texts.h"
 
 namespace zolba {
 
@@ -18,12 +19,14 @@ class TableLog final : public GameEvents {
  public:
   explicit TableLog(const Game& game) : game_(game) {}
 
-  // The lines of the current dealing round, oldest first; a deal after the end of a round starts
-  // the log afresh.
+  // The lines of the current dealing round, oldest first, in English; a deal after the end of a
+  // round starts the log afresh.
   const std::vector<std::string>& lines() const { return lines_; }
+  // The same lines as words, for whoever shows them in another language.
+  const std::vector<platform::WordsLine>& said() const { return said_; }
   std::string text() const;  // every line with its line end, ready to copy
   // Called with each new line; called with no line (nullptr) when the log starts afresh.
-  std::function<void(const std::string* line)> onChange;
+  std::function<void(const platform::WordsLine* line)> onChange;
 
   void dealt(std::uint32_t seededFromMs) override;
   void faceUp(SeatNo s, CardId card, bool bust) override;
@@ -38,15 +41,19 @@ class TableLog final : public GameEvents {
   void roundEnded(SeatNo leader, Chips bank) override;
 
  private:
-  void add(std::string line);
+  void add(platform::WordsLine line);
   const std::string& name(SeatNo s) const;
   const Game& game_;
   std::vector<std::string> lines_;
+  std::vector<platform::WordsLine> said_;
   int hand_ = 0;
   bool roundOver_ = false;
 };
 
-// The pieces of the log, also for whoever checks it.
+// The pieces of the log, also for whoever checks it (in English, and as words).
+platform::Words cardWords(CardId card);
+platform::Words betReasonWords(const BetChoice& choice, const Assessment& why);
+platform::Words cardReasonWords(const CardChoice& choice, const Assessment& why);
 std::string cardName(CardId card);                                        // "the queen of hearts"
 std::string logPoints(Points value);                                      // "3.5", "5.0"
 std::string betReason(const BetChoice& choice, const Assessment& why);    // why the rule fired

@@ -3,8 +3,6 @@
 
 #include <string_view>
 
-#include "platform/table_places.h"
-
 namespace zolba {
 
 // One line of the view trace, built in the trace's buffer and given to the sink when it goes.
@@ -78,104 +76,82 @@ void ViewTrace::bare(std::string_view word) {
   const Line said(*this, word);  // a word with nothing more to it
 }
 
-ViewTrace::ViewTrace(const platform::Services& inner, LineSink sink)
-    : inner_(inner), sink_(std::move(sink)) {
+ViewTrace::ViewTrace(const platform::Services& inner, LineSink sink, platform::ScreenMetrics table)
+    : PassOn(inner), sink_(std::move(sink)), table_(table) {
   faceUp_.fill(true);
 }
 
 platform::Services ViewTrace::services() {
-  platform::Services s = inner_;
-  s.cards = this;
-  s.sound = this;
-  s.boxes = this;
-  s.panels = this;
-  s.balloon = this;
-  s.drawing = this;
-  s.status = this;
+  platform::Services s = PassOn::services();
   s.watched = true;
   return s;
 }
 
-void ViewTrace::card(const char* op, CardId c, int x, int y) {
+void ViewTrace::card(const char* op, CardId c, SeatNo s, int place, bool at) {
   Line l(*this, "card");
   l.str("op", op).num("card", c);
-  // The seat whose row holds it and its place there: where the layout puts that place, or the
-  // row the game holds it in; none for a card on the pile.
-  SeatNo seat = 0;
-  int place = 0;
-  if (x >= 0) {
-    const platform::ScreenMetrics m = inner_.drawing->metrics();
-    for (SeatNo s = 1; s <= kSeats && seat == 0; ++s) {
-      for (int k = 0; k < kHandCapacity; ++k) {
-        if (platform::cardPlace(s, k, {m.width, m.height}) == platform::Place{x, y}) {
-          seat = s;
-          place = k;
-          break;
-        }
-      }
-    }
+  if (s != 0) l.num("seat", s).num("place", place);
+  if (at) {
+    const platform::Place p =
+        s == 0 ? platform::pileTop(table_.size()) : platform::cardPlace(s, place, table_.size());
+    l.num("x", p.x).num("y", p.y);
   }
-  if (seat == 0 && game_ != nullptr && !(x >= 0 && game_->layout().insidePile(x, y))) {
-    for (SeatNo s = 1; s <= kSeats && seat == 0; ++s) {
-      const auto& hand = game_->seat(s).hand;
-      for (std::size_t k = 0; k < hand.size(); ++k) {
-        if (hand[k] != c) continue;
-        seat = s;
-        place = static_cast<int>(k);
-        break;
-      }
-    }
-  }
-  if (seat != 0) l.num("seat", seat).num("place", place);
-  if (x >= 0) l.num("x", x).num("y", y);
   if (c > 0 && c <= kDeckSize) l.flag("faceUp", faceUp_[static_cast<std::size_t>(c)]);
 }
 
 void ViewTrace::selectBack(int design) {
-  inner_.cards->selectBack(design);
+  PassOn::selectBack(design);
   Line(*this, "back").num("design", design);
 }
-void ViewTrace::paintBack(int design, int x, int y) {
-  inner_.cards->paintBack(design, x, y);
-  Line(*this, "pileBack").num("design", design).num("x", x).num("y", y);
+void ViewTrace::showPile(int design) {
+  PassOn::showPile(design);
+  for (const platform::Place p : platform::pileBacks(table_.size()))
+    Line(*this, "pileBack").num("design", design).num("x", p.x).num("y", p.y);
 }
-void ViewTrace::resetAll() {
-  inner_.cards->resetAll();
+void ViewTrace::showBackOnPile(int design) {
+  PassOn::showBackOnPile(design);
+  const platform::Place p = platform::pilePlace(table_.size());
+  Line(*this, "pileBack").num("design", design).num("x", p.x).num("y", p.y);
+}
+void ViewTrace::clearCards() {
+  PassOn::clearCards();
   faceUp_.fill(true);
+  onPile_ = 0;
   bare("cardsReset");
 }
-void ViewTrace::setFaceUp(CardId c, bool faceUp) {
-  inner_.cards->setFaceUp(c, faceUp);
+void ViewTrace::turnUpOnPile(CardId c) {
+  PassOn::turnUpOnPile(c);
+  onPile_ = c;
+  card("place", c, 0, 0, true);
+}
+void ViewTrace::dealCard(CardId c, SeatNo s, int place, bool faceUp) {
+  PassOn::dealCard(c, s, place, faceUp);
   if (c > 0 && c <= kDeckSize) faceUp_[static_cast<std::size_t>(c)] = faceUp;
+  const bool fromPile = onPile_ == c;
+  if (fromPile) onPile_ = 0;
+  card(fromPile ? "move" : "place", c, s, place, true);
 }
-void ViewTrace::place(CardId c, int x, int y) {
-  inner_.cards->place(c, x, y);
-  card("place", c, x, y);
+void ViewTrace::turnCard(CardId c, SeatNo s, int place, bool faceUp) {
+  PassOn::turnCard(c, s, place, faceUp);
+  if (c > 0 && c <= kDeckSize) faceUp_[static_cast<std::size_t>(c)] = faceUp;
+  card("turn", c, s, place, true);
 }
-void ViewTrace::move(CardId c, int x, int y) {
-  inner_.cards->move(c, x, y);
-  card("move", c, x, y);
-}
-void ViewTrace::repaint(CardId c, int x, int y) {
-  inner_.cards->repaint(c, x, y);
-  card("turn", c, x, y);
-}
-void ViewTrace::erase(CardId c) {
-  inner_.cards->erase(c);
-  card("takeAway", c, -1, -1);
+void ViewTrace::takeCard(CardId c, SeatNo s, int place) {
+  PassOn::takeCard(c, s, place);
+  card("takeAway", c, s, place, false);
 }
 
 bool ViewTrace::playWave(const std::string& file, bool synchronous, bool defaultAllowed) {
   Line(*this, "sound").str("file", file).flag("toEnd", synchronous);
-  return inner_.sound->playWave(file, synchronous, defaultAllowed);
+  return PassOn::playWave(file, synchronous, defaultAllowed);
 }
 void ViewTrace::alert() {
   bare("alert");
-  inner_.sound->alert();
+  PassOn::alert();
 }
 std::int32_t ViewTrace::playTimed(const std::string& file, bool defaultAllowed) {
   Line(*this, "sound").str("file", file).flag("toEnd", true);
-  return inner_.sound->playTimed(file, defaultAllowed);
+  return PassOn::playTimed(file, defaultAllowed);
 }
 
 void ViewTrace::messageBox(const platform::Text& text, const platform::Text& caption,
@@ -186,7 +162,7 @@ void ViewTrace::messageBox(const platform::Text& text, const platform::Text& cap
     platform::english(caption, said_);
     l.str("caption", said_).num("icon", static_cast<int>(icon)).flag("waited", closed != nullptr);
   }
-  inner_.boxes->messageBox(text, caption, icon, closed);
+  PassOn::messageBox(text, caption, icon, closed);
 }
 
 void ViewTrace::panel(const char* which, SeatNo s, const std::string& text) {
@@ -196,60 +172,64 @@ void ViewTrace::panel(const char* which, SeatNo s, const std::string& text) {
   l.str("text", text);
 }
 void ViewTrace::createPanels() {
-  inner_.panels->createPanels();
+  PassOn::createPanels();
   bare("panels");
 }
 void ViewTrace::showPoints(SeatNo s, const std::string& text) {
-  inner_.panels->showPoints(s, text);
+  PassOn::showPoints(s, text);
   panel("points", s, text);
 }
 void ViewTrace::showBet(SeatNo s, Chips bet) {
-  inner_.panels->showBet(s, bet);
+  PassOn::showBet(s, bet);
   panel("bets", s, std::to_string(bet));
 }
 void ViewTrace::showBank(SeatNo s, Chips bank) {
-  inner_.panels->showBank(s, bank);
+  PassOn::showBank(s, bank);
   panel("bank", s, std::to_string(bank));
 }
 void ViewTrace::showPot(Chips pot) {
-  inner_.panels->showPot(pot);
+  PassOn::showPot(pot);
   panel("pot", 0, std::to_string(pot));
 }
 void ViewTrace::setPointsCaption(const platform::Text& caption) {
-  inner_.panels->setPointsCaption(caption);
+  PassOn::setPointsCaption(caption);
   Line(*this, "panel").str("panel", "pointsCaption").text(caption);
 }
 
-void ViewTrace::showWords(const platform::Text& text, SeatNo speaker,
-                          const platform::TableRect& at) {
-  inner_.balloon->showWords(text, speaker, at);
-  Line(*this, "words").num("seat", speaker).text(text).rect(at);
+void ViewTrace::showWords(const platform::Text& text, SeatNo speaker) {
+  PassOn::showWords(text, speaker);
+  Line(*this, "words")
+      .num("seat", speaker)
+      .text(text)
+      .rect(platform::balloonPlace(speaker, table_.size()));
 }
 void ViewTrace::hideBalloon() {
-  inner_.balloon->hideBalloon();
+  PassOn::hideBalloon();
   bare("wordsGone");
 }
 
-void ViewTrace::wipeTable() {
-  inner_.drawing->wipeTable();
+void ViewTrace::wipeFelt() {
+  PassOn::wipeFelt();
   bare("wipe");
 }
-void ViewTrace::drawText(int x, int y, const platform::Text& text) {
-  inner_.drawing->drawText(x, y, text);
-  Line(*this, "text").text(text).num("x", x).num("y", y);
+void ViewTrace::showInstruction(bool abovePile, const platform::Text& text) {
+  PassOn::showInstruction(abovePile, text);
+  const platform::Place p = platform::instructionPlace(abovePile, table_);
+  Line(*this, "text").text(text).num("x", p.x).num("y", p.y);
 }
-void ViewTrace::drawSeatName(SeatNo s, int x, int y, const std::string& name, bool dealer) {
-  inner_.drawing->drawSeatName(s, x, y, name, dealer);
+void ViewTrace::showSeatName(SeatNo s, const std::string& name, bool dealer) {
+  PassOn::showSeatName(s, name, dealer);
+  const platform::Place p = platform::namePlace(s, table_);
   Line(*this, "name")
       .num("seat", s)
       .str("text", name)
       .flag("dealer", dealer)
-      .num("x", x)
-      .num("y", y);
+      .num("x", p.x)
+      .num("y", p.y);
 }
 
 void ViewTrace::showStatus(const platform::TableStatus& st) {
-  if (inner_.status != nullptr) inner_.status->showStatus(st);
+  PassOn::showStatus(st);
   Line(*this, "status")
       .num("hand", st.hand)
       .num("of", st.handsInRound)
@@ -258,7 +238,7 @@ void ViewTrace::showStatus(const platform::TableStatus& st) {
       .text(st.next);
 }
 void ViewTrace::showDeciding(SeatNo s) {
-  if (inner_.status != nullptr) inner_.status->showDeciding(s);
+  PassOn::showDeciding(s);
   Line(*this, "deciding").num("seat", s);
 }
 

@@ -232,7 +232,8 @@ class BrokenWaveTest : public QObject {
 
     // A betting cycle runs as ever.
     QTest::mouseClick(window.table(), Qt::LeftButton, {},
-                      QPoint(window.game().layout().pileX + 30, window.game().layout().pileY + 40));
+                      QPoint(zolba::platform::pilePlace(window.table()->places()).x + 30,
+                             zolba::platform::pilePlace(window.table()->places()).y + 40));
     QTRY_VERIFY_WITH_TIMEOUT(!window.inTurn(), 30000);
     QCOMPARE(window.game().table().cardCycleNext, 1);
     QVERIFY(peakKiB() - before < kPeakGrowthKiB);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole dealing round played from the keys alone: F2 deals, the space bar runs the pile's
 // cycles, 1 and 4 look at the people's hole cards, Enter makes a bet and closes a box, Tab and
-// the space bar answer the card dialog. No mouse event reaches the game all the while.
+// the space bar answer the card dialog. No mouse event reaches the game all the while. The card
+// dialog's "Yes" and "No" keys are the letters it shows, in each language.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -15,7 +18,9 @@
 #include "ui/desktop_sound.h"
 #include "ui/game_window.h"
 #include "ui/preferences.h"
+#include "ui/records.h"
 #include "ui/table_view.h"
+#include "ui/translations.h"
 #include "ui/ui_clock.h"
 #include "window_test_steps.h"
 
@@ -36,6 +41,13 @@ class MouseCounter : public QObject {
       ++presses;
     return QObject::eventFilter(o, e);
   }
+};
+
+// The people's answers to the card dialog, as the game heard them.
+class CardAnswers final : public zolba::GameEvents {
+ public:
+  QList<bool> heard;
+  void humanCard(zolba::SeatNo, bool yes) override { heard << yes; }
 };
 
 }  // namespace
@@ -138,6 +150,77 @@ class KeyboardTest : public QObject {
     QVERIFY(cards > 0);
     QCOMPARE(mice.presses, 0);
     qApp->removeEventFilter(&mice);
+  }
+
+  // Alt and the letter underlined on "Yes" or "No" answers the card dialog, in English, German
+  // and French alike.
+  void theCardDialogAnswersToItsLetters_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");  // the answers' texts as the dialog shows them
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<int>("yesKey");
+    QTest::addColumn<int>("noKey");
+    QTest::newRow("en") << "en"
+                        << "&Yes"
+                        << "&No" << int(Qt::Key_Y) << int(Qt::Key_N);
+    QTest::newRow("de") << "de"
+                        << "&Ja"
+                        << "&Nein" << int(Qt::Key_J) << int(Qt::Key_N);
+    QTest::newRow("fr") << "fr"
+                        << "&Oui"
+                        << "&Non" << int(Qt::Key_O) << int(Qt::Key_N);
+  }
+  void theCardDialogAnswersToItsLetters() {
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QFETCH(int, yesKey);
+    QFETCH(int, noKey);
+    QObject owner;
+    if (language != QStringLiteral("en"))
+      QCOMPARE(ui::installTranslations(owner, QLocale(language)), language);
+    CardAnswers answers;
+    window_->records()->watchers().add(&answers);
+    QList<bool> pressed;  // what each key press meant
+    QStringList wrong;
+    answer_->policy = [&](QWidget* m) {
+      if (auto* box = qobject_cast<QMessageBox*>(m)) {
+        QTest::keyClick(box, Qt::Key_Return);
+      } else if (m->objectName() == QStringLiteral("betDialog")) {
+        zolba::test::enterBet(m);
+      } else if (m->objectName() == QStringLiteral("cardDialog")) {
+        auto* yesButton = m->findChild<QPushButton*>(QStringLiteral("yes"));
+        auto* noButton = m->findChild<QPushButton*>(QStringLiteral("no"));
+        if (yesButton->text() != yes || noButton->text() != no)
+          wrong << yesButton->text() + QLatin1Char('/') + noButton->text();
+        // The keys the dialog shows: Alt and the letter after "&".
+        const bool saysYes = pressed.size() % 2 == 0;
+        const int key = saysYes ? yesKey : noKey;
+        if (QKeySequence::mnemonic((saysYes ? yesButton : noButton)->text()) !=
+            QKeySequence(Qt::ALT | Qt::Key(key)))
+          wrong << QStringLiteral("mnemonic of ") + (saysYes ? yes : no);
+        m->activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == m);
+        pressed << saysYes;
+        // Neither button has the focus: the letter, not the space bar, answers.
+        if (QWidget* focus = m->focusWidget()) focus->clearFocus();
+        QTest::keyClick(m, Qt::Key(key), Qt::AltModifier);
+      }
+    };
+    for (int hand = 0; hand < 4 && pressed.size() < 4; ++hand) {
+      window_->activateWindow();
+      QTest::keyClick(window_.get(), Qt::Key_F2);
+      settle();
+      for (int presses = 0; presses < 60 && game().table().gameOver == 0; ++presses) {
+        if (!QTest::qWaitForWindowActive(window_.get(), 1000)) window_->activateWindow();
+        QTest::keyClick(window_->table(), Qt::Key_Space);
+        settle();
+      }
+    }
+    window_->records()->watchers().remove(&answers);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QVERIFY(pressed.size() >= 2);
+    QCOMPARE(answers.heard, pressed);
   }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a language that marks every translatable text as ⟦text⟧: played through a
-// hand with its dialogs and boxes opened, every text it shows is marked, but for the players'
-// names and phrases, numbers and the game's own name.
+// hand with its dialogs and boxes opened, every text it shows is marked (the table log's lines
+// and the Hint's too), but for the players' names and phrases, numbers and the game's own name.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -58,8 +59,12 @@ class PseudoLanguageTest : public QObject {
   // What is left of a text once its marked parts, the players' names, the game's name and its
   // numbers are taken out: letters there were never translated.
   bool isMarked(QString text) {
-    static const QRegularExpression marked(QStringLiteral("⟦[^⟧]*⟧"));
-    text.remove(marked);
+    // Innermost first: a translated text may hold others (the Hint's answers in its line).
+    static const QRegularExpression marked(QStringLiteral("⟦[^⟦⟧]*⟧"));
+    for (qsizetype was = -1; was != text.size();) {
+      was = text.size();
+      text.remove(marked);
+    }
     for (zolba::SeatNo s = 1; s <= 6; ++s) text.remove(QString::fromStdString(game().seat(s).name));
     text.remove(QStringLiteral("Ostrel Zolba"));
     for (const QChar c : text)
@@ -97,6 +102,11 @@ class PseudoLanguageTest : public QObject {
         const int ours = combo->objectName() == QStringLiteral("deck") ? 1 : combo->count();
         for (int i = 0; i < ours; ++i)
           note(where + QLatin1Char('/') + c->objectName(), combo->itemText(i));
+      }
+      if (auto* text = qobject_cast<QPlainTextEdit*>(c)) {
+        // The table log: every line of it.
+        for (const QString& line : text->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+          note(where + QLatin1Char('/') + c->objectName(), line);
       }
       if (auto* table = qobject_cast<QTableWidget*>(c)) {
         for (int i = 0; i < table->columnCount(); ++i)
@@ -195,7 +205,6 @@ class PseudoLanguageTest : public QObject {
                              "namesDialog", "aboutDialog", "winnersDialog", "aboutOstrelBox"})
       QVERIFY2(all.contains(QString::fromLatin1(want)), qPrintable(all));
     QVERIFY2(unmarked_.isEmpty(), qPrintable(unmarked_.join(QLatin1Char('\n'))));
-    QEXPECT_FAIL("", "the Hint's line is still put together in English by the game", Continue);
     QVERIFY2(hintLines_.isEmpty(), qPrintable(hintLines_.join(QLatin1Char('\n'))));
   }
 };

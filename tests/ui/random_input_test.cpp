@@ -156,7 +156,9 @@ class RandomInputTest : public QObject {
       // The pile half the time, else anywhere on the table.
       QPoint at(draw(std::max(1, table->width())), draw(std::max(1, table->height())));
       if (draw(2) == 0) {
-        at = table->toWidgetF(QPointF(game().layout().pileX + 30, game().layout().pileY + 40))
+        at = table
+                 ->toWidgetF(QPointF(zolba::platform::pilePlace(table->places()).x + 30,
+                                     zolba::platform::pilePlace(table->places()).y + 40))
                  .toPoint();
       }
       say(QStringLiteral("click %1,%2").arg(at.x()).arg(at.y()));

@@ -109,8 +109,9 @@ class StartupTest : public QObject {
     start(first, environment());
     waitForTable(first, err);
     QCOMPARE(cwdOf(first), folder);
-    for (const char* name : {"zolba.cfg", "bets.txt", "cards.txt", "points.txt", "shuffle.wav",
-                             "help/zolba-help.html", ".shipped-files"})
+    for (const char* name :
+         {"zolba.cfg", "bets.txt", "cards.txt", "points.txt", "shuffle.wav", "help/zolba-help.html",
+          "help/zolba-help_de.html", "help/zolba-help_fr.html", ".shipped-files"})
       QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(name)), name);
     stop(first);
 

@@ -80,7 +80,8 @@ class TableMannersTest : public QObject {
   zolba::Game& game() { return window_->game(); }
   ui::TableView* table() { return window_->table(); }
   QPoint pileOnScreen() {
-    const QPoint pile(game().layout().pileX + 30, game().layout().pileY + 40);
+    const QPoint pile(zolba::platform::pilePlace(table()->places()).x + 30,
+                      zolba::platform::pilePlace(table()->places()).y + 40);
     return table()->toWidgetF(QPointF(pile)).toPoint();
   }
   // The step a command, click or key started, played out: its dialogs and boxes answered as
@@ -100,8 +101,8 @@ class TableMannersTest : public QObject {
     settle();
   }
   QPoint home(zolba::SeatNo s) {
-    return QPoint(game().layout().homeX[static_cast<std::size_t>(s)],
-                  game().layout().homeY[static_cast<std::size_t>(s)]);
+    return QPoint(zolba::platform::seatHome(s, table()->places()).x,
+                  zolba::platform::seatHome(s, table()->places()).y);
   }
 
   // Every box closed, every bet made on the preset, every card dialog answered as asked.
@@ -207,7 +208,7 @@ class TableMannersTest : public QObject {
         // A hole card shows whole beside its row where the table has room: at the larger
         // sizes it has.
         for (zolba::SeatNo s = 1; s <= 6; ++s) {
-          if (item.card != game().holeCard(s)) continue;
+          if (item.card != zolba::holeCard(game().table(), s)) continue;
           ++holeCards;
           QVERIFY2(left == item.rect.width || size.width() < 800,
                    qPrintable(QStringLiteral("%1 seat %2: %3 columns").arg(what).arg(s).arg(left)));
@@ -247,7 +248,8 @@ class TableMannersTest : public QObject {
     QTRY_COMPARE(table()->tableSize(), table()->wantedTableSize());
     STEP(deal());
     const std::array<QRect, 7> area = seatAreas();
-    const QRect pile(game().layout().pileX - 2, game().layout().pileY - 2, 75, 100);
+    const QRect pile(zolba::platform::pilePlace(table()->places()).x - 2,
+                     zolba::platform::pilePlace(table()->places()).y - 2, 75, 100);
     std::vector<std::pair<QString, QRectF>> things{{QStringLiteral("pile"), QRectF(pile)}};
     for (zolba::SeatNo s = 1; s <= 6; ++s) {
       QVERIFY(!area[static_cast<std::size_t>(s)].isEmpty());
@@ -375,7 +377,7 @@ class TableMannersTest : public QObject {
   void aZoomStepChangesTheCardsAtOnce() {
     resizeTo(QSize(1400, 1000));
     STEP(deal());
-    const zolba::CardId hole = game().holeCard(2);
+    const zolba::CardId hole = zolba::holeCard(game().table(), 2);
     const qreal before = table()->scale();
     const QSize fitTable = table()->tableSize();
     const QRect shownBefore = table()->toWidget(QRect(home(2), QSize(71, 96)));
@@ -387,7 +389,6 @@ class TableMannersTest : public QObject {
     QCOMPARE(table()->tableSize(), table()->wantedTableSize());
     // Seat 2's hole card lies at seat 2's new home, which the new table size gives.
     QCOMPARE(QPoint(table()->card(hole).x, table()->card(hole).y), home(2));
-    QCOMPARE(game().layout().screenHeight, table()->tableSize().height());
     QCOMPARE(home(2).y(), table()->tableSize().height() - 230);
     const QRect shownAfter = table()->toWidget(QRect(home(2), QSize(71, 96)));
     QVERIFY(shownBefore.width() * 1.15 <= shownAfter.width() + 2);

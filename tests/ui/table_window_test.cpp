@@ -41,6 +41,7 @@
 #include "files/statistics.h"
 #include "game/game.h"
 #include "game/points.h"
+#include "game/table_setup.h"
 #include "platform/platform.h"
 #include "players/talk.h"
 #include "test_files.h"
@@ -58,6 +59,7 @@
 #include "ui/records.h"
 #include "ui/statistics_view.h"
 #include "ui/table_view.h"
+#include "ui/translations.h"
 #include "ui/ui_clock.h"
 #include "watchers/table_log.h"
 #include "window_test_steps.h"
@@ -95,8 +97,8 @@ class PaintSpy : public QObject {
 };
 
 QPoint home(zolba::SeatNo s) {
-  return QPoint(game().layout().homeX[static_cast<std::size_t>(s)],
-                game().layout().homeY[static_cast<std::size_t>(s)]);
+  const zolba::platform::Place p = zolba::platform::seatHome(s, windowUnderTest->table()->places());
+  return QPoint(p.x, p.y);
 }
 
 // True when the image shows the card picture at `at`, in columns [from, to) of the card.
@@ -168,7 +170,10 @@ class TableWindowTest : public QObject {
   ui::TableView* table() { return window_->table(); }
   QImage surface() { return table()->surface().copy(); }
   QString field(PanelId id, int n) { return window_->panels()->panel(id)->field(n); }
-  QPoint pilePoint() { return QPoint(game().layout().pileX + 30, game().layout().pileY + 40); }
+  QPoint pilePoint() {
+    return QPoint(zolba::platform::pilePlace(table()->places()).x + 30,
+                  zolba::platform::pilePlace(table()->places()).y + 40);
+  }
   // The step a command, click or key started, played out: the dialogs and boxes it opens are
   // answered by the test's policy as they open, and its pauses pass on the window's virtual time.
   void settle() {
@@ -208,7 +213,7 @@ class TableWindowTest : public QObject {
   // A click on the bottom seat's hole card shows its face for a second, then its back again.
   // Seat 1's hole card looked at by a click on it, or by the key 1.
   void peekSeatOne(bool byKey = false) {
-    const QImage& face = pictures().face(game().holeCard(1), 1.0);
+    const QImage& face = pictures().face(zolba::holeCard(game().table(), 1), 1.0);
     const QImage& back = pictures().back(game().table().cardBack, 1.0);
     bool faceShown = false;
     PaintSpy spy(table(),
@@ -495,8 +500,8 @@ class TableWindowTest : public QObject {
     QCOMPARE(table()->tableSize(), t);
     QCOMPARE(table()->metrics().width, t.width());
     QCOMPARE(table()->metrics().height, t.height());
-    QCOMPARE(game().layout().pileX, t.width() / 2 - 36);
-    QCOMPARE(game().layout().pileY, t.height() / 2 - 58);
+    QCOMPARE(zolba::platform::pilePlace(table()->places()).x, t.width() / 2 - 36);
+    QCOMPARE(zolba::platform::pilePlace(table()->places()).y, t.height() / 2 - 58);
     QVERIFY(bareFelt(table()->surface(), table()->surface().rect(), table()->felt()));
     QVERIFY(!window_->balloon()->isVisible());
 
@@ -565,9 +570,12 @@ class TableWindowTest : public QObject {
     // While the box is up the deal is on the table: the pile, each hole card face down with
     // the first face-up card beside it, and the names.
     const QImage& back = pictures().back(game().table().cardBack, 1.0);
-    QVERIFY(shows(seen, QPoint(game().layout().pileX + 2, game().layout().pileY - 2), back));
+    QVERIFY(shows(seen,
+                  QPoint(zolba::platform::pilePlace(table()->places()).x + 2,
+                         zolba::platform::pilePlace(table()->places()).y - 2),
+                  back));
     for (zolba::SeatNo s = 1; s <= 6; ++s) {
-      const int step = zolba::holeStep(s);
+      const int step = zolba::platform::holeStep(s);
       // What of the hole card is not covered by the card dealt after it.
       const int from = step < 0 ? -step : 0, to = step < 0 ? 71 : std::min(71, step);
       QVERIFY2(shows(seen, home(s), back, from, to), qPrintable(QString::number(s)));
@@ -580,11 +588,11 @@ class TableWindowTest : public QObject {
     QVERIFY(
         !bareFelt(seen, QRect(home(4).x(), home(4).y() + 101, 60, th), table()->felt()));  // below
 
-    // Only the humans' hole cards answer a click.
-    QCOMPARE(table()->cardAt(home(1).x() + 5, home(1).y() + 5), game().holeCard(1));
-    QCOMPARE(table()->cardAt(home(4).x() + 5, home(4).y() + 5), game().holeCard(4));
-    QCOMPARE(table()->cardAt(home(2).x() + 5, home(2).y() + 5), 0);
-    QCOMPARE(table()->cardAt(home(1).x() + 80, home(1).y() + 5), 0);
+    // A press on a hole card is a press on that seat's hole card; on a face-up card, nothing.
+    QCOMPARE(table()->holeCardAt(home(1).x() + 5, home(1).y() + 5), 1);
+    QCOMPARE(table()->holeCardAt(home(4).x() + 5, home(4).y() + 5), 4);
+    QCOMPARE(table()->holeCardAt(home(2).x() + 5, home(2).y() + 5), 2);
+    QCOMPARE(table()->holeCardAt(home(1).x() + 80, home(1).y() + 5), 0);
   }
 
   void pileClicksRunBettingAndCardCycles() {
@@ -648,7 +656,8 @@ class TableWindowTest : public QObject {
     QVERIFY(balloons.size() >= 2);
     const BalloonSeen last = balloons.takeLast();
     QCOMPARE(last.text, QStringLiteral("Starting Card Cycle now..."));
-    QCOMPARE(last.where, QRect(game().layout().pileX + 2, game().layout().pileY - 1, 70, 93));
+    QCOMPARE(last.where, QRect(zolba::platform::pilePlace(table()->places()).x + 2,
+                               zolba::platform::pilePlace(table()->places()).y - 1, 70, 93));
     int besideCards = 0;
     for (const BalloonSeen& b : balloons) {
       QCOMPARE(b.where.size(), QSize(70, 93));
@@ -770,10 +779,10 @@ class TableWindowTest : public QObject {
       }
       const zolba::SeatNo s = game().table().currentSeat;
       if (m->objectName() == QStringLiteral("betDialog")) {
-        if (bets.size() < 2) pressHint(m, true, game().betHint(s));
+        if (bets.size() < 2) pressHint(m, true, zolba::TableSetUp(game()).betHint(s));
         enterBet(m);
       } else if (m->objectName() == QStringLiteral("cardDialog")) {
-        if (cards.size() < 2) pressHint(m, false, game().cardHint(s));
+        if (cards.size() < 2) pressHint(m, false, zolba::TableSetUp(game()).cardHint(s));
         click(m, "no");
       }
     };
@@ -852,7 +861,8 @@ class TableWindowTest : public QObject {
             const int to = seat == 2 || seat == 3 ? 36 : 71;
             s.holeCardsShown =
                 s.holeCardsShown &&
-                shows(now, home(seat), pictures().face(game().holeCard(seat), 1.0), from, to);
+                shows(now, home(seat), pictures().face(zolba::holeCard(game().table(), seat), 1.0),
+                      from, to);
           }
           at = s;
         }
@@ -938,8 +948,8 @@ class TableWindowTest : public QObject {
     QVERIFY(std::abs(s - 1.44) < 0.01);
     for (zolba::SeatNo seat = 1; seat <= 6; ++seat) {
       const QPoint at = table()->toWidgetF(QPointF(home(seat) + QPoint(20, 40))).toPoint();
-      const QImage& face =
-          pictures().face(game().holeCard(seat), QSize(p::kCardWidth, p::kCardHeight), s);
+      const QImage& face = pictures().face(zolba::holeCard(game().table(), seat),
+                                           QSize(p::kCardWidth, p::kCardHeight), s);
       const QPoint corner = table()->toWidgetF(QPointF(home(seat))).toPoint();
       bool faceShown = false;
       PaintSpy spy(table(), [&] {
@@ -1011,7 +1021,7 @@ class TableWindowTest : public QObject {
     QVERIFY(!game().seat(1).out);
     QVERIFY(bareFelt(table()->surface(), QRect(home(1), QSize(71, 96)), table()->felt()));
     STEP(peekSeatOne());
-    QCOMPARE(table()->cardAt(home(1).x() + 5, home(1).y() + 5), game().holeCard(1));
+    QCOMPARE(table()->cardAt(home(1).x() + 5, home(1).y() + 5), zolba::holeCard(game().table(), 1));
   }
 
   // With seat 4 given to the computer one person plays a whole dealing round: seat 4 bets,
@@ -1041,8 +1051,11 @@ class TableWindowTest : public QObject {
       QVERIFY(QTest::qWaitForWindowActive(window_.get()));
       pressF2();
       QVERIFY(!game().table().gameOver);
-      // Seat 4's hole card is a computer player's: face down and deaf to clicks.
-      QCOMPARE(table()->cardAt(home(4).x() + 5, home(4).y() + 5), 0);
+      // Seat 4's hole card is a computer player's: face down, and a click on it shows nothing.
+      QTest::mouseClick(table(), Qt::LeftButton, {},
+                        table()->toWidget(QRect(home(4), QSize(1, 1))).center() + QPoint(20, 40));
+      QVERIFY(!game().waiting());
+      QVERIFY(!table()->card(zolba::holeCard(game().table(), 4)).faceUp);
       for (int guard = 0; !game().table().gameOver && guard < 60; ++guard) clickPile();
       QVERIFY(game().table().gameOver);
     }
@@ -1266,7 +1279,7 @@ class TableWindowTest : public QObject {
     STEP(restartWith([](ui::Preferences&) {}));
     QCOMPARE(game().strength(), zolba::Strength::Expert);
     QVERIFY(!game().input(2).isPerson());
-    QVERIFY(&game().input(2) != &game().computer());
+    QVERIFY(&game().input(2) != &zolba::TableSetUp(game()).computer());
     choose(1, QStringLiteral("Computer players: strong"));
     QCOMPARE(game().strength(), zolba::Strength::Strong);
     QCOMPARE(ui::Preferences().value(QStringLiteral("players/strength")).toString(),
@@ -1305,7 +1318,9 @@ class TableWindowTest : public QObject {
         shown << m->findChild<QLineEdit*>(QStringLiteral("name%1").arg(i))->text();
       click(m, "changeCards");
       click(m, "changeCards");
-      previewShown = shows(table()->surface(), QPoint(game().layout().pileX, game().layout().pileY),
+      previewShown = shows(table()->surface(),
+                           QPoint(zolba::platform::pilePlace(table()->places()).x,
+                                  zolba::platform::pilePlace(table()->places()).y),
                            pictures().back(4, 1.0));
       auto* first = m->findChild<QLineEdit*>(QStringLiteral("name1"));
       first->selectAll();
@@ -1336,7 +1351,9 @@ class TableWindowTest : public QObject {
     };
     trigger(p::Command::Configure);
     QCOMPARE(game().table().cardBack, 4);
-    QVERIFY(shows(table()->surface(), QPoint(game().layout().pileX, game().layout().pileY),
+    QVERIFY(shows(table()->surface(),
+                  QPoint(zolba::platform::pilePlace(table()->places()).x,
+                         zolba::platform::pilePlace(table()->places()).y),
                   pictures().back(5, 1.0)));
     QVERIFY(cfg.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(cfg.readAll()), written);
@@ -1463,6 +1480,48 @@ class TableWindowTest : public QObject {
     QTRY_VERIFY(!help || !help->isVisible());
   }
 
+  // The help opens at the page of the window's language, and in English when there is none in
+  // that language (or when the page is gone from the game folder).
+  void theHelpSpeaksTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("pageRemoved");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heading");  // the first words of the page
+    QTest::newRow("de") << "de" << false << "zolba-help_de.html"
+                        << "Ostrel Hilfe"
+                        << "Ostrel Hilfe";
+    QTest::newRow("fr") << "fr" << false << "zolba-help_fr.html"
+                        << "Aide d’Ostrel"
+                        << "Aide d’Ostrel";
+    QTest::newRow("de, its page gone") << "de" << true << "zolba-help.html"
+                                       << "Ostrel Hilfe"
+                                       << "Ostrel General Help";
+    QTest::newRow("sv, no such page") << "sv" << false << "zolba-help.html"
+                                      << "Ostrel General Help"
+                                      << "Ostrel General Help";
+  }
+  void theHelpSpeaksTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(bool, pageRemoved);
+    QFETCH(QString, page);
+    QFETCH(QString, title);
+    QFETCH(QString, heading);
+    QObject owner;
+    ui::installTranslations(owner, QLocale(language));
+    if (pageRemoved)
+      QVERIFY(QFile::remove(QStringLiteral("help/zolba-help_%1.html").arg(language)));
+    trigger(p::Command::Help);
+    QPointer<QTextBrowser> help = window_->helpWindow();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->windowTitle(), title);
+    QCOMPARE(help->source().fileName(), page);
+    QVERIFY2(help->toPlainText().startsWith(heading), qPrintable(help->toPlainText().left(80)));
+    QVERIFY(help->toPlainText().size() > 10000);
+    help->close();
+    QTRY_VERIFY(!help);
+  }
+
   void cardLibraryShowsWhatLiesBeneath() {
     ui::TableView view(pictures());
     view.resize(300, 240);
@@ -1506,8 +1565,8 @@ class TableWindowTest : public QObject {
     view.erase(5);
     view.finishMotion();
     QCOMPARE(view.cardAt(170, 130), 0);
-    QCOMPARE(view.left(5), 150);
-    QCOMPARE(view.top(5), 120);
+    QCOMPARE(view.card(5).x, 150);
+    QCOMPARE(view.card(5).y, 120);
 
     // Turned up under the card dealt after it: that card moves aside, so that the turned one
     // shows whole beside it; where the table has no room for that (the edge, another card), it
@@ -1636,8 +1695,7 @@ class TableWindowTest : public QObject {
         {"pile", 0, {{{35, 4}, Paper}, {{35, 86}, Paper}, {{69, 1}, Table}, {{1, 92}, Table}}},
     };
     for (const Case& c : cases) {
-      const p::TableRect spot =
-          c.speaker == 0 ? game().layout().pileBalloon() : game().layout().seatBalloon(c.speaker);
+      const p::TableRect spot = p::balloonPlace(c.speaker, table()->places());
       balloon->showWords("Hello", c.speaker, spot);
       QCOMPARE(balloon->geometry(), QRect(spot.x, spot.y, 70, 93));
       // What the player sees there: the table with the balloon over it.
@@ -1672,7 +1730,8 @@ class TableWindowTest : public QObject {
       pictures().waitUntilReady();
       // From design 2: 3, 4 and 5, and then the deck's own back.
       for (int i = 0; i < 4; ++i) click(m, "changeCards");
-      const QPoint pile(game().layout().pileX + 35, game().layout().pileY + 48);
+      const QPoint pile(zolba::platform::pilePlace(table()->places()).x + 35,
+                        zolba::platform::pilePlace(table()->places()).y + 48);
       deckBackShown = QColor(table()->surface().pixel(pile)) == deckColour(0);
       click(m, "ok");
     };
@@ -2051,7 +2110,8 @@ class TableWindowTest : public QObject {
     QVERIFY(during.contains(QStringLiteral("Starting Card Cycle now...")));
     // Both people read the log: their hole cards stay theirs.
     for (zolba::SeatNo s : {1, 4}) {
-      const QString hole = QString::fromStdString(zolba::cardName(game().holeCard(s)));
+      const QString hole =
+          QString::fromStdString(zolba::cardName(zolba::holeCard(game().table(), s)));
       QVERIFY2(!during.contains(hole), qPrintable(hole));
     }
     for (int clicks = 0; clicks < 40 && game().table().gameOver == 0; ++clicks) clickShownPile();

@@ -52,7 +52,8 @@ class TurnMannersTest : public QObject {
   zolba::Game& game() { return window_->game(); }
   ui::TableView* table() { return window_->table(); }
   QPoint pileOnScreen() {
-    const QPoint pile(game().layout().pileX + 30, game().layout().pileY + 40);
+    const QPoint pile(zolba::platform::pilePlace(table()->places()).x + 30,
+                      zolba::platform::pilePlace(table()->places()).y + 40);
     return table()->toWidgetF(QPointF(pile)).toPoint();
   }
   void settle() {
@@ -523,11 +524,12 @@ class TurnMannersTest : public QObject {
     const auto distances = [this] {
       std::array<qreal, 7> d{};
       const QPointF pile =
-          table()->toWidgetF(QPointF(game().layout().pileX + 36, game().layout().pileY + 48));
+          table()->toWidgetF(QPointF(zolba::platform::pilePlace(table()->places()).x + 36,
+                                     zolba::platform::pilePlace(table()->places()).y + 48));
       for (zolba::SeatNo s = 1; s <= 6; ++s) {
         const QPointF home =
-            table()->toWidgetF(QPointF(game().layout().homeX[static_cast<std::size_t>(s)],
-                                       game().layout().homeY[static_cast<std::size_t>(s)]));
+            table()->toWidgetF(QPointF(zolba::platform::seatHome(s, table()->places()).x,
+                                       zolba::platform::seatHome(s, table()->places()).y));
         d[static_cast<std::size_t>(s)] = QLineF(home, pile).length();
       }
       return d;

@@ -157,10 +157,9 @@ class TwoTablesTest : public QObject {
       } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
         click(card, "no");
       } else if (!host_->inTurn()) {
-        const auto& l = host_->game().layout();
-        QTest::mouseClick(
-            host_->table(), Qt::LeftButton, {},
-            host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+        const zolba::platform::Place l = zolba::platform::pilePlace(host_->table()->places());
+        QTest::mouseClick(host_->table(), Qt::LeftButton, {},
+                          host_->table()->toWidget(QRect(l.x + 30, l.y + 40, 1, 1)).topLeft());
       }
       QTest::qWait(2);
     }
@@ -182,10 +181,9 @@ class TwoTablesTest : public QObject {
       } else if (!host_->inTurn()) {
         if (cardPlaces(host_->table()->items()).size() >= cards) return true;
         if (host_->game().table().gameOver) return false;
-        const auto& l = host_->game().layout();
-        QTest::mouseClick(
-            host_->table(), Qt::LeftButton, {},
-            host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+        const zolba::platform::Place l = zolba::platform::pilePlace(host_->table()->places());
+        QTest::mouseClick(host_->table(), Qt::LeftButton, {},
+                          host_->table()->toWidget(QRect(l.x + 30, l.y + 40, 1, 1)).topLeft());
       }
       QTest::qWait(2);
     }
@@ -207,9 +205,9 @@ class TwoTablesTest : public QObject {
         ++names;
       }
       if (item.kind != p::TableItem::Card) continue;
-      ownHole = ownHole || (item.card == game.holeCard(4) && !item.faceUp);
+      ownHole = ownHole || (item.card == zolba::holeCard(game.table(), 4) && !item.faceUp);
       for (zolba::SeatNo s : {1, 2, 3, 5, 6}) {
-        QVERIFY2(item.card != game.holeCard(s) || !item.faceUp,
+        QVERIFY2(item.card != zolba::holeCard(game.table(), s) || !item.faceUp,
                  qPrintable(QStringLiteral("seat %1's hole card shows").arg(s)));
       }
     }
@@ -489,7 +487,8 @@ class TwoTablesTest : public QObject {
     const zolba::Game& game = host_->game();
     auto holeItem = [&game](ui::TableView* table, zolba::SeatNo s) -> const p::TableItem* {
       for (const auto& item : table->items())
-        if (item.kind == p::TableItem::Card && item.card == game.holeCard(s)) return &item;
+        if (item.kind == p::TableItem::Card && item.card == zolba::holeCard(game.table(), s))
+          return &item;
       return nullptr;
     };
     auto clickOn = [](ui::TableView* table, const p::TableItem* item) {
@@ -516,7 +515,7 @@ class TwoTablesTest : public QObject {
     // The joiner's click on seat 4's: its face there, and nothing at the host.
     STEP(clickOn(joined_->table(), holeItem(joined_->table(), 4)));
     QVERIFY(holeItem(joined_->table(), 4)->faceUp);
-    QCOMPARE(holeItem(joined_->table(), 4)->card, game.holeCard(4));
+    QCOMPARE(holeItem(joined_->table(), 4)->card, zolba::holeCard(game.table(), 4));
     QVERIFY(!holeItem(host_->table(), 4)->faceUp);
     QTRY_VERIFY(!holeItem(joined_->table(), 4)->faceUp);
   }
@@ -547,9 +546,9 @@ class TwoTablesTest : public QObject {
     bool ownHole = false;
     for (const auto& item : items) {
       if (item.kind != p::TableItem::Card) continue;
-      ownHole = ownHole || (item.card == game.holeCard(4) && !item.faceUp);
+      ownHole = ownHole || (item.card == zolba::holeCard(game.table(), 4) && !item.faceUp);
       for (zolba::SeatNo s : {1, 2, 3, 5, 6}) {
-        QVERIFY2(item.card != game.holeCard(s) || item.faceUp == false,
+        QVERIFY2(item.card != zolba::holeCard(game.table(), s) || item.faceUp == false,
                  qPrintable(QStringLiteral("seat %1's hole card shows").arg(s)));
       }
     }
@@ -603,7 +602,8 @@ class TwoTablesTest : public QObject {
                 openDialog(joined_.data(), "cardDialog") == nullptr);
     auto holeItem = [this, &game]() -> const p::TableItem* {
       for (const auto& item : joined_->table()->items())
-        if (item.kind == p::TableItem::Card && item.card == game.holeCard(4)) return &item;
+        if (item.kind == p::TableItem::Card && item.card == zolba::holeCard(game.table(), 4))
+          return &item;
       return nullptr;
     };
     QVERIFY(holeItem() != nullptr && !holeItem()->faceUp);
@@ -637,7 +637,7 @@ class TwoTablesTest : public QObject {
     QVERIFY(!host_->inTurn());
     QVERIFY(host_->hosted() == nullptr);
     QVERIFY(game.playedByPerson(4));
-    QVERIFY(game.services().cards == host_->table());
+    QVERIFY(game.services().felt == host_->table());
     QTRY_VERIFY(joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox")) != nullptr);
     auto* ended = joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox"));
     QVERIFY2(ended->text().contains(QStringLiteral("ended")), qPrintable(ended->text()));
@@ -695,10 +695,9 @@ class TwoTablesTest : public QObject {
           ++hands;
           if (hands < 3) host_->action(p::Command::Deal)->trigger();
         } else {
-          const auto& l = game.layout();
-          QTest::mouseClick(
-              host_->table(), Qt::LeftButton, {},
-              host_->table()->toWidget(QRect(l.pileX + 30, l.pileY + 40, 1, 1)).topLeft());
+          const zolba::platform::Place l = zolba::platform::pilePlace(host_->table()->places());
+          QTest::mouseClick(host_->table(), Qt::LeftButton, {},
+                            host_->table()->toWidget(QRect(l.x + 30, l.y + 40, 1, 1)).topLeft());
         }
       }
       QTest::qWait(2);

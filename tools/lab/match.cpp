@@ -66,7 +66,6 @@ class LabTable {
   LabTable(const std::vector<Contender>& tables, int pauseMs, const ShuffleBook* book, Field field)
       : game_(platform::unseenTable(os_.services(), nobody_)), watcher_(game_), field_(field) {
     os_.recording = false;
-    nobody_.screen = platform::ScreenMetrics{1024, 728, 16};
     os_.soundDeviceWorks = false;
     os_.screen = platform::ScreenMetrics{1024, 728, 16};
     for (const Contender& c : tables) {
@@ -80,10 +79,8 @@ class LabTable {
       }
     }
     for (SeatNo s = 1; s <= kSeats; ++s) {
-      game_.seat(s).name = std::string(1, static_cast<char>('0' + s));
-      game_.seat(s).bank = kStartingBank;
+      game_.setSeat(s, std::string(1, static_cast<char>('0' + s)), kStartingBank);
     }
-    game_.takeTableSize();
     game_.setSoundOn(false);  // no sound device: the game would turn them off at once
     game_.setPauseMs(pauseMs);
     game_.recordRounds(false);
@@ -147,7 +144,7 @@ class LabTable {
     // Every rotation of a deal starts from the same clock and dealer, so the same shuffle.
     os_.now = start.clockMs;
     game_.setDealer(start.dealer);
-    for (SeatNo s = 1; s <= kSeats; ++s) game_.seat(s).bank = kStartingBank;
+    for (SeatNo s = 1; s <= kSeats; ++s) game_.setSeat(s, game_.seat(s).name, kStartingBank);
     platform::runNow(game_.startNewDeal());
     while (!game_.table().gameOver) platform::runNow(game_.onPileClick());
   }

@@ -378,13 +378,12 @@ int run(const Options& o) {
         errno = 0;
         if (std::fputs(l.c_str(), viewFile) < 0 || std::fputc('\n', viewFile) == EOF)
           viewError = errno != 0 ? errno : EIO;
-      }));
+      }),
+      os.screen);
   platform::Unseen nobody;
-  nobody.screen = os.screen;
   Game game(viewFile != nullptr ? view.services()
             : remote            ? remote->services()
                                 : platform::unseenTable(os.services(), nobody));
-  view.look(&game);
   // Hundreds of rounds a second each replace winners.hst whole; it reaches the disk at the end.
   game.syncWinnersEachRound(false);
   humans.lookAt(&game.table());
@@ -421,7 +420,7 @@ int run(const Options& o) {
   if (remote) remote->seat(game, watchers);
   game.watch(&watchers);
   const bool settingsRead = game.startUp();
-  game.onMenuCommand(o.speedCommand);
+  game.begin(game.menuCommand(o.speedCommand));
   watcher.start();
 
   int status = 0;
@@ -434,10 +433,10 @@ int run(const Options& o) {
       for (long h = 0; h < o.hands && stopSignal == 0; ++h) {
         for (sys::GameLock& lock : locks) lock.refresh();
         if (remote) remote->awaitJoiner(stopSignal);
-        game.onMenuCommand(platform::Command::Deal);
+        game.begin(game.menuCommand(platform::Command::Deal));
         if (remote) remote->drive(game);
         while (!game.table().gameOver) {
-          game.onPress(platform::TableSpot::pile());
+          game.begin(game.press(platform::TableSpot::pile()));
           if (remote) remote->drive(game);
         }
       }

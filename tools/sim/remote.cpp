@@ -67,9 +67,18 @@ bool remoteOption(const std::string& name, const std::string& value, RemoteOptio
 }
 
 RemoteHost::RemoteHost(const RemoteOptions& o, const platform::Services& inner)
-    : options_(o), inner_(inner), view_(inner, [this](const net::Message& m) {
-        if (link_) link_->send(m);
-      }) {
+    : options_(o),
+      inner_(inner),
+      view_(
+          inner,
+          [this](const net::Message& m) {
+            if (link_) link_->send(m);
+          },
+          [this] {
+            // The simulator's own table, that the far seat's drawing is laid out at.
+            const auto* table = dynamic_cast<const platform::CardTable*>(inner_.felt);
+            return table != nullptr ? table->shape() : platform::ScreenMetrics{};
+          }) {
   if (!o.capture.empty()) {
     capture_ = std::fopen(o.capture.c_str(), "wb");
     if (capture_ == nullptr) throw std::runtime_error("cannot write the capture " + o.capture);
@@ -95,16 +104,19 @@ RemoteHost::~RemoteHost() {
 }
 
 void RemoteHost::seat(Game& game, EventFanOut& watchers) {
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, game.computer(), game.table());
+  standIn_.emplace(&game.points());
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, *standIn_, game.table());
   remote_->onChange = [&game](const std::string& text) {
     std::fprintf(stderr, "zolba-sim: %s\n", text.c_str());
     game.showStatus(platform::Text::asIs(text));
   };
   // Joined (or back) at any time: the table as it stands now, the hand under way with it.
-  link_->onJoined = [this, &game] {
+  link_->onJoined = [this] {
     remote_->joined();
-    if (const auto* table = dynamic_cast<const platform::CardTable*>(inner_.cards))
-      view_.sendWhole(*table, game.layout().screenWidth, game.layout().screenHeight);
+    if (const auto* table = dynamic_cast<const platform::CardTable*>(inner_.felt)) {
+      const platform::ScreenMetrics size = table->shape();
+      view_.sendWhole(*table, size.width, size.height);
+    }
   };
   game.setInput(4, remote_.get());
   view_.look(&game);

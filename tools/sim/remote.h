@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/game.h"
@@ -62,6 +63,7 @@ class RemoteHost {
   platform::Services inner_;
   std::unique_ptr<net::HostLink> link_;
   net::SeatView view_;
+  std::optional<ComputerInput> standIn_;  // plays seat 4 while nobody plays it from afar
   std::unique_ptr<net::RemoteSeat> remote_;
   bool everJoined_ = false;
   bool firstDeal_ = true;

@@ -125,8 +125,9 @@ int main(int argc, char** argv) {
       if (edit->text() == QStringLiteral("0")) edit->setText(QStringLiteral("2"));
       bet->findChild<QPushButton*>(QStringLiteral("makeBet"))->click();
     } else if (!host.inTurn()) {
-      const auto& l = host.game().layout();
-      host.table()->onLeftPress(l.pileX + 30, l.pileY + 40);
+      const QSize size = host.table()->tableSize();
+      const zolba::platform::Place l = zolba::platform::pilePlace({size.width(), size.height()});
+      host.table()->onLeftPress(l.x + 30, l.y + 40);
     }
     wait(100);
   }
@@ -151,8 +152,9 @@ int main(int argc, char** argv) {
     } else if (QWidget* card = openDialog(&host, "cardDialog")) {
       card->findChild<QPushButton*>(QStringLiteral("no"))->click();
     } else if (!host.inTurn()) {
-      const auto& l = host.game().layout();
-      host.table()->onLeftPress(l.pileX + 30, l.pileY + 40);
+      const QSize size = host.table()->tableSize();
+      const zolba::platform::Place l = zolba::platform::pilePlace({size.width(), size.height()});
+      host.table()->onLeftPress(l.x + 30, l.y + 40);
       ++steps;
     }
     wait(100);
