@@ -335,18 +335,19 @@ TEST_F(ExpertTest, TheSightSaysWhichSeatsExpertsPlay) {
   ComputerInput computer(&strong);
   ShowingOnly person(false);
   for (SeatNo t = 1; t <= kSeats; ++t) game.setInput(t, &computer);
-  EXPECT_EQ(game.sightOf(2).expertSeats, 0);
+  EXPECT_EQ(setUp.sightOf(2).expertSeats, 0);
   game.setInput(3, &expert);
   game.setInput(6, &expert);
   game.setInput(1, &person);
-  EXPECT_EQ(game.sightOf(2).expertSeats, 0b100100);
-  EXPECT_EQ(game.sightOf(3).expertSeats, 0b100100);
+  EXPECT_EQ(setUp.sightOf(2).expertSeats, 0b100100);
+  EXPECT_EQ(setUp.sightOf(3).expertSeats, 0b100100);
 }
 
 // The same sight gives the same answer from the same figures, to any expert with the same seed,
 // among players of tables and among experts; the game's chance and clock are left alone by the
-// samples. Among experts it plays its own later answers as experts do, which shows in its
-// figures; the expert before, which plays itself by its table there too, does not change them.
+// samples. Where every other seat is an expert it plays its own later answers as experts do,
+// which shows in its figures; where one is not, it plays itself by its table, as does the expert
+// before everywhere.
 TEST_F(ExpertTest, DecidesTheSameFromTheSameSight) {
   ExpertPlayer first(&strong, &strong, quick());
   ExpertPlayer second(&strong, &strong, quick());
@@ -400,6 +401,12 @@ TEST_F(ExpertTest, DecidesTheSameFromTheSameSight) {
     before.decideCard(amongExperts, &f);
     EXPECT_TRUE(sameFigures(e, f));
     EXPECT_TRUE(sameFigures(a, e));
+    // One other seat is no expert: it plays itself by its table, as among tables.
+    TableSight amongSome = amongExperts;
+    amongSome.expertSeats &= static_cast<std::uint8_t>(~(1u << (s % kSeats)));
+    ExpertLook g;
+    first.decideCard(amongSome, &g);
+    EXPECT_TRUE(sameFigures(a, g));
   }
   EXPECT_GT(sampled, 10);
   EXPECT_GT(changedAmongExperts, sampled / 2);

@@ -578,9 +578,10 @@ struct ExpertPlayer::Table {
       }
     }
     reading = o.readBets;
-    // The model was counted among experts: among players of tables it plays itself otherwise.
-    self.modelled =
-        o.modelSelf && (sight.expertSeats & ~static_cast<unsigned>(1u << (sight.self - 1))) != 0;
+    // The model was counted among six experts: where any other seat is not one, it plays itself
+    // by its table (a player of a table, or a person, meets a looser expert than the model's).
+    constexpr unsigned kEverySeat = (1u << kSeats) - 1;
+    self.modelled = o.modelSelf && (sight.expertSeats | (1u << (sight.self - 1))) == kEverySeat;
     if (reading) read(sight, o.readSlack);
     start = t;
     return unseenCount >= kSeats - 1 + 1;

@@ -30,10 +30,10 @@ struct ExpertOptions {
   // expert). false: each hole card only agrees with what its seat shows (the first expert).
   bool readBets = true;
   double readSlack = 0.15;
-  // Whether, where another seat is played by an expert, it plays its own answers after the one it
-  // tries out as the experts among experts gave them, each as often (by a draw of the deal's
-  // own): its table's answer, or another in the same spot. false: by its table. (Among players
-  // of tables the model does not fit: there it plays itself by its table.)
+  // Whether, where every other seat is played by an expert, it plays its own answers after the one
+  // it tries out as experts among experts gave them, each as often (by a draw of the deal's own):
+  // its table's answer, or another in the same spot; and reads the others' acts the same way.
+  // false, or where any other seat is not an expert: by its table.
   bool modelSelf = true;
   // The first expert: it does not read the bets and plays out a third as many hands.
   static ExpertOptions plain() {
