@@ -18,6 +18,8 @@ const char* const kDeckKey = "cards/deck";
 const char* const kDeckBackKey = "cards/deckBack";
 // The reads whose end is kept for whoever wants to know.
 constexpr std::size_t kReadsKept = 8;
+// The scales our own pictures are kept for.
+constexpr std::size_t kOwnScalesKept = 4;
 }  // namespace
 
 CardImages::CardImages() : generation_(std::make_shared<std::atomic<int>>(0)) {}
@@ -78,8 +80,15 @@ bool CardImages::forgetOtherScales(int keptRatio) {
       ++it;
     }
   }
+  // Our own pictures of the last few scales they were made at stay: a window resized to and fro
+  // (or shown a moment at the scale between, before its table is laid out again) draws them
+  // again at no cost. Those of a table's few cards at four scales take a few megabytes.
+  const auto recent = [this](int ratio) {
+    return std::find(ownRatios_.begin(), ownRatios_.end(), ratio) != ownRatios_.end();
+  };
   for (auto it = own_.begin(); it != own_.end();) {
-    it = other(std::get<3>(it->first)) ? own_.erase(it) : std::next(it);
+    const int ratio = std::get<3>(it->first);
+    it = other(ratio) && !recent(ratio) ? own_.erase(it) : std::next(it);
   }
   if (dropped) ::malloc_trim(0);
   return dropped;
@@ -195,6 +204,10 @@ const QImage& CardImages::own(int key, QSize size, qreal dpr) {
   const auto [w, h, ratio] = keyOf(size, dpr);
   auto it = own_.find({key, w, h, ratio});
   if (it != own_.end()) return it->second;
+  if (std::find(ownRatios_.begin(), ownRatios_.end(), ratio) == ownRatios_.end()) {
+    ownRatios_.insert(ownRatios_.begin(), ratio);
+    if (ownRatios_.size() > kOwnScalesKept) ownRatios_.pop_back();
+  }
   QImage img = paintedCard(size, dpr, [key](QPainter& p, const QRectF& r) {
     if (key > 0) {
       paintOwnFace(p, r, key);

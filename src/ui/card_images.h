@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card pictures a window draws: for each card, size and pixel ratio an image made once and
-// kept while that ratio is shown (a new scale lets go of the pictures made for the one before).
+// kept while that ratio is shown (a new scale lets go of the deck's pictures made for the one
+// before; our own are kept for the last few scales).
 // Our own deck is painted when first asked for; an installed deck is read and rendered on a
 // worker thread (all 53 pictures for a size at once, one size after the other), and until they
 // are ready our own pictures stand in. When a deck's pictures arrive, or a deck fails,
@@ -115,6 +116,7 @@ class CardImages {
   // The generation reads are started in; the worker reads it between cards.
   std::shared_ptr<std::atomic<int>> generation_;
   std::map<std::tuple<int, int, int, int>, QImage> own_;
+  std::vector<int> ownRatios_;  // the last scales own pictures were made at, the latest first
   std::map<SizeKey, std::vector<QImage>> deckImages_;
   std::unique_ptr<Job> job_;  // one read at a time: a deck being read takes memory
   std::vector<std::pair<QSize, qreal>> waiting_;

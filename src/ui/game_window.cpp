@@ -182,6 +182,9 @@ GameWindow::GameWindow(platform::Sound* sound)
   // own preferences.
   TablePreferences::giveTo(game_);
   table_->setZoom(TablePreferences::zoom());
+  table_->onResized = [this] {
+    if (game_.services().felt != nullptr) fitTable();
+  };
   table_->onRescaled = [this] {
     panels_->placePanels();
     placeRefusalNote();

@@ -223,43 +223,90 @@ void TableView::drawItem(QPainter& p, const platform::TableItem& item, qreal rat
                   item.faceUp ? pictures.face(item.card, rect.size(), ratio)
                               : pictures.back(item.design, rect.size(), ratio));
       break;
-    case platform::TableItem::Text: {
-      // White letters on the bare felt (a text covers whatever lay beneath it); a deciding
-      // seat's name in gold.
-      drawFelt(p, rect);
-      p.setFont(font_);
-      p.setPen(item.seat != 0 && item.seat == lit_ ? kLitName : QColor(Qt::white));
-      QRect letters = rect;
-      if (item.dealer) {
-        const int d = rect.height();
-        const bool before = rect.left() > tableSize_.width() / 2;  // towards the centre
-        const QRect disc = before ? QRect(rect.left(), rect.top(), d, d)
-                                  : QRect(rect.right() - d + 1, rect.top(), d, d);
-        paintDealerButton(p, QRectF(disc).center(), d - 2);
-        letters = before ? letters.adjusted(d + kDealerGap, 0, 0, 0)
-                         : letters.adjusted(0, 0, -d - kDealerGap, 0);
-      }
-      p.drawText(letters, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                 QString::fromStdString(item.text));
-      if (item.byComputer) {
-        const int d = rect.height();
-        const int after = letters.left() +
-                          QFontMetrics(font_).horizontalAdvance(QString::fromStdString(item.text));
-        paintComputerMark(p, QRectF(after + kMarkGap, rect.top(), d, d));
-      }
+    case platform::TableItem::Text:
+      drawTextItem(p, item);
       break;
-    }
+  }
+}
+
+// A text's picture: the felt under it and its letters, the dealer's button and the computer's
+// mark, made once at the scale shown and copied, pixel for pixel, whenever its place is painted
+// again (a card gliding past it, a balloon closing): its letters are not laid out, nor its
+// marks drawn, again.
+void TableView::drawTextItem(QPainter& p, const platform::TableItem& item) const {
+  const QRect rect = toQRect(item.rect);
+  const QRect w = p.transform().mapRect(QRectF(rect)).toAlignedRect();
+  if (w.isEmpty()) return;
+  const qreal dpr = p.device()->devicePixelRatio();
+  const bool lit = item.seat != 0 && item.seat == lit_;
+  const TextPictureKey key{item.text,        item.rect.x, item.rect.y, item.rect.width,
+                           item.rect.height, lit,         item.dealer, item.byComputer};
+  const TextPictures::View view{size(), p.transform(), dpr};
+  if (!(textPictures_.view == view) || textPictures_.made.size() > 64) {
+    textPictures_.made.clear();
+    textPictures_.view = view;
+  }
+  auto it = textPictures_.made.find(key);
+  if (it == textPictures_.made.end()) {
+    QImage picture(static_cast<int>(std::lround(w.width() * dpr)),
+                   static_cast<int>(std::lround(w.height() * dpr)), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(dpr);
+    QPainter tp(&picture);
+    // Painted as the table itself would paint it there: in widget coordinates moved to the
+    // picture's corner.
+    tp.translate(-w.topLeft());
+    drawFeltImage(tp);
+    tp.setRenderHints(p.renderHints());
+    tp.setTransform(p.transform() * QTransform::fromTranslate(-w.x(), -w.y()));
+    paintText(tp, item, lit);
+    tp.end();
+    it = textPictures_.made.emplace(key, std::move(picture)).first;
+  }
+  p.save();
+  p.resetTransform();
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(QPointF(w.topLeft()), it->second);
+  p.restore();
+}
+
+void TableView::paintText(QPainter& p, const platform::TableItem& item, bool lit) const {
+  // White letters on the bare felt (a text covers whatever lay beneath it); a deciding seat's
+  // name in gold.
+  const QRect rect = toQRect(item.rect);
+  p.setFont(font_);
+  p.setPen(lit ? kLitName : QColor(Qt::white));
+  QRect letters = rect;
+  if (item.dealer) {
+    const int d = rect.height();
+    const bool before = rect.left() > tableSize_.width() / 2;  // towards the centre
+    const QRect disc = before ? QRect(rect.left(), rect.top(), d, d)
+                              : QRect(rect.right() - d + 1, rect.top(), d, d);
+    paintDealerButton(p, QRectF(disc).center(), d - 2);
+    letters = before ? letters.adjusted(d + kDealerGap, 0, 0, 0)
+                     : letters.adjusted(0, 0, -d - kDealerGap, 0);
+  }
+  p.drawText(letters, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+             QString::fromStdString(item.text));
+  if (item.byComputer) {
+    const int d = rect.height();
+    const int after =
+        letters.left() + QFontMetrics(font_).horizontalAdvance(QString::fromStdString(item.text));
+    paintComputerMark(p, QRectF(after + kMarkGap, rect.top(), d, d));
   }
 }
 
 void TableView::paintTable(QPainter& p, const QRegion& area, bool withItems) const {
+  // A card whose index lies under the next one shows its rank and suit on its strip: found once
+  // for the whole area.
+  const std::vector<CardMark> marks = withItems ? coveredIndexes(items()) : std::vector<CardMark>();
   // Each rectangle of the area under a clip of its own: inside a plain rectangle the felt and
   // the card pictures go onto the window's image as straight copies, where a clip of several
   // rectangles blends them row by row and hands the rows to the painter's helper threads.
-  for (const QRect& r : area.intersected(rect())) paintRect(p, r, withItems);
+  for (const QRect& r : area.intersected(rect())) paintRect(p, r, withItems, marks);
 }
 
-void TableView::paintRect(QPainter& p, QRect w, bool withItems) const {
+void TableView::paintRect(QPainter& p, QRect w, bool withItems,
+                          const std::vector<CardMark>& allMarks) const {
   p.save();
   p.setClipRect(w);
   // The felt covers the whole widget, so a table shown smaller than it has no edge.
@@ -284,12 +331,11 @@ void TableView::paintRect(QPainter& p, QRect w, bool withItems) const {
       }
       if (item.rect.intersects(touched)) drawItem(p, item, ratio);
     }
-    // A card whose index lies under the next one shows its rank and suit on its strip.
-    std::vector<CardMark> marks = coveredIndexes(items());
-    std::erase_if(marks, [this, &t](const CardMark& m) {
-      return !m.strip.intersects(t) || glideOf(m.card) != nullptr;
-    });
-    paintCardMarks(p, marks, font_);
+    // The marks on the strips in these pixels.
+    std::vector<CardMark> marks;
+    for (const CardMark& m : allMarks)
+      if (m.strip.intersects(t) && glideOf(m.card) == nullptr) marks.push_back(m);
+    if (!marks.empty()) paintCardMarks(p, marks, font_);
     // The fading cards over what lies beneath them.
     for (const Motion& m : motions_)
       if (m.fade && toQRect(m.item.rect).intersects(t)) drawMotion(p, m, ratio);
@@ -363,6 +409,9 @@ void TableView::paintEvent(QPaintEvent* event) {
 
 void TableView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // The table laid out for the new size before anything is painted at it: the window paints the
+  // table once, not once as it was and again as it is laid out.
+  if (onResized) onResized();
   rescaled();
 }
 

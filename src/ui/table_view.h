@@ -11,13 +11,18 @@
 #include <QImage>
 #include <QRegion>
 #include <QTimer>
+#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/card_table.h"
 #include "platform/platform.h"
+#include "ui/card_marks.h"
 #include "ui/shown_text.h"
 #include "ui/table_access.h"
 
@@ -76,6 +81,8 @@ class TableView final : public QWidget, public platform::CardTable {
   void placeChild(QWidget* child, QPoint tablePoint);
   // Called whenever the scale or the origin changes: the children are placed again.
   std::function<void()> onRescaled;
+  // Called when the widget has its new size, before it is painted at it.
+  std::function<void()> onResized;
 
   std::function<void(int x, int y)> onLeftPress;  // table coordinates
   // Whether a person's seat is played by the computer: its name is written with a mark.
@@ -136,7 +143,8 @@ class TableView final : public QWidget, public platform::CardTable {
   // Paints the felt and everything that touches those widget pixels; p paints on the widget
   // or on an image of its size, in widget coordinates.
   void paintTable(QPainter& p, const QRegion& widgetArea, bool withItems = true) const;
-  void paintRect(QPainter& p, QRect widgetRect, bool withItems) const;
+  void paintRect(QPainter& p, QRect widgetRect, bool withItems,
+                 const std::vector<CardMark>& marks) const;
   QImage picture(bool withItems) const;
   void repaintWidget(const QRegion& widgetArea);
   void drawItem(QPainter& p, const platform::TableItem& item, qreal ratio) const;
@@ -173,6 +181,19 @@ class TableView final : public QWidget, public platform::CardTable {
   void drawFelt(QPainter& p, QRect tableRect) const;  // p: in table coordinates
   static qreal largestZoom(QSize area);
   void drawFeltImage(QPainter& p) const;  // p: in widget coordinates, clipped
+  void drawTextItem(QPainter& p, const platform::TableItem& item) const;
+  void paintText(QPainter& p, const platform::TableItem& item, bool lit) const;
+  using TextPictureKey = std::tuple<std::string, int, int, int, int, bool, bool, bool>;
+  struct TextPictures {
+    struct View {  // what the pictures were made for: the widget's size, the scale, the screen's
+      QSize size;
+      QTransform transform;
+      qreal dpr = 0;
+      bool operator==(const View&) const = default;
+    } view;
+    std::map<TextPictureKey, QImage> made;
+  };
+  mutable TextPictures textPictures_;
   static constexpr int kFeltShrink = 8;
   mutable QImage felt_;    // the felt at an eighth of the widget's size
   mutable QSize feltFor_;  // the widget size it was made for

@@ -123,6 +123,9 @@ class TableMannersTest : public QObject {
     playAlong(false);
     if (!QTest::qWaitForWindowActive(window_.get(), 1000)) window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // The application takes the window for its active one too (its event may still be on its
+    // way): else F2 reaches no shortcut.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window_.get()));
     QTest::keyClick(window_.get(), Qt::Key_F2);
     settle();
     QCOMPARE(game().table().gameOver, 0);

@@ -1423,12 +1423,16 @@ class TableWindowTest : public QObject {
   void smallerWindowScalesTheTable() {
     fast();
     STEP(deal());
-    const QSize full = table()->tableSize();
+    // Smaller than the smallest table the seats are laid out for: the hand is laid out again at
+    // that smallest table, at once, and shown scaled down.
+    const QSize smallest = ui::TableView::smallestShown();
     window_->showNormal();
-    window_->resize(full.width() * 3 / 5, full.height() * 3 / 5 + window_->menuBar()->height());
+    window_->resize(smallest.width(), smallest.height() + window_->menuBar()->height());
     QTRY_VERIFY(table()->scale() < 0.7);
     const qreal s = table()->scale();
-    QCOMPARE(table()->tableSize(), full);  // the game's anchors stay
+    QCOMPARE(table()->tableSize(), table()->wantedTableSize());
+    const QSize full = table()->tableSize();
+    QVERIFY(full.width() > table()->width());
     const QPoint pileOnScreen = table()->toWidgetF(QPointF(pilePoint())).toPoint();
     const QImage shown = table()->grab().toImage();
     // The pile shows there, not the felt (which the scaling shades only a little).
