@@ -235,9 +235,10 @@ double modelledLikelihood(const TableSight& v, const PointsTable& table, std::ui
   if (what == kActTake || what == kActPass) {
     const bool take = chooseCard(v, a).outcome == CardOutcome::Take;
     const ModelRow* row = holds ? nullptr : modelRow(2, take ? 0 : 1, a, v);
-    const double total = row == nullptr ? 0.0 : row->share[0] + row->share[1];
-    if (total <= 0.0) return take == (what == kActTake) ? 1.0 : 0.0;
-    return row->share[what == kActTake ? 0 : 1] / total;
+    const double told = take == (what == kActTake) ? 1.0 : 0.0;
+    if (row == nullptr) return told;
+    const double total = row->share[0] + row->share[1];
+    return total > 0.0 ? row->share[what == kActTake ? 0 : 1] / total : told;
   }
   // The likelihood of the act where the table answers o.
   const auto under = [&](BetOutcome o) {
