@@ -923,7 +923,10 @@ ExpertSampler::~ExpertSampler() = default;
 bool ExpertSampler::start(const TableSight& sight, int kind) {
   sight_ = sight;
   table_->stream.state = sightKey(sight, seed_, kind);
-  return table_->prepare(sight_, ExpertOptions{});
+  // A person's seat: its later answers are played out by its table, as the hint was measured.
+  ExpertOptions options;
+  options.modelSelf = false;
+  return table_->prepare(sight_, options);
 }
 
 double ExpertSampler::deal() {
