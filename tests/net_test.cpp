@@ -6,11 +6,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <set>
 
+#include "files/strategy.h"
 #include "game/game.h"
+#include "game/hint_text.h"
 #include "game/table_setup.h"
 #include "net/host_check.h"
 #include "net/link.h"
@@ -45,31 +49,29 @@ TEST(Wire, EveryKindReadsBackAsWritten) {
   m.name = "Player Top";
   m.number = 3;
   m.preset = "3";
-  m.refusal = "0 is not a bet";
+  m.refusal = platform::Text(platform::TextId::BelowYourBet, "2", "3");
+  m.sight = {4, 3, 0, 2, 14, 0, 17, 0};
   all.push_back(m);
   m = {};
   m.kind = Kind::Card;
   m.seat = 4;
   m.name = "Ünïcode";
-  m.points = 6.5;
-  m.target = 27;
+  m.sight = {4, 0, 1};
   all.push_back(m);
   m = {};
-  m.kind = Kind::View;
-  m.op = "cards.place";
-  m.numbers = {17, 100, -20, 0, 0};
-  all.push_back(m);
-  m = {};
-  m.kind = Kind::View;
-  m.op = "status";
-  m.numbers = {2, 6, 14};
-  m.text = "Deal a new game (F2)";
-  m.name = "Lucky Lou";
-  all.push_back(m);
-  m = {};
-  m.kind = Kind::View;
-  m.op = "relay.card";
-  m.numbers = {17, 824, -541};
+  m.kind = Kind::Words;
+  m.words = {
+      Word{"dealCard", {17, 3, 2, 0, 0}, {}},
+      Word{"showStatus",
+           {2, 6, 14},
+           {platform::Text(platform::TextId::IsBetting, "Lucky Lou"),
+            platform::Text::asIs("Lucky Lou")}},
+      Word{"takeCard", {17, 3, 2}, {}},
+      Word{"messageBox",
+           {1},
+           {platform::Text(platform::TextId::Winners, "Lou", "Zora", "7", "8"),
+            platform::Text(platform::TextId::WinnersCaption)}},
+  };
   all.push_back(m);
   m = {};
   m.kind = Kind::Box;
@@ -80,8 +82,34 @@ TEST(Wire, EveryKindReadsBackAsWritten) {
     const auto r = readMessage(line);
     ASSERT_TRUE(r) << line;
     EXPECT_EQ(writeMessage(*r), line);
+    EXPECT_EQ(r->words, w.words);
+    EXPECT_EQ(r->refusal, w.refusal);
     EXPECT_EQ(line.find('\n'), std::string::npos);
   }
+}
+
+// Every text the game says crosses the wire as its id with its arguments, and reads back so.
+TEST(Wire, EveryTextReadsBackAsWritten) {
+  int known = 0;
+  for (int i = 0; i <= 255; ++i) {
+    const auto id = static_cast<platform::TextId>(i);
+    if (platform::englishPattern(id).empty()) continue;
+    ++known;
+    SCOPED_TRACE(i);
+    ASSERT_FALSE(platform::textIdName(id).empty());
+    EXPECT_EQ(textIdNamed(platform::textIdName(id)), id);
+    platform::Text t(id);
+    for (int a = 0; a < textArguments(id); ++a)
+      t.args[static_cast<std::size_t>(a)] = "«" + std::to_string(a) + "»";
+    Message m;
+    m.kind = Kind::Words;
+    m.words = {Word{"showInstruction", {1}, {t}}};
+    const auto back = readMessage(writeMessage(m));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->words, m.words);
+    EXPECT_EQ(platform::english(back->words[0].texts[0]), platform::english(t));
+  }
+  EXPECT_GT(known, 25);
 }
 
 TEST(Wire, RefusesWhatBreaksTheProtocol) {
@@ -91,31 +119,40 @@ TEST(Wire, RefusesWhatBreaksTheProtocol) {
       "not json",
       "[1,2]",
       R"({"t":"ping"})",                      // no version
-      R"({"v":1,"t":"ping"})",                // an older version
-      R"({"v":"1","t":"ping"})",              // the version as text
-      R"({"v":2,"t":"pong"})",                // no such kind
-      R"({"v":2,"t":"ping","extra":1})",      // a field the kind does not have
-      R"({"v":2,"t":"knock","seat":7})",      // no such seat
-      R"({"v":2,"t":"knock","seat":4.5})",    // not whole
-      R"({"v":2,"t":"knock"})",               // missing
-      R"({"v":2,"t":"cardReply","take":1})",  // not a flag
-      R"({"v":2,"t":"betReply","fold":false,"text":")" + longText + "\"}",
-      R"({"v":2,"t":"bet","seat":4,"name":"a","level":-1,"preset":"","refusal":""})",
-      R"({"v":2,"t":"card","seat":4,"name":"a","points":1e300,"target":7})",
-      R"({"v":2,"t":"view","op":"cards.place","n":[1,2,3,4]})",      // too few numbers
-      R"({"v":2,"t":"view","op":"cards.place","n":[1,2,3,4,"5"]})",  // not a number
-      R"({"v":2,"t":"view","op":"cards.erase","n":[99999999999]})",  // out of bounds
-      R"({"v":2,"t":"view","op":"cards.erase","n":[[1]]})",          // nested
-      R"({"v":2,"t":"view","op":"panels.caption"})",                 // text missing
-      R"({"v":2,"t":"view","op":"relay.seat","n":[4,1]})",           // a shift without y
-      R"({"v":2,"t":"view","op":"table.relay","n":[936,891,0]})",    // one number too many
-      R"({"v":2,"t":"view","op":"format.disk","n":[]})",             // no such view
-      R"({"v":2,"t":"hello","salt":"00","nonce":"00"})",             // short bytes
-      R"({"v":2,"t":"join","nonce":"00","stream":"00"})",
-      R"({"v":2,"t":"stream"})",
-      R"({"v":2,"t":"box","data":"!!!!"})",  // not base64
-      R"({"v":2,"t":"box","data":""})",
-      R"({"v":2,"t":"end","text":{"a":{"b":1}}})",  // too deep
+      R"({"v":2,"t":"ping"})",                // an older version
+      R"({"v":"3","t":"ping"})",              // the version as text
+      R"({"v":3,"t":"pong"})",                // no such kind
+      R"({"v":3,"t":"ping","extra":1})",      // a field the kind does not have
+      R"({"v":3,"t":"knock","seat":7})",      // no such seat
+      R"({"v":3,"t":"knock","seat":4.5})",    // not whole
+      R"({"v":3,"t":"knock"})",               // missing
+      R"({"v":3,"t":"cardReply","take":1})",  // not a flag
+      R"({"v":3,"t":"betReply","fold":false,"text":")" + longText + "\"}",
+      R"({"v":3,"t":"bet","seat":4,"name":"a","level":-1,"preset":"","refusal":["asIs",""],"sight":[]})",
+      R"({"v":3,"t":"bet","seat":4,"name":"a","level":1,"preset":"","refusal":["notABet"],"sight":[]})",
+      R"({"v":3,"t":"bet","seat":4,"name":"a","level":1,"preset":"","refusal":["sayHello",""],"sight":[]})",
+      R"({"v":3,"t":"bet","seat":4,"name":"a","level":1,"preset":"","refusal":"0 is not a bet","sight":[]})",
+      R"({"v":3,"t":"card","seat":4,"name":"a","sight":[1.5]})",
+      R"({"v":3,"t":"card","seat":4,"name":"a"})",                              // no sight
+      R"({"v":3,"t":"words","w":[["dealCard",1,2,3,4]]})",                      // too few numbers
+      R"({"v":3,"t":"words","w":[["dealCard",1,2,3,4,"5"]]})",                  // not a number
+      R"({"v":3,"t":"words","w":[["takeCard",99999999999,1,1]]})",              // out of bounds
+      R"({"v":3,"t":"words","w":[["takeCard",[1],1,1]]})",                      // nested
+      R"({"v":3,"t":"words","w":[["setPointsCaption"]]})",                      // text missing
+      R"({"v":3,"t":"words","w":[["setPointsCaption","visiblePoints","x"]]})",  // one too many
+      R"({"v":3,"t":"words","w":[["showInstruction",1,"isBetting"]]})",     // its argument missing
+      R"({"v":3,"t":"words","w":[["showInstruction",1,"sayHello","x"]]})",  // no such text
+      R"({"v":3,"t":"words","w":[["showPot"]]})",                           // no chips
+      R"({"v":3,"t":"words","w":[["showBet",4,1,0]]})",                     // one number too many
+      R"({"v":3,"t":"words","w":[["format.disk"]]})",                       // no such word
+      R"({"v":3,"t":"words","w":["clearCards"]})",  // a word not in brackets
+      R"({"v":3,"t":"words"})",
+      R"({"v":3,"t":"hello","salt":"00","nonce":"00"})",  // short bytes
+      R"({"v":3,"t":"join","nonce":"00","stream":"00"})",
+      R"({"v":3,"t":"stream"})",
+      R"({"v":3,"t":"box","data":"!!!!"})",  // not base64
+      R"({"v":3,"t":"box","data":""})",
+      R"({"v":3,"t":"end","text":{"a":{"b":{"c":1}}}})",  // too deep
       std::string(kMaxLine + 1, ' '),
   };
   for (const std::string& line : bad) EXPECT_FALSE(readMessage(line)) << line;
@@ -301,15 +338,22 @@ TEST(Seal, LengthsSayOnlyHowManyBlocks) {
 // gets it, and where in it each showdown began.
 struct ViewFixture : ::testing::Test, GameEvents {
   platform::Headless os;
-  std::vector<Message> sent;
+  std::vector<Word> sent;  // every word, in order
+  std::vector<Message> messages;
   std::vector<std::size_t> showdowns;
-  SeatView view{os.services(), [this](const Message& m) { sent.push_back(m); },
-                [this] { return os.shape(); }};
+  SeatView view{os.services(), [this](const Message& m) {
+                  messages.push_back(m);
+                  sent.insert(sent.end(), m.words.begin(), m.words.end());
+                }};
   Game game{view.services()};
   EventFanOut watchers;
   std::filesystem::path home, folder;
 
-  void showdownPaid(const ShowdownResult&) override { showdowns.push_back(sent.size()); }
+  // The words of the showdown come after what was said before it.
+  void showdownPaid(const ShowdownResult&) override {
+    view.flush();
+    showdowns.push_back(sent.size());
+  }
   void SetUp() override {
     os.recording = false;
     os.screen = platform::ScreenMetrics{1024, 728, 16};
@@ -332,9 +376,18 @@ struct ViewFixture : ::testing::Test, GameEvents {
     std::filesystem::current_path(home);
     std::filesystem::remove_all(folder);
   }
-  void playHand() {
+  // Each step's words go when it has ended, as a host sends them.
+  void deal() {
     game.begin(game.menuCommand(platform::Command::Deal));
-    while (!game.table().gameOver) game.begin(game.press(platform::TableSpot::pile()));
+    view.flush();
+  }
+  void press() {
+    game.begin(game.press(platform::TableSpot::pile()));
+    view.flush();
+  }
+  void playHand() {
+    deal();
+    while (!game.table().gameOver) press();
   }
 };
 
@@ -344,17 +397,17 @@ TEST_F(ViewFixture, SeatFourSeesItsOwnHoleCardAndTheOthersOnlyAtTheShowdown) {
       true;  // seat 1's hole card lies face up on the host's screen
   for (int hand = 0; hand < 6; ++hand) {
     const std::size_t from = sent.size();
-    game.begin(game.menuCommand(platform::Command::Deal));
+    deal();
     std::array<CardId, kSeats + 1> hole{};
     for (SeatNo s = 1; s <= kSeats; ++s) hole[seatIndex(s)] = zolba::holeCard(game.table(), s);
-    while (!game.table().gameOver) game.begin(game.press(platform::TableSpot::pile()));
+    while (!game.table().gameOver) press();
     ASSERT_EQ(showdowns.size(), static_cast<std::size_t>(hand + 1));
     const std::size_t showdown = showdowns.back();
     bool own = false;
     std::set<CardId> revealed;
     for (std::size_t i = from; i < sent.size(); ++i) {
-      const Message& m = sent[i];
-      if (m.op.rfind("cards.", 0) != 0 || m.numbers.size() != 5) continue;
+      const Word& m = sent[i];
+      if ((m.op != "dealCard" && m.op != "turnCard") || m.numbers.size() != 5) continue;
       const auto face = static_cast<CardId>(m.numbers[3]);
       const bool up = m.numbers[4] != 0;
       if (face == 0) continue;
@@ -400,23 +453,25 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
     host.recording = false;
     host.screen = platform::ScreenMetrics{1024, 728, 16};
     host.now = 5000000;
-    std::vector<Message> toFar;
+    std::vector<Word> toFar;
     SeatView far(
-        host.services(), [&toFar](const Message& m) { toFar.push_back(m); },
-        [&host] { return host.shape(); }, farSeat);
+        host.services(),
+        [&toFar](const Message& m) { toFar.insert(toFar.end(), m.words.begin(), m.words.end()); },
+        farSeat);
     Game g(far.services());
     far.look(&g);
     FarPerson person;
     g.setInput(farSeat, &person);
     ASSERT_TRUE(g.startUp());
     g.begin(g.menuCommand(platform::Command::Deal));
+    far.flush();
     const CardId farHole = zolba::holeCard(g.table(), farSeat),
                  hostHole = zolba::holeCard(g.table(), hostSeat);
     // The far seat's hole card went with its face, face down; the host's seat's without.
     auto facesSent = [&toFar](CardId card, bool up) {
       int n = 0;
-      for (const Message& m : toFar)
-        if (m.op.rfind("cards.", 0) == 0 && m.numbers.size() == 5 && m.numbers[3] == card &&
+      for (const Word& m : toFar)
+        if ((m.op == "dealCard" || m.op == "turnCard") && m.numbers[3] == card &&
             (m.numbers[4] != 0) == up)
           ++n;
       return n;
@@ -427,11 +482,13 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
     toFar.clear();
     const auto start = host.now;
     g.begin(g.press(platform::TableSpot::holeCard(farSeat)));
+    far.flush();
     EXPECT_TRUE(toFar.empty()) << "the host's press on the far seat's card";
     EXPECT_EQ(host.now, start);
     EXPECT_FALSE(host.card(farHole).faceUp);
 
     g.begin(g.press(platform::TableSpot::holeCard(hostSeat)));
+    far.flush();
     EXPECT_EQ(host.now - start, 1000u) << "the host's own seat's card shows for a second";
     EXPECT_EQ(facesSent(hostHole, false) + facesSent(hostHole, true), 0);
     EXPECT_FALSE(TableSetUp(g).mayPeek(farSeat, platform::Screen::Here));
@@ -441,36 +498,19 @@ TEST_F(ViewFixture, APeekIsTheSeatsOwn) {
   }
 }
 
-// The host's table laid out again in the middle of a hand: the far screen is told each seat's
-// shift (0: the pile's) as the seats' homes move, every card where the host's table now shows
-// it, then the new size; the cards dealt after it go to the new size's places.
-TEST_F(ViewFixture, ATableLaidOutAgainMidHandIsFollowedThere) {
+// The host's table laid out again in the middle of a hand: the far screen is told nothing, its
+// own table is laid out at its own size; the cards dealt next go by their seat and place, and
+// lie at the host at their places of the new size.
+TEST_F(ViewFixture, ATableLaidOutAgainMidHandTellsTheFarScreenNothing) {
   ASSERT_TRUE(game.startUp());
-  game.begin(game.menuCommand(platform::Command::Deal));
-  for (int i = 0; i < 2 && !game.table().gameOver; ++i)
-    game.begin(game.press(platform::TableSpot::pile()));
+  deal();
+  for (int i = 0; i < 2 && !game.table().gameOver; ++i) press();
   ASSERT_FALSE(game.table().gameOver);
+  sent.clear();
   os.screen = platform::ScreenMetrics{1280, 800, 16};
   os.relayout({1024, 728}, {1280, 800});
-  sent.clear();
-  view.relaid({1024, 728}, os);
-  // From 1024 x 728 to 1280 x 800: the pile moves by half the growth, the bottom and top seats
-  // across by half of it, the left seats only down, the right ones across by all of it.
-  const std::vector<std::vector<std::int64_t>> shifts = {
-      {0, 128, 36}, {1, 128, 72}, {2, 0, 72}, {3, 0, 72}, {4, 128, 0}, {5, 256, 72}, {6, 256, 72}};
-  ASSERT_GT(sent.size(), shifts.size() + 1);
-  for (std::size_t i = 0; i < shifts.size(); ++i) {
-    EXPECT_EQ(sent[i].op, "relay.seat");
-    EXPECT_EQ(sent[i].numbers, shifts[i]);
-  }
-  std::size_t cards = 0;
-  for (const platform::TableItem& item : os.items())
-    cards += item.kind == platform::TableItem::Card;
-  EXPECT_EQ(sent.size(), shifts.size() + cards + 1);
-  for (std::size_t i = shifts.size(); i + 1 < sent.size(); ++i) EXPECT_EQ(sent[i].op, "relay.card");
-  EXPECT_EQ(sent.back().op, "table.relay");
-  EXPECT_EQ(sent.back().numbers, (std::vector<std::int64_t>{1280, 800}));
-  // Each card of a seat's row lies at its place at the new size, and so do those dealt next.
+  view.flush();
+  EXPECT_TRUE(sent.empty());
   const auto rowsInPlace = [this] {
     for (SeatNo s = 1; s <= kSeats; ++s) {
       const auto& hand = game.seat(s).hand;
@@ -483,21 +523,19 @@ TEST_F(ViewFixture, ATableLaidOutAgainMidHandIsFollowedThere) {
     }
   };
   rowsInPlace();
-  sent.clear();
-  while (!game.table().gameOver) game.begin(game.press(platform::TableSpot::pile()));
+  while (!game.table().gameOver) press();
   rowsInPlace();
-  for (const Message& m : sent) {
-    if (m.op != "cards.move") continue;
-    // A card dealt goes from the pile to a place of the new size's rows.
-    bool found = false;
-    for (SeatNo s = 1; s <= kSeats && !found; ++s) {
-      for (int k = 1; k < kHandCapacity && !found; ++k) {
-        const platform::Place p = platform::cardPlace(s, k, {1280, 800});
-        found = m.numbers[1] == p.x && m.numbers[2] == p.y;
-      }
-    }
-    EXPECT_TRUE(found) << m.numbers[1] << " " << m.numbers[2];
+  int dealt = 0;
+  for (const Word& m : sent) {
+    if (m.op != "dealCard") continue;
+    ++dealt;
+    // A card dealt goes to its seat's row, where its place says.
+    const auto s = static_cast<SeatNo>(m.numbers[1]);
+    const auto k = static_cast<std::size_t>(m.numbers[2]);
+    ASSERT_LT(k, game.seat(s).hand.size());
+    EXPECT_NE(game.seat(s).hand[k], 0);
   }
+  EXPECT_GT(dealt, 0);
 }
 
 TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
@@ -505,12 +543,12 @@ TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
   std::vector<std::vector<std::int64_t>> handleOf;
   for (int hand = 0; hand < 2; ++hand) {
     sent.clear();
-    game.begin(game.menuCommand(platform::Command::Deal));
+    deal();
     std::vector<std::int64_t> placed;
-    for (const Message& m : sent)
-      if (m.op == "cards.place") placed.push_back(m.numbers[0]);
+    for (const Word& m : sent)
+      if (m.op == "dealCard") placed.push_back(m.numbers[0]);
     handleOf.push_back(placed);
-    while (!game.table().gameOver) game.begin(game.press(platform::TableSpot::pile()));
+    while (!game.table().gameOver) press();
   }
   ASSERT_FALSE(handleOf[0].empty());
   EXPECT_NE(handleOf[0], handleOf[1]);
@@ -521,48 +559,57 @@ TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
 // the panels and the status line as the host shows them.
 TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
   ASSERT_TRUE(game.startUp());
-  game.begin(game.menuCommand(platform::Command::Deal));
+  deal();
   auto cardsOnTable = [this] {
     int n = 0;
     for (const platform::TableItem& item : os.items()) n += item.kind == platform::TableItem::Card;
     return n;
   };
-  while (!game.table().gameOver && cardsOnTable() < 15)
-    game.begin(game.press(platform::TableSpot::pile()));
+  while (!game.table().gameOver && cardsOnTable() < 15) press();
   ASSERT_FALSE(game.table().gameOver);
   // The handle each face was sent with during the deal.
   std::map<std::int64_t, std::int64_t> handleOfFace;
-  for (const Message& m : sent)
-    if (m.op.rfind("cards.", 0) == 0 && m.numbers.size() == 5 && m.numbers[3] != 0)
+  for (const Word& m : sent)
+    if ((m.op == "dealCard" || m.op == "turnCard") && m.numbers[3] != 0)
       handleOfFace[m.numbers[3]] = m.numbers[0];
 
   sent.clear();
-  view.sendWhole(os, 1024, 728);
+  messages.clear();
+  view.sendWhole();
   ASSERT_GE(sent.size(), 2u);
-  EXPECT_EQ(sent[0].op, "table.size");
-  EXPECT_EQ(sent[0].numbers, (std::vector<std::int64_t>{1024, 728}));
-  EXPECT_EQ(sent[1].op, "cards.reset");
-  for (const Message& m : sent) EXPECT_TRUE(readMessage(writeMessage(m))) << m.op;
+  EXPECT_EQ(sent[0].op, "clearCards");
+  EXPECT_EQ(sent[1].op, "wipeFelt");
+  for (const Message& m : messages) {
+    const std::string line = writeMessage(m);
+    EXPECT_LE(line.size(), kMaxSealed);
+    const auto back = readMessage(line);
+    ASSERT_TRUE(back) << line;
+    EXPECT_EQ(back->words, m.words);
+  }
 
+  // Every card the host's table shows, in its order from the bottom up, at its seat and place.
   std::vector<platform::TableItem> cards;
   for (const platform::TableItem& item : os.items())
     if (item.kind == platform::TableItem::Card) cards.push_back(item);
-  std::vector<const Message*> placed;
+  std::vector<const Word*> placed;
   std::map<std::string, std::vector<std::int64_t>> panels;
-  const Message* status = nullptr;
-  for (const Message& m : sent) {
-    if (m.op == "cards.place") placed.push_back(&m);
-    if (m.op == "panels.bank" || m.op == "panels.bet") panels[m.op].push_back(m.numbers[1]);
-    if (m.op == "panels.pot") panels[m.op].push_back(m.numbers[0]);
-    if (m.op == "status") status = &m;
+  const Word* status = nullptr;
+  int names = 0;
+  for (const Word& m : sent) {
+    if (m.op == "dealCard") placed.push_back(&m);
+    if (m.op == "showBank" || m.op == "showBet") panels[m.op].push_back(m.numbers[1]);
+    if (m.op == "showPot") panels[m.op].push_back(m.numbers[0]);
+    if (m.op == "showStatus") status = &m;
+    names += m.op == "showSeatName";
   }
+  EXPECT_EQ(names, kSeats);
   ASSERT_EQ(placed.size(), cards.size());
   bool own = false;
   for (std::size_t i = 0; i < cards.size(); ++i) {
-    const Message& m = *placed[i];
+    const Word& m = *placed[i];
     const CardId card = cards[i].card;
-    EXPECT_EQ(m.numbers[1], cards[i].rect.x);
-    EXPECT_EQ(m.numbers[2], cards[i].rect.y);
+    EXPECT_EQ(m.numbers[1], os.card(card).seat);
+    EXPECT_EQ(m.numbers[2], os.card(card).place);
     const auto face = static_cast<CardId>(m.numbers[3]);
     SeatNo holeOf = 0;
     for (SeatNo s = 1; s <= kSeats; ++s)
@@ -586,9 +633,9 @@ TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
     banks.push_back(game.seat(s).bank);
     bets.push_back(game.seat(s).bet);
   }
-  EXPECT_EQ(panels["panels.bank"], banks);
-  EXPECT_EQ(panels["panels.bet"], bets);
-  EXPECT_EQ(panels["panels.pot"], (std::vector<std::int64_t>{game.table().pot}));
+  EXPECT_EQ(panels["showBank"], banks);
+  EXPECT_EQ(panels["showBet"], bets);
+  EXPECT_EQ(panels["showPot"], (std::vector<std::int64_t>{game.table().pot}));
   ASSERT_NE(status, nullptr);
 }
 
@@ -597,70 +644,308 @@ TEST_F(ViewFixture, OneWhoJoinsMidHandIsSentTheWholeTable) {
 TEST_F(ViewFixture, EverythingATableSendsFitsTheJoinersCheck) {
   ASSERT_TRUE(game.startUp());
   for (int hand = 0; hand < 8; ++hand) playHand();
-  view.sendWhole(os, 1024, 728);
+  view.sendWhole();
   HostCheck check;
   std::set<std::string> ops;
-  for (const Message& m : sent) {
+  for (const Message& m : messages) {
     EXPECT_TRUE(check.fits(m)) << writeMessage(m);
-    ops.insert(m.op);
+    for (const Word& w : m.words) ops.insert(w.op);
   }
   EXPECT_GE(ops.size(), 15u);
+}
+
+// The words of a step go together, each value once, as it stands at the end of the step: the
+// joining side, told only those, has every panel and the status line as the host has them.
+TEST_F(ViewFixture, AStepGoesInOneMessageWithEachValueAsItEnds) {
+  ASSERT_TRUE(game.startUp());
+  view.flush();
+  long steps = 0;
+  std::array<Chips, kSeats + 1> bets{}, banks{};
+  Chips pot = -1, statusPot = -1;
+  std::size_t from = 0, sentInSteps = 0;
+  for (int hand = 0; hand < 4; ++hand) {
+    for (bool first = true; first || !game.table().gameOver; first = false) {
+      const std::size_t before = messages.size();
+      first ? deal() : press();
+      ++steps;
+      // (The fixture sends what came before the showdown when it comes.)
+      const std::size_t extra = first ? 0 : 1;
+      EXPECT_LE(messages.size() - before, 1 + extra) << "one message for a step";
+      sentInSteps += messages.size() - before;
+      for (std::size_t i = from; i < messages.size(); ++i) {
+        std::map<std::pair<std::string, std::int64_t>, int> said;
+        EXPECT_LE(writeMessage(messages[i]).size(), kMaxSealed);
+        for (const Word& w : messages[i].words) {
+          if (w.op == "showBet") bets[seatIndex(static_cast<SeatNo>(w.numbers[0]))] = w.numbers[1];
+          if (w.op == "showBank")
+            banks[seatIndex(static_cast<SeatNo>(w.numbers[0]))] = w.numbers[1];
+          if (w.op == "showPot") pot = w.numbers[0];
+          if (w.op == "showStatus") statusPot = w.numbers[2];
+          if (w.op.rfind("show", 0) == 0 && w.op != "showWords" && w.op != "showSeatName" &&
+              w.op != "showInstruction" && w.op != "showPile" && w.op != "showBackOnPile") {
+            const std::int64_t which = w.numbers.empty() ? 0 : w.numbers[0];
+            const std::pair<std::string, std::int64_t> key{w.op, which};
+            EXPECT_EQ(++said[key], 1) << w.op << " " << which << " said twice";
+          }
+        }
+      }
+      for (SeatNo s = 1; s <= kSeats; ++s) {
+        EXPECT_EQ(bets[seatIndex(s)], game.seat(s).bet) << "seat " << s;
+        EXPECT_EQ(banks[seatIndex(s)], game.seat(s).bank) << "seat " << s;
+      }
+      EXPECT_EQ(pot, game.table().pot);
+      EXPECT_EQ(statusPot, game.table().pot);
+      from = messages.size();
+    }
+  }
+  EXPECT_GT(sentInSteps, static_cast<std::size_t>(steps) / 2);
+}
+
+// A step that shows more than one message holds goes in several, each within the bound, the
+// words in their order.
+TEST(SeatViewWords, ALongStepIsSplitWithinTheBound) {
+  platform::Headless os;
+  os.recording = false;
+  std::vector<Message> messages;
+  SeatView view(os.services(), [&messages](const Message& m) { messages.push_back(m); });
+  const std::string line(300, 'x');
+  for (int i = 0; i < 200; ++i) view.showSeatName(1 + i % kSeats, line + std::to_string(i), false);
+  view.flush();
+  ASSERT_GT(messages.size(), 5u);
+  int next = 0;
+  HostCheck check;
+  for (const Message& m : messages) {
+    EXPECT_LE(writeMessage(m).size(), kMaxSealed);
+    EXPECT_TRUE(readMessage(writeMessage(m)));
+    for (const Word& w : m.words) EXPECT_EQ(w.texts[0].args[0], line + std::to_string(next++));
+  }
+  EXPECT_EQ(next, 200);
+  // Nothing more to say: nothing more is sent.
+  view.flush();
+  EXPECT_EQ(next, 200);
+}
+
+// What seat 4 is asked with: its sight reads back on the joining side as that seat sees it (its
+// pile counted from what it has not seen), and the Hint worked out there from it is the host's
+// for a person alone at a screen.
+TEST_F(ViewFixture, TheFarSeatsSightReadsBackAndGivesTheHostsHint) {
+  struct Asked final : SeatInput {
+    std::vector<std::pair<TableSight, bool>> turns;
+    bool isPerson() const override { return true; }
+    platform::Screen playedAt() const override { return platform::Screen::Far; }
+    platform::Later<BetAnswer> bet(platform::FrameArena&, const BetQuestion& q) override {
+      turns.emplace_back(*q.sight, true);
+      BetAnswer a;
+      a.kind = BetAnswer::Kind::Entry;
+      a.entry = std::to_string(std::max<Chips>(1, q.currentBet));
+      return a;
+    }
+    platform::Later<CardAnswer> card(platform::FrameArena&, const CardQuestion& q) override {
+      turns.emplace_back(*q.sight, false);
+      CardAnswer a;
+      a.take = q.sight->me().totalPoints < 5.0f;
+      return a;
+    }
+  } far;
+  ASSERT_TRUE(game.startUp());
+  game.setInput(4, &far);
+  for (int hand = 0; hand < 3; ++hand) playHand();
+  game.setInput(4, nullptr);
+  ASSERT_GT(far.turns.size(), 6u);
+  auto tables = std::make_shared<HintTables>();
+  ASSERT_TRUE(readPointsFile("points.txt", tables->own));
+  tables->others = tables->own;
+  int hints = 0;
+  for (const auto& [sight, bet] : far.turns) {
+    const std::vector<std::int64_t> numbers = sightNumbers(sight);
+    ASSERT_TRUE(sightFits(numbers, 4)) << ::testing::PrintToString(numbers);
+    const TableSight back = sightOf(numbers);
+    EXPECT_EQ(sightNumbers(back), numbers);
+    EXPECT_EQ(back.pileRanks, withUnseenAsPile(sight).pileRanks);
+    EXPECT_EQ(back.me().totalPoints, sight.me().totalPoints);
+    if (hints < 3 && !sight.me().out) {
+      ++hints;
+      HintBudget budget;  // deals alone: the same every time
+      budget.maxDeals = budget.minDeals = 64;
+      budget.minFresh = 64;
+      const std::atomic<bool> never{false};
+      EXPECT_EQ(sightHint(tables, back, bet, false, budget)(never),
+                sightHint(tables, sight, bet, false, budget)(never));
+    }
+  }
+  EXPECT_EQ(hints, 3);
+}
+
+// A refused entry of the far seat is said to it at once, with why.
+TEST_F(ViewFixture, TheFarSeatsRefusedEntryIsSaidAtOnce) {
+  struct Typist final : SeatInput {
+    int asked = 0;
+    bool isPerson() const override { return true; }
+    platform::Screen playedAt() const override { return platform::Screen::Far; }
+    platform::Later<BetAnswer> bet(platform::FrameArena&, const BetQuestion&) override {
+      BetAnswer a;
+      a.kind = ++asked == 1 ? BetAnswer::Kind::Entry : BetAnswer::Kind::Fold;
+      a.entry = "0";
+      return a;
+    }
+    platform::Later<CardAnswer> card(platform::FrameArena&, const CardQuestion&) override {
+      return CardAnswer{};
+    }
+  } far;
+  ASSERT_TRUE(game.startUp());
+  game.setInput(4, &far);
+  deal();
+  sent.clear();
+  while (far.asked == 0 && !game.table().gameOver) press();
+  game.setInput(4, nullptr);
+  ASSERT_GE(far.asked, 1);
+  const auto refused =
+      std::find_if(sent.begin(), sent.end(), [](const Word& w) { return w.op == "refused"; });
+  ASSERT_NE(refused, sent.end());
+  // Seat 4, not a bet, 0 typed, its bet of nothing yet.
+  EXPECT_EQ(refused->numbers, (std::vector<std::int64_t>{4, 1, 0, 0}));
+  EXPECT_EQ(refused->texts[0], platform::Text::asIs(game.seat(4).name));
+  HostCheck check;
+  EXPECT_TRUE(check.fits(*refused));
+}
+
+// A question's sight says what seat 4 sees and no more: each number that no table has, one at
+// a time, breaks the link.
+TEST_F(ViewFixture, ASightThatNoTableHasIsRefused) {
+  struct Asked final : SeatInput {
+    std::vector<std::int64_t> numbers;
+    bool isPerson() const override { return true; }
+    platform::Screen playedAt() const override { return platform::Screen::Far; }
+    platform::Later<BetAnswer> bet(platform::FrameArena&, const BetQuestion& q) override {
+      if (q.sight->acts.count > 0) numbers = sightNumbers(*q.sight);
+      BetAnswer a;
+      a.kind = BetAnswer::Kind::Entry;
+      a.entry = std::to_string(std::max<Chips>(1, q.currentBet));
+      return a;
+    }
+    platform::Later<CardAnswer> card(platform::FrameArena&, const CardQuestion& q) override {
+      if (q.sight->acts.count > 0) numbers = sightNumbers(*q.sight);
+      return CardAnswer{};
+    }
+  } far;
+  ASSERT_TRUE(game.startUp());
+  game.setInput(4, &far);
+  // Far enough into a hand that the seats show cards and have acted.
+  for (int hand = 0; hand < 2; ++hand) playHand();
+  deal();
+  for (int i = 0; i < 3 && !game.table().gameOver; ++i) press();
+  game.setInput(4, nullptr);
+  const std::vector<std::int64_t> good = far.numbers;
+  ASSERT_TRUE(sightFits(good, 4));
+  ASSERT_FALSE(sightFits(good, 1)) << "asked of another seat";
+  // Where the parts lie: the head, each seat's six, then the cards each seat shows.
+  const std::size_t seat2 = 8 + 6, shown = 8 + 6 * kSeats;
+  std::size_t firstShown = 0;  // a card some seat shows
+  for (std::size_t at = shown, s = 0; s < kSeats; ++s) {
+    if (good[at] > 0 && firstShown == 0) firstShown = at + 1;
+    at += 1 + static_cast<std::size_t>(good[at]);
+  }
+  ASSERT_NE(firstShown, 0u);
+  const struct {
+    const char* what;
+    std::size_t at;
+    std::int64_t value;
+  } cases[] = {
+      {"another seat asked", 0, 2},
+      {"a bet to match below 0", 1, -1},
+      {"no such dealer", 3, 7},
+      {"a hole card that is no card", 6, 53},
+      {"the hole card shown as well", 6, good[firstShown]},
+      {"another seat's hidden total", seat2 + 1, 13},
+      {"a target that is none", seat2 + 2, 8},
+      {"a card shown twice", firstShown, good[6]},
+      {"more shown than a hand holds", shown, 15},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::int64_t> bad = good;
+    bad[c.at] = c.value;
+    EXPECT_FALSE(sightFits(bad, 4)) << c.what;
+  }
+  std::vector<std::int64_t> longer = good;
+  longer.push_back(1);
+  EXPECT_FALSE(sightFits(longer, 4)) << "a number past its acts";
+  std::vector<std::int64_t> shorter = good;
+  shorter.pop_back();
+  EXPECT_FALSE(sightFits(shorter, 4)) << "an act cut short";
+  // An act of seat 0 (the acts come last, each seat + 8 * what + ...).
+  std::vector<std::int64_t> noSeat = good;
+  noSeat.back() = noSeat.back() - noSeat.back() % 8;
+  EXPECT_FALSE(sightFits(noSeat, 4)) << "an act of no seat";
 }
 
 // And what no table has breaks the link: each number out of its range, one at a time.
 TEST(HostCheck, RefusesWhatNoTableHas) {
   const auto view = [](const char* op, std::vector<std::int64_t> n, std::string text = {}) {
-    Message m;
-    m.kind = Kind::View;
-    m.op = op;
-    m.numbers = std::move(n);
-    m.text = std::move(text);
-    return m;
+    Word w;
+    w.op = op;
+    w.numbers = std::move(n);
+    const WordOp* shape = findWordOp(op);
+    if (shape != nullptr)
+      w.texts.assign(static_cast<std::size_t>(shape->texts), platform::Text::asIs(text));
+    return w;
   };
   const struct {
-    Message m;
+    Word m;
     bool fits;
   } cases[] = {
-      {view("words", {2, 100, 100, 150, 60}, "Hello"), true},
-      {view("words", {2, 1000000000, 1000000000, 1000000000, 1000000000}, "Hello"), false},
-      {view("words", {2, 100, 100, 0, 60}, "Hello"), false},    // an empty balloon
-      {view("words", {7, 100, 100, 150, 60}, "Hello"), false},  // no seat 7
-      {view("table.size", {1024, 728}), true},
-      {view("table.size", {1000000000, 728}), false},
-      {view("table.size", {0, 728}), false},
-      {view("table.relay", {1024, -1}), false},
-      {view("cards.place", {1, -200, 900, 52, 1}), true},
-      {view("cards.place", {53, 10, 10, 1, 0}), false},  // no 53rd card
-      {view("cards.place", {0, 10, 10, 1, 0}), false},
-      {view("cards.place", {1, 10, 10, 53, 0}), false},
-      {view("cards.place", {1, 10, 10, 1, 2}), false},  // face up is 0 or 1
-      {view("cards.move", {1, -1000000000, 10, 1, 0}), false},
-      {view("cards.erase", {60}), false},
-      {view("cards.back", {10}), false},
-      {view("cards.paintBack", {2, 10, 5000000}), false},
-      {view("panels.points", {0}, "7"), false},
-      {view("panels.repaint", {4}), false},
-      {view("table.name", {4, 10, 10, 1}, "Player Top"), true},
-      {view("table.name", {4, 10, 10, 5}, "Player Top"), false},
-      {view("deciding", {-1}), false},
-      {view("box", {3}, "text"), false},
-      {view("status", {1, 6, -5}, "text"), false},
-      {view("relay.seat", {7, 1, 1}), false},
-      {view("relay.card", {99, 1, 1}), false},
-      {view("sound", {0}, "tada.wav"), true},
-      {view("sound", {0}, "../../home/x.wav"), false},
-      {view("sound", {0}, "/usr/share/sounds/x.wav"), false},
-      {view("sound", {0}, ".wav"), false},
+      {view("showWords", {2}, "Hello"), true},
+      {view("showWords", {0}, "Hello"), true},   // an announcement over the pile
+      {view("showWords", {7}, "Hello"), false},  // no seat 7
+      {view("dealCard", {1, 4, 0, 52, 1}), true},
+      {view("dealCard", {1, 4, 14, 0, 0}), true},
+      {view("dealCard", {53, 4, 0, 1, 0}), false},  // no 53rd card
+      {view("dealCard", {0, 4, 0, 1, 0}), false},
+      {view("dealCard", {1, 0, 0, 1, 0}), false},   // no seat 0
+      {view("dealCard", {1, 4, 15, 1, 0}), false},  // past the longest row
+      {view("dealCard", {1, 4, -1, 1, 0}), false},
+      {view("dealCard", {1, 4, 0, 53, 0}), false},
+      {view("dealCard", {1, 4, 0, 1, 2}), false},  // face up is 0 or 1
+      {view("turnCard", {1, 7, 0, 1, 0}), false},
+      {view("takeCard", {60, 1, 1}), false},
+      {view("turnUpOnPile", {5, 53}), false},
+      {view("selectBack", {10}), false},
+      {view("showPile", {-1}), false},
+      {view("showPoints", {0}, "7"), false},
+      {view("showSeatName", {4, 1}, "Player Top"), true},
+      {view("showSeatName", {4, 5}, "Player Top"), false},
+      {view("showSeatName", {9, 0}, "Player Top"), false},
+      {view("showInstruction", {2}, "x"), false},
+      {view("showDeciding", {-1}), false},
+      {view("messageBox", {3}, "text"), false},
+      {view("showStatus", {1, 6, -5}, "text"), false},
+      {view("playWave", {0}, "tada.wav"), true},
+      {view("playWave", {0}, "../../home/x.wav"), false},
+      {view("playWave", {0}, "/usr/share/sounds/x.wav"), false},
+      {view("playWave", {0}, ".wav"), false},
+      {Word{"playWave", {0}, {platform::Text(platform::TextId::ErrorOpening, "tada.wav")}}, false},
+      {view("refused", {4, 1, 0, 0}, "Player Top"), true},
+      {view("refused", {4, 2, 1, 3}, "Player Top"), true},
+      {view("refused", {0, 1, 0, 0}, "Player Top"), false},
+      {view("refused", {4, 3, 0, 0}, "Player Top"), false},
+      {view("refused", {4, 2, 1, -3}, "Player Top"), false},
       {view("cards.place", {1, 10, 10}), false},  // too few numbers
+      {Word{"table.text", {1, 1}, {}}, false},    // its text missing
   };
   for (const auto& c : cases) {
     HostCheck check;
-    EXPECT_EQ(check.fits(c.m), c.fits) << writeMessage(c.m);
+    Message one;
+    one.kind = Kind::Words;
+    one.words = {c.m};
+    EXPECT_EQ(check.fits(one), c.fits) << writeMessage(one);
   }
-  // Only seat 4 is asked; what only a joiner sends never comes from the host.
+  // Only seat 4 is asked, with what seat 4 sees; what only a joiner sends never comes from the
+  // host.
   Message bet;
   bet.kind = Kind::Bet;
   bet.seat = 4;
+  TableSight sight;
+  sight.self = 4;
+  bet.sight = sightNumbers(sight);
   HostCheck check;
   EXPECT_TRUE(check.fits(bet));
   bet.seat = 2;
@@ -671,13 +956,19 @@ TEST(HostCheck, RefusesWhatNoTableHas) {
   // Texts pile up on a table only until it is wiped.
   HostCheck texts;
   for (int i = 0; i < kMostTableItems; ++i)
-    ASSERT_TRUE(texts.fits(view("table.text", {1, 1}, "x")));
-  EXPECT_FALSE(texts.fits(view("table.text", {1, 1}, "x")));
+    ASSERT_TRUE(texts.fits(view("showInstruction", {1}, "x")));
+  EXPECT_FALSE(texts.fits(view("showInstruction", {1}, "x")));
+  // Also when they come in one message.
+  Message many;
+  many.kind = Kind::Words;
+  many.words.assign(static_cast<std::size_t>(kMostTableItems) + 1,
+                    view("showInstruction", {1}, "x"));
+  EXPECT_FALSE(HostCheck().fits(many));
   HostCheck wiped;
   for (int round = 0; round < 3; ++round) {
     for (int i = 0; i < kMostTableItems; ++i)
-      ASSERT_TRUE(wiped.fits(view("table.text", {1, 1}, "x")));
-    EXPECT_TRUE(wiped.fits(view("table.wipe", {})));
+      ASSERT_TRUE(wiped.fits(view("showSeatName", {1, 0}, "x")));
+    EXPECT_TRUE(wiped.fits(view("wipeFelt", {})));
   }
 }
 

@@ -943,6 +943,163 @@ Jede Bank beginnt wieder mit 250 Chips.</translation>
     </message>
 </context>
 <context>
+    <name>Host</name>
+    <message>
+        <source>(no network address found)</source>
+        <translation>(keine Netzwerkadresse gefunden)</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>Einen Tisch anbieten</translation>
+    </message>
+    <message>
+        <source>any free port</source>
+        <translation>beliebiger freier Port</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Dieser Computer:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Beitrittscode:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Anbieten</translation>
+    </message>
+    <message>
+        <source>Stop Hosting</source>
+        <translation>Nicht mehr anbieten</translation>
+    </message>
+    <message>
+        <source>Hosting on port %1. Seat 4 joins with Deal -&gt; &quot;Join a Table…&quot; on the other computer, with an address above, the port and the code.</source>
+        <extracomment>%1 is the port the table listens on.</extracomment>
+        <translation>Der Tisch ist auf Port %1 angeboten. Platz 4 tritt am anderen Computer mit Geben -&gt; „An einem Tisch mitspielen…“ bei, mit einer Adresse von oben, dem Port und dem Code.</translation>
+    </message>
+    <message>
+        <source>The table is listed there as “%1”.</source>
+        <extracomment>%1 is the name the table is announced with on the local network.</extracomment>
+        <translation>Dort steht der Tisch als „%1“ in der Liste.</translation>
+    </message>
+    <message>
+        <source>The table cannot be hosted: %1.</source>
+        <extracomment>%1 says why the secrecy library could not be started.</extracomment>
+        <translation>Der Tisch kann nicht angeboten werden: %1.</translation>
+    </message>
+    <message>
+        <source>Drawing the table&apos;s key from the code…</source>
+        <translation>Der Schlüssel des Tisches wird aus dem Code gewonnen…</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the table&apos;s key.</source>
+        <translation>Nicht genug Speicher, um den Schlüssel des Tisches zu gewinnen.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 on the other computer</source>
+        <extracomment>The host&apos;s status line while seat 4 decides: %1 is the seat&apos;s name.</extracomment>
+        <translation>Warten auf %1 am anderen Computer</translation>
+    </message>
+    <message>
+        <source>Seat 4 has joined from another computer</source>
+        <translation>Platz 4 spielt jetzt von einem anderen Computer mit</translation>
+    </message>
+    <message>
+        <source>Seat 4 has left (%1): the computer plays it from its next turn</source>
+        <translation>Platz 4 ist gegangen (%1): Der Computer spielt ihn ab seinem nächsten Zug</translation>
+    </message>
+    <message>
+        <source>Hosting a table on port %1: waiting for seat 4 to join</source>
+        <extracomment>The host&apos;s status line: %1 is the port the table listens on.</extracomment>
+        <translation>Der Tisch ist auf Port %1 angeboten: Warten, bis Platz 4 mitspielt</translation>
+    </message>
+</context>
+<context>
+    <name>Join</name>
+    <message>
+        <source>Join a Table</source>
+        <translation>An einem Tisch mitspielen</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>Adresse des Gastgebers:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Beitrittscode:</translation>
+    </message>
+    <message>
+        <source>On this network:</source>
+        <translation>In diesem Netzwerk:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Mitspielen</translation>
+    </message>
+    <message>
+        <source>The table cannot be joined: %1.</source>
+        <extracomment>%1 says why the secrecy library could not be started.</extracomment>
+        <translation>Dem Tisch kann nicht beigetreten werden: %1.</translation>
+    </message>
+    <message>
+        <source>The address is not one (host, host:port, an IPv6 address or [v6]:port).</source>
+        <translation>Das ist keine Adresse (Rechner, Rechner:Port, eine IPv6-Adresse oder [v6]:Port).</translation>
+    </message>
+    <message>
+        <source>The join code is %1; %2.</source>
+        <extracomment>%1 lists the symbols a code is made of, %2 says what is wrong with the one typed.</extracomment>
+        <translation>Der Beitrittscode besteht aus %1; %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2…</source>
+        <extracomment>%1 is the host&apos;s address, %2 its port.</extracomment>
+        <translation>Verbindung zu %1:%2…</translation>
+    </message>
+    <message>
+        <source>Ostrel (Zolba) Card Game: seat 4 at %1</source>
+        <extracomment>The joining window&apos;s title: %1 is the host&apos;s address.</extracomment>
+        <translation>Ostrel (Zolba) Kartenspiel: Platz 4 bei %1</translation>
+    </message>
+    <message>
+        <source>Joining the table at %1:%2</source>
+        <translation>Beitritt zum Tisch bei %1:%2</translation>
+    </message>
+    <message>
+        <source>Checking the join code…</source>
+        <translation>Der Beitrittscode wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Knocking at the table…</source>
+        <translation>Am Tisch wird angeklopft…</translation>
+    </message>
+    <message>
+        <source>The table already has a player at seat 4.</source>
+        <translation>Der Tisch hat schon jemanden auf Platz 4.</translation>
+    </message>
+    <message>
+        <source>The host did not take the join code.</source>
+        <translation>Der Gastgeber hat den Beitrittscode nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The host has ended the table: %1.</source>
+        <extracomment>%1 is the host&apos;s reason, as the host&apos;s program gives it.</extracomment>
+        <translation>Der Gastgeber hat den Tisch beendet: %1.</translation>
+    </message>
+    <message>
+        <source>The host has ended the table.</source>
+        <translation>Der Gastgeber hat den Tisch beendet.</translation>
+    </message>
+    <message>
+        <source>The table is lost: %1.</source>
+        <extracomment>%1 says how the connection was lost.</extracomment>
+        <translation>Der Tisch ist verloren: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Log</name>
     <message>
         <source>Table Log</source>

@@ -943,6 +943,163 @@ Chaque banque repart de 250 jetons.</translation>
     </message>
 </context>
 <context>
+    <name>Host</name>
+    <message>
+        <source>(no network address found)</source>
+        <translation>(aucune adresse réseau trouvée)</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>Ouvrir une table</translation>
+    </message>
+    <message>
+        <source>any free port</source>
+        <translation>n’importe quel port libre</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Code d’accès :</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Stop Hosting</source>
+        <translation>Fermer la table</translation>
+    </message>
+    <message>
+        <source>Hosting on port %1. Seat 4 joins with Deal -&gt; &quot;Join a Table…&quot; on the other computer, with an address above, the port and the code.</source>
+        <extracomment>%1 is the port the table listens on.</extracomment>
+        <translation>Table ouverte sur le port %1. La place 4 la rejoint sur l’autre ordinateur par Donne -&gt; « Rejoindre une table… », avec une adresse ci-dessus, le port et le code.</translation>
+    </message>
+    <message>
+        <source>The table is listed there as “%1”.</source>
+        <extracomment>%1 is the name the table is announced with on the local network.</extracomment>
+        <translation>La table y figure sous le nom « %1 ».</translation>
+    </message>
+    <message>
+        <source>The table cannot be hosted: %1.</source>
+        <extracomment>%1 says why the secrecy library could not be started.</extracomment>
+        <translation>La table ne peut pas être ouverte : %1.</translation>
+    </message>
+    <message>
+        <source>Drawing the table&apos;s key from the code…</source>
+        <translation>Calcul de la clé de la table à partir du code…</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the table&apos;s key.</source>
+        <translation>Pas assez de mémoire pour calculer la clé de la table.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 on the other computer</source>
+        <extracomment>The host&apos;s status line while seat 4 decides: %1 is the seat&apos;s name.</extracomment>
+        <translation>En attente de %1 sur l’autre ordinateur</translation>
+    </message>
+    <message>
+        <source>Seat 4 has joined from another computer</source>
+        <translation>La place 4 joue depuis un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>Seat 4 has left (%1): the computer plays it from its next turn</source>
+        <translation>La place 4 est partie (%1) : l’ordinateur la joue dès son prochain tour</translation>
+    </message>
+    <message>
+        <source>Hosting a table on port %1: waiting for seat 4 to join</source>
+        <extracomment>The host&apos;s status line: %1 is the port the table listens on.</extracomment>
+        <translation>Table ouverte sur le port %1 : en attente de la place 4</translation>
+    </message>
+</context>
+<context>
+    <name>Join</name>
+    <message>
+        <source>Join a Table</source>
+        <translation>Rejoindre une table</translation>
+    </message>
+    <message>
+        <source>Host&apos;s address:</source>
+        <translation>Adresse de l’hôte :</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Code d’accès :</translation>
+    </message>
+    <message>
+        <source>On this network:</source>
+        <translation>Sur ce réseau :</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>The table cannot be joined: %1.</source>
+        <extracomment>%1 says why the secrecy library could not be started.</extracomment>
+        <translation>Impossible de rejoindre la table : %1.</translation>
+    </message>
+    <message>
+        <source>The address is not one (host, host:port, an IPv6 address or [v6]:port).</source>
+        <translation>Ce n’est pas une adresse (hôte, hôte:port, une adresse IPv6 ou [v6]:port).</translation>
+    </message>
+    <message>
+        <source>The join code is %1; %2.</source>
+        <extracomment>%1 lists the symbols a code is made of, %2 says what is wrong with the one typed.</extracomment>
+        <translation>Le code d’accès s’écrit avec %1 ; %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2…</source>
+        <extracomment>%1 is the host&apos;s address, %2 its port.</extracomment>
+        <translation>Connexion à %1:%2…</translation>
+    </message>
+    <message>
+        <source>Ostrel (Zolba) Card Game: seat 4 at %1</source>
+        <extracomment>The joining window&apos;s title: %1 is the host&apos;s address.</extracomment>
+        <translation>Jeu de cartes Ostrel (Zolba) : place 4 chez %1</translation>
+    </message>
+    <message>
+        <source>Joining the table at %1:%2</source>
+        <translation>Connexion à la table de %1:%2</translation>
+    </message>
+    <message>
+        <source>Checking the join code…</source>
+        <translation>Vérification du code d’accès…</translation>
+    </message>
+    <message>
+        <source>Knocking at the table…</source>
+        <translation>On frappe à la table…</translation>
+    </message>
+    <message>
+        <source>The table already has a player at seat 4.</source>
+        <translation>La table a déjà quelqu’un à la place 4.</translation>
+    </message>
+    <message>
+        <source>The host did not take the join code.</source>
+        <translation>L’hôte n’a pas accepté le code d’accès.</translation>
+    </message>
+    <message>
+        <source>The host has ended the table: %1.</source>
+        <extracomment>%1 is the host&apos;s reason, as the host&apos;s program gives it.</extracomment>
+        <translation>L’hôte a fermé la table : %1.</translation>
+    </message>
+    <message>
+        <source>The host has ended the table.</source>
+        <translation>L’hôte a fermé la table.</translation>
+    </message>
+    <message>
+        <source>The table is lost: %1.</source>
+        <extracomment>%1 says how the connection was lost.</extracomment>
+        <translation>La table est perdue : %1.</translation>
+    </message>
+</context>
+<context>
     <name>Log</name>
     <message>
         <source>Table Log</source>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The joining window's own view code fed what a host may send, a line a message: each message
-// the joining side's check lets through (net::HostCheck, as the link applies it) is shown by
-// the window, whatever its numbers; nothing it lets through overflows, crashes or swells the
-// window (under the sanitizers).
+// The joining window fed what a host may send, a line a message: each message of words the
+// joining side's check lets through (net::HostCheck, as the link applies it) is shown by the
+// window, whatever its numbers; each question's sight it lets through is read back whole.
+// Nothing it lets through overflows, crashes or swells the window (under the sanitizers).
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,7 +16,7 @@
 #include "net/host_check.h"
 #include "net/wire.h"
 #include "promise.h"
-#include "ui/remote_table.h"
+#include "ui/join_window.h"
 #include "ui/table_view.h"
 
 namespace {
@@ -53,11 +53,10 @@ Window& window() {
   return *w;
 }
 
-zolba::net::Message viewOf(const char* op, std::vector<std::int64_t> numbers) {
+zolba::net::Message wordsOf(std::vector<zolba::net::Word> words) {
   zolba::net::Message m;
-  m.kind = zolba::net::Kind::View;
-  m.op = op;
-  m.numbers = std::move(numbers);
+  m.kind = zolba::net::Kind::Words;
+  m.words = std::move(words);
   return m;
 }
 
@@ -71,10 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Window& w = window();
   // Each input starts at a table of the usual size, wiped.
   net::HostCheck check;
-  for (const auto& m : {viewOf("table.size", {640, 440}), viewOf("cards.reset", {})}) {
-    PROMISE(check.fits(m));
-    w.window->received(m);
-  }
+  const auto start = wordsOf({{"clearCards", {}, {}}, {"wipeFelt", {}, {}}});
+  PROMISE(check.fits(start));
+  w.window->received(start);
   const std::string_view all = zolba::fuzz::bytesOf(data, size);
   std::size_t from = 0;
   while (from < all.size()) {
@@ -82,8 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end == std::string_view::npos) end = all.size();
     const auto m = net::readMessage(all.substr(from, end - from));
     from = end + 1;
-    // Views only: a bet or card question opens a dialog, which the window tests cover.
-    if (!m || m->kind != net::Kind::View || !check.fits(*m)) continue;
+    if (!m || !check.fits(*m)) continue;
+    if (m->kind == net::Kind::Bet || m->kind == net::Kind::Card) {
+      // A question opens a dialog, which the window tests cover; what it says seat 4 sees is
+      // read back as the Hint reads it, every card of the pile counted once.
+      const zolba::TableSight sight = net::sightOf(m->sight);
+      int pile = 0;
+      for (const int n : sight.pileRanks) {
+        PROMISE(n >= 0 && n <= 4);
+        pile += n;
+      }
+      PROMISE(pile <= zolba::kDeckSize);
+      continue;
+    }
     w.window->received(*m);
   }
   // Whatever came, the window shows at most one of the host's boxes.

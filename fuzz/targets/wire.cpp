@@ -15,12 +15,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!m) return 0;
   PROMISE(line.size() <= net::kMaxLine);
   PROMISE(m->name.size() <= net::kMaxText && m->text.size() <= net::kMaxText);
-  PROMISE(m->preset.size() <= net::kMaxText && m->refusal.size() <= net::kMaxText);
+  PROMISE(m->preset.size() <= net::kMaxText);
+  for (const std::string& a : m->refusal.args) PROMISE(a.size() <= net::kMaxText);
   PROMISE(m->kind != net::Kind::Box || (!m->data.empty() && m->data.size() <= net::kMaxLine));
-  if (m->kind == net::Kind::View) {
-    const net::ViewOp* op = net::findViewOp(m->op);
-    PROMISE(op != nullptr && m->numbers.size() == static_cast<std::size_t>(op->numbers));
-    for (const auto n : m->numbers) PROMISE(n >= -net::kNumberBound && n <= net::kNumberBound);
+  PROMISE(m->words.size() <= net::kMaxWords && m->sight.size() <= net::kMaxSight);
+  for (const net::Word& w : m->words) {
+    const net::WordOp* op = net::findWordOp(w.op);
+    PROMISE(op != nullptr && w.numbers.size() == static_cast<std::size_t>(op->numbers));
+    PROMISE(w.texts.size() == static_cast<std::size_t>(op->texts));
+    for (const auto n : w.numbers) PROMISE(n >= -net::kNumberBound && n <= net::kNumberBound);
+    for (const platform::Text& t : w.texts)
+      for (const std::string& a : t.args) PROMISE(a.size() <= net::kMaxText);
   }
   if (m->kind == net::Kind::Knock || m->kind == net::Kind::Bet || m->kind == net::Kind::Card)
     PROMISE(m->seat >= 1 && m->seat <= 6);

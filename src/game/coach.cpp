@@ -12,21 +12,6 @@
 
 namespace zolba {
 
-namespace {
-
-// A chance that never bluffs: the table's answer, when the hint has nothing to weigh, is the
-// same every time.
-class NoBluff final : public Chance {
- public:
-  bool oneInFive() override { return false; }
-};
-
-struct CoachTables {
-  PointsTable own, others;
-};
-
-}  // namespace
-
 bool Game::sharedScreen() const {
   // Both seats at this screen's own dialogs (a seat played from another computer is not).
   return inputs_[seatIndex(1)] == &person_ && inputs_[seatIndex(4)] == &person_;
@@ -43,31 +28,8 @@ const PointsTable& Game::coachTable() {
 
 HintWork Game::hintWork(SeatNo s, bool bet) {
   if (table_.gameOver || seat(s).out) return {};
-  auto tables = std::make_shared<CoachTables>(CoachTables{coachTable(), points_});
-  const TableSight sight = sightOf(s);
-  const Chips level = table_.currentBet;
-  const Chips own = seat(s).bet;
-  const bool shared = sharedScreen();
-  const HintBudget budget = hintBudget_;
-  return [tables, sight, level, own, shared, bet, budget](const std::atomic<bool>& stop) {
-    const TableSight seen = withUnseenAsPile(sight);
-    const Assessment why = assess(seen, tables->own);
-    ExpertSampler sampler(&tables->own, &tables->others, budget.seed);
-    HintFinding f = weighAnswers(sampler, sight, bet, budget, &stop);
-    if (f.count < 2) {
-      // Nothing to weigh: the table's own answer.
-      f.advice = 0;
-      f.count = 1;
-      NoBluff never;
-      if (bet) {
-        f.answers[0] = {true, decideBet(seen, why, never).outcome, false};
-      } else {
-        f.answers[0] = {false, BetOutcome::Call,
-                        chooseCard(seen, why).outcome == CardOutcome::Take};
-      }
-    }
-    return hintSaid(f, why, level, own, shared);
-  };
+  auto tables = std::make_shared<HintTables>(HintTables{coachTable(), points_});
+  return sightHint(tables, sightOf(s), bet, sharedScreen(), hintBudget_);
 }
 
 std::string Game::betHint(SeatNo s) {

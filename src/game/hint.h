@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "players/seat_input.h"
 
@@ -81,4 +82,11 @@ struct HintComparison {
   int rival = 0;
 };
 HintComparison compare(const HintFinding& finding);
+
+// What the hint stands by: the table it plays the seat by (the strong one), and the one the
+// computer players at the table use.
+struct HintTables {
+  PointsTable own, others;
+};
+
 }  // namespace zolba

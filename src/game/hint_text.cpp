@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/expert.h"
 #include "game/points.h"
 
 namespace zolba {
@@ -127,6 +128,41 @@ platform::HintSaid hintSaid(const HintFinding& f, const Assessment& why, Chips l
 std::string hintLine(const HintFinding& f, const Assessment& why, Chips level, Chips own,
                      bool shared) {
   return platform::english(hintSaid(f, why, level, own, shared));
+}
+
+namespace {
+// A chance that never bluffs: the table's answer, when the hint has nothing to weigh, is the
+// same every time.
+class NoBluff final : public Chance {
+ public:
+  bool oneInFive() override { return false; }
+};
+}  // namespace
+
+platform::HintWork sightHint(const std::shared_ptr<const HintTables>& tables,
+                             const TableSight& sight, bool bet, bool shared,
+                             const HintBudget& budget) {
+  const Chips level = sight.currentBet;
+  const Chips own = sight.me().bet;
+  return [tables, sight, level, own, shared, bet, budget](const std::atomic<bool>& stop) {
+    const TableSight seen = withUnseenAsPile(sight);
+    const Assessment why = assess(seen, tables->own);
+    ExpertSampler sampler(&tables->own, &tables->others, budget.seed);
+    HintFinding f = weighAnswers(sampler, sight, bet, budget, &stop);
+    if (f.count < 2) {
+      // Nothing to weigh: the table's own answer.
+      f.advice = 0;
+      f.count = 1;
+      NoBluff never;
+      if (bet) {
+        f.answers[0] = {true, decideBet(seen, why, never).outcome, false};
+      } else {
+        f.answers[0] = {false, BetOutcome::Call,
+                        chooseCard(seen, why).outcome == CardOutcome::Take};
+      }
+    }
+    return hintSaid(f, why, level, own, shared);
+  };
 }
 
 }  // namespace zolba

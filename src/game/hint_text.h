@@ -2,6 +2,7 @@
 // The hint's words.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/hint.h"
@@ -18,5 +19,12 @@ platform::HintSaid hintSaid(const HintFinding& finding, const Assessment& why, C
 // The same line in English.
 std::string hintLine(const HintFinding& finding, const Assessment& why, Chips level, Chips own,
                      bool shared);
+
+// The hint of a seat's turn from what it sees (its pile counted as a player counts it, or as
+// the game has it: the hint deals the unseen cards itself), ready to run on any thread: its
+// line, at a shared screen without the seat's hidden total.
+platform::HintWork sightHint(const std::shared_ptr<const HintTables>& tables,
+                             const TableSight& sight, bool bet, bool shared,
+                             const HintBudget& budget);
 
 }  // namespace zolba

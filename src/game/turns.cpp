@@ -64,6 +64,10 @@ Task<> Game::bettingTurn() {
   q.seat = s;
   q.name = st.name;
   q.currentBet = table_.currentBet;
+  // What the seat sees: a computer player decides by it; a seat played at another computer
+  // has its hint worked out there from it.
+  const TableSight sight = sightOf(s);
+  q.sight = &sight;
   if (in.isPerson()) {
     q.refusal = std::move(refusals_[seatIndex(s)]);
     refusals_[seatIndex(s)] = platform::Text();
@@ -75,8 +79,6 @@ Task<> Game::bettingTurn() {
     applyPersonBet(answer);
     co_return;
   }
-  const TableSight sight = sightOf(s);
-  q.sight = &sight;
   q.chance = this;
   co_await applyComputerBet(co_await in.bet(frames_, q));
 }
@@ -217,6 +219,8 @@ Task<> Game::cardTurn() {
   CardQuestion q;
   q.seat = s;
   q.name = st.name;
+  const TableSight sight = sightOf(s);
+  q.sight = &sight;
   if (in.isPerson()) {
     presenter_.showTurn(s, true);
     q.hint = [this, s] { return hintWork(s, false); };
@@ -226,8 +230,6 @@ Task<> Game::cardTurn() {
     co_await applyPersonCard(answer);
     co_return;
   }
-  const TableSight sight = sightOf(s);
-  q.sight = &sight;
   co_await applyComputerCard(co_await in.card(frames_, q));
 }
 

@@ -147,11 +147,11 @@ std::optional<std::string> Channel::nextLine() {
   return line;
 }
 
-void Channel::send(const std::string& line) {
+void Channel::send(const std::string& line, bool now) {
   if (fd_ < 0) return;
   out_ += line;
   out_ += '\n';
-  flush();
+  if (now) flush();
 }
 
 bool Channel::flush() {
@@ -583,7 +583,7 @@ void HostLink::refuse(Pending& p) {
 
 void HostLink::send(const Message& m) {
   if (!joined_ || !channel_) return;
-  channel_->send(sealedLine(*sealer_, m));
+  channel_->send(sealedLine(*sealer_, m), !holding_);
   if (channel_->broken()) lose("the joiner stopped reading");
 }
 

@@ -61,7 +61,8 @@ class Channel {
   // The next whole line, if one is there. A line longer than the bound breaks the channel.
   std::optional<std::string> nextLine();
   bool broken() const { return broken_; }
-  void send(const std::string& line);
+  // Written at once, or (now false) with the next line written at once, in one go.
+  void send(const std::string& line, bool now = true);
   bool flush();                         // false when the other end has gone
   void flushFor(Clock::duration most);  // before closing: what is left, for a while at most
   void close();
@@ -147,6 +148,9 @@ class HostLink {
   void pump(std::chrono::milliseconds timeout);
   // Sealed to the joined seat; nothing while none is joined.
   void send(const Message& m);
+  // While held, what is sent waits for the first message sent after the hold, and goes with it
+  // (the words of a step and the question that ends it, in one write).
+  void hold(bool on) { holding_ = on; }
   // The table ends: the joiner is told why, and nobody is listened to any more.
   void end(const std::string& why);
   // The joined seat is let go (as if it had gone).
@@ -189,6 +193,7 @@ class HostLink {
   std::optional<Sealer> sealer_;
   std::optional<Opener> opener_;
   bool joined_ = false;
+  bool holding_ = false;
   Clock::time_point lastHeard_{};
 };
 

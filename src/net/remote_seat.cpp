@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/remote_seat.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zolba::net {
 
-RemoteSeat::RemoteSeat(HostLink& link, SeatInput& computer, const TableState& table)
-    : link_(link), computer_(computer), table_(table) {
+RemoteSeat::RemoteSeat(HostLink& link, SeatInput& computer) : link_(link), computer_(computer) {
   link_.onMessage = [this](const Message& m) { received(m); };
   link_.onLost = [this](const std::string& why) { lost(why); };
   link_.onJoined = [this] { joined(); };
@@ -29,28 +29,38 @@ platform::Task<BetAnswer> RemoteSeat::askBet(platform::FrameArena&, const BetQue
   m.name = std::string(q.name);
   m.number = q.currentBet;
   m.preset = std::to_string(q.currentBet);
-  m.refusal = platform::english(q.refusal);
+  m.refusal = q.refusal;
+  if (q.sight != nullptr) m.sight = sightNumbers(*q.sight);
   preset_ = m.preset;
   platform::Reply<BetAnswer> answered;
   pendingBet_ = &answered;
   answered.answeredBy([this] { pendingBet_ = nullptr; });
-  link_.send(m);
+  send(m);
   co_return co_await answered;
 }
 
 platform::Task<CardAnswer> RemoteSeat::askCard(platform::FrameArena&, const CardQuestion& q) {
-  const SeatState& st = table_.seats[seatIndex(q.seat)];
   Message m;
   m.kind = Kind::Card;
   m.seat = q.seat;
   m.name = std::string(q.name);
-  m.points = st.totalPoints;
-  m.target = st.target;
+  if (q.sight != nullptr) m.sight = sightNumbers(*q.sight);
   platform::Reply<CardAnswer> answered;
   pendingCard_ = &answered;
   answered.answeredBy([this] { pendingCard_ = nullptr; });
-  link_.send(m);
+  send(m);
   co_return co_await answered;
+}
+
+void RemoteSeat::send(Message& question) {
+  // What the table said before the question goes with it (or first, in the same write).
+  if (wordsBeforeAsking) {
+    const std::size_t room = kMaxSealed - std::min(kMaxSealed, writeMessage(question).size() + 64);
+    link_.hold(true);
+    question.words = wordsBeforeAsking(room);
+    link_.hold(false);
+  }
+  link_.send(question);
 }
 
 RemoteSeat::~RemoteSeat() {
@@ -76,7 +86,7 @@ void RemoteSeat::received(const Message& m) {
 }
 
 void RemoteSeat::lost(const std::string& why) {
-  if (onChange) onChange("Seat 4 has left (" + why + "): the computer plays it from its next turn");
+  if (onChange) onChange(false, why);
   // The question that waited is answered as its dialog would be at once: the field as preset,
   // or no card.
   if (pendingBet_ != nullptr) {
@@ -89,8 +99,13 @@ void RemoteSeat::lost(const std::string& why) {
   }
 }
 
+std::string RemoteSeat::changeText(bool joined, const std::string& why) {
+  return joined ? "Seat 4 has joined from another computer"
+                : "Seat 4 has left (" + why + "): the computer plays it from its next turn";
+}
+
 void RemoteSeat::joined() {
-  if (onChange) onChange("Seat 4 has joined from another computer");
+  if (onChange) onChange(true, {});
 }
 
 }  // namespace zolba::net

@@ -16,7 +16,7 @@ namespace zolba::net {
 
 class RemoteSeat final : public SeatInput {
  public:
-  RemoteSeat(HostLink& link, SeatInput& computer, const TableState& table);
+  RemoteSeat(HostLink& link, SeatInput& computer);
   ~RemoteSeat() override;
   RemoteSeat(const RemoteSeat&) = delete;
   RemoteSeat& operator=(const RemoteSeat&) = delete;
@@ -28,8 +28,14 @@ class RemoteSeat final : public SeatInput {
 
   // Whether a question waits for the joiner's answer now.
   bool asking() const { return pendingBet_ != nullptr || pendingCard_ != nullptr; }
-  // What the status line should say of the seat when it changes hands.
-  std::function<void(const std::string& text)> onChange;
+  // Called just before the seat is asked: the words of the table said since the last went,
+  // to go with the question when they fit in room (bytes), or sent before it.
+  std::function<std::vector<Word>(std::size_t room)> wordsBeforeAsking;
+  // The seat changes hands: the joiner has come (joined), or has gone (why not: the link's
+  // reason) and the computer plays it from its next turn; the status line says so.
+  std::function<void(bool joined, const std::string& why)> onChange;
+  // That, in the simulator's English.
+  static std::string changeText(bool joined, const std::string& why);
   // The link's messages and losses go here (set as the link's callbacks by the constructor).
   void received(const Message& m);
   void lost(const std::string& why);
@@ -38,9 +44,9 @@ class RemoteSeat final : public SeatInput {
  private:
   platform::Task<BetAnswer> askBet(platform::FrameArena& frames, const BetQuestion& q);
   platform::Task<CardAnswer> askCard(platform::FrameArena& frames, const CardQuestion& q);
+  void send(Message& question);
   HostLink& link_;
   SeatInput& computer_;
-  const TableState& table_;
   platform::Reply<BetAnswer>* pendingBet_ = nullptr;
   platform::Reply<CardAnswer>* pendingCard_ = nullptr;
   std::string preset_;  // what the bet field held: the answer when the joiner goes meanwhile

@@ -3,11 +3,47 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+
+#include "game/turns.h"
+
 namespace zolba::net {
 
-SeatView::SeatView(const platform::Services& inner, Sink sink, Shape shape, SeatNo seat)
-    : PassOn(inner), sink_(std::move(sink)), shape_(std::move(shape)), seat_(seat) {
+namespace {
+
+// Which value a word sets, when it sets one that a later word of the same kind replaces whole
+// (-1: none, every such word counts).
+int valueOf(std::string_view op, const std::vector<std::int64_t>& n) {
+  const auto seat = [&n] {
+    return n.empty() || n[0] < 1 || n[0] > kSeats ? -1 : static_cast<int>(n[0]);
+  };
+  if (op == "showStatus") return 0;
+  if (op == "showDeciding") return 1;
+  if (op == "showPot") return 2;
+  if (op == "setPointsCaption") return 3;
+  if (op == "showWords" || op == "hideBalloon") return 4;
+  if (op == "showPoints") return seat() < 0 ? -1 : 4 + seat();
+  if (op == "showBet") return seat() < 0 ? -1 : 4 + kSeats + seat();
+  if (op == "showBank") return seat() < 0 ? -1 : 4 + 2 * kSeats + seat();
+  return -1;
+}
+
+// The bytes of a message of words before it is sealed, near enough to keep under the bound.
+std::size_t sizeOf(const Word& w) {
+  std::size_t n = w.op.size() + 6 + 12 * w.numbers.size();
+  for (const platform::Text& t : w.texts) {
+    n += 24;
+    for (const std::string& a : t.args) n += 4 + 2 * a.size();  // escapes, at worst doubled
+  }
+  return n;
+}
+
+}  // namespace
+
+SeatView::SeatView(const platform::Services& inner, Sink sink, SeatNo seat)
+    : PassOn(inner), sink_(std::move(sink)), seat_(seat) {
   faceUp_.fill(true);
+  slot_.fill(-1);
   shuffleHandles();
 }
 
@@ -33,42 +69,39 @@ CardId SeatView::faceFor(CardId card) const {
   return faceUp_[static_cast<std::size_t>(card)] ? card : 0;
 }
 
-void SeatView::sendWhole(const platform::CardTable& table, int width, int height) {
-  send("table.size", {width, height});
-  send("cards.reset", {});
-  if (back_ >= 0) send("cards.back", {back_});
+void SeatView::sendWhole() {
+  // What was gathered meanwhile is in the whole table, and the joiner has nothing yet.
+  batch_.clear();
+  live_ = 0;
+  slot_.fill(-1);
+  for (auto& v : said_) v.reset();
+  for (auto& v : had_) v.reset();
+  send("clearCards", {});
+  send("wipeFelt", {});
+  if (back_ >= 0) send("selectBack", {back_});
   if (panels_) {
-    send("panels.create", {});
-    send("panels.caption", {}, shown_.caption);
+    send("createPanels", {});
+    send("setPointsCaption", {}, {shown_.caption});
     for (SeatNo s = 1; s <= kSeats; ++s) {
       const auto i = static_cast<std::size_t>(s);
-      send("panels.points", {s}, shown_.points[i]);
-      send("panels.bet", {s, shown_.bets[i]});
-      send("panels.bank", {s, shown_.banks[i]});
+      send("showPoints", {s}, {platform::Text::asIs(shown_.points[i])});
+      send("showBet", {s, shown_.bets[i]});
+      send("showBank", {s, shown_.banks[i]});
     }
-    send("panels.pot", {shown_.pot});
+    send("showPot", {shown_.pot});
   }
-  for (const platform::TableItem& item : table.items()) {
-    const platform::TableRect& r = item.rect;
-    switch (item.kind) {
-      case platform::TableItem::Back:
-        send("cards.paintBack", {item.design, r.x, r.y});
-        break;
-      case platform::TableItem::Text:
-        if (item.seat != 0) {
-          send("table.name", {item.seat, r.x, r.y, item.dealer ? 1 : 0}, item.text);
-        } else {
-          send("table.text", {r.x, r.y}, item.text);
-        }
-        break;
-      case platform::TableItem::Card:
-        sendCard("cards.place", item.card, {r.x, r.y});
-        break;
+  for (const Word& w : felt_) send(w.op.c_str(), w.numbers, w.texts);
+  for (const Lying& l : lying_) {
+    if (l.seat == 0) {
+      send("turnUpOnPile", {handleOf(l.card), faceFor(l.card)});
+    } else {
+      sendCard("dealCard", l.card, l.seat, l.place);
     }
   }
-  if (words_ && sink_) sink_(*words_);
-  if (status_ && sink_) sink_(*status_);
-  if (deciding_ != 0) send("deciding", {deciding_});
+  if (words_) send(words_->op.c_str(), words_->numbers, words_->texts);
+  if (status_) send("showStatus", status_->numbers, status_->texts);
+  if (deciding_ != 0) send("showDeciding", {deciding_});
+  flush();
 }
 
 void SeatView::panelsShown(const PanelsShown& shown) {
@@ -76,180 +109,274 @@ void SeatView::panelsShown(const PanelsShown& shown) {
   shown_ = shown;
 }
 
-void SeatView::relaid(platform::TableSize from, const platform::CardTable& table) {
-  const platform::TableSize to = table.shape().size();
-  const platform::Place pileFrom = platform::pilePlace(from), pileTo = platform::pilePlace(to);
-  send("relay.seat", {0, pileTo.x - pileFrom.x, pileTo.y - pileFrom.y});
-  for (SeatNo s = 1; s <= kSeats; ++s) {
-    const platform::Place a = platform::seatHome(s, from), b = platform::seatHome(s, to);
-    send("relay.seat", {s, b.x - a.x, b.y - a.y});
-  }
+void SeatView::feltShown(const platform::CardTable& table,
+                         const std::vector<std::pair<bool, platform::Text>>& instructions) {
+  felt_.clear();
+  lying_.clear();
+  back_ = table.selectedBack();
+  bool pile = false;
   for (const platform::TableItem& item : table.items()) {
-    if (item.kind == platform::TableItem::Card && item.card > 0 && item.card <= kDeckSize)
-      send("relay.card", {handle_[static_cast<std::size_t>(item.card)], item.rect.x, item.rect.y});
+    if (item.kind == platform::TableItem::Back && !pile) {
+      pile = true;
+      felt_.push_back(Word{"showPile", {item.design}, {}});
+    } else if (item.kind == platform::TableItem::Text && item.seat >= 1 && item.seat <= kSeats) {
+      felt_.push_back(Word{
+          "showSeatName", {item.seat, item.dealer ? 1 : 0}, {platform::Text::asIs(item.text)}});
+    } else if (item.kind == platform::TableItem::Card && item.card >= 1 && item.card <= kDeckSize) {
+      const platform::CardTable::CardState& st = table.card(item.card);
+      faceUp_[static_cast<std::size_t>(item.card)] = st.faceUp;
+      lying_.push_back({item.card, st.seat, st.place});
+    }
   }
-  send("table.relay", {to.width, to.height});
+  for (const auto& [above, text] : instructions)
+    felt_.push_back(Word{"showInstruction", {above ? 1 : 0}, {text}});
 }
 
-void SeatView::send(const char* op, std::vector<std::int64_t> numbers, std::string text,
-                    std::string name) {
+void SeatView::send(const char* op, std::vector<std::int64_t> numbers,
+                    std::vector<platform::Text> texts) {
   if (!sink_) return;
-  Message m;
-  m.kind = Kind::View;
-  m.op = op;
-  m.numbers = std::move(numbers);
-  m.text = std::move(text);
-  m.name = std::move(name);
-  if (m.text.size() > kMaxText) m.text.resize(kMaxText);
-  if (m.name.size() > kMaxText) m.name.resize(kMaxText);
-  last_ = m;
-  sink_(m);
+  Word w;
+  w.op = op;
+  w.numbers = std::move(numbers);
+  w.texts = std::move(texts);
+  if (w.op == "createPanels") {
+    // The panels start again from their templates: every value of theirs is said anew.
+    for (std::size_t v = 2; v < said_.size(); ++v) {
+      if (v == 4) continue;
+      said_[v].reset();
+      had_[v].reset();
+    }
+  }
+  const int value = valueOf(op, w.numbers);
+  if (value >= 0) {
+    const auto v = static_cast<std::size_t>(value);
+    // As it stands already (or will once the words go): nothing to say.
+    if (said_[v] == w) return;
+    said_[v] = w;
+    // Said again before it went: the earlier word goes, and this one too when it says what
+    // the joiner has already.
+    int& at = slot_[v];
+    if (at >= 0) {
+      batch_[static_cast<std::size_t>(at)].op.clear();
+      --live_;
+      at = -1;
+      if (had_[v] == w) return;
+    }
+    at = static_cast<int>(batch_.size());
+  }
+  batch_.push_back(std::move(w));
+  if (live_++ == 0 && onPending) onPending();
 }
 
-void SeatView::sendCard(const char* op, CardId card, platform::Place at) {
-  if (card <= 0 || card > kDeckSize) return;
+void SeatView::flush() {
+  if (live_ == 0) {
+    batch_.clear();
+    slot_.fill(-1);
+    had_ = said_;
+    return;
+  }
+  std::vector<Word> words = std::move(batch_);
+  batch_.clear();
+  live_ = 0;
+  slot_.fill(-1);
+  had_ = said_;
+  Message m;
+  m.kind = Kind::Words;
+  std::size_t bytes = 0;
+  // Each message holds what its bound allows, and the next one the rest.
+  constexpr std::size_t kRoom = kMaxSealed - 256;
+  for (Word& w : words) {
+    if (w.op.empty()) continue;
+    const std::size_t size = sizeOf(w);
+    if (!m.words.empty() && (bytes + size > kRoom || m.words.size() == kMaxWords)) {
+      sink_(m);
+      m.words.clear();
+      bytes = 0;
+    }
+    bytes += size;
+    m.words.push_back(std::move(w));
+  }
+  if (!m.words.empty()) sink_(m);
+}
+
+std::vector<Word> SeatView::takeWords(std::size_t room) {
+  std::size_t bytes = 0;
+  for (const Word& w : batch_)
+    if (!w.op.empty()) bytes += sizeOf(w);
+  if (bytes > room || live_ > kMaxWords) {
+    flush();
+    return {};
+  }
+  std::vector<Word> words;
+  words.reserve(live_);
+  for (Word& w : batch_)
+    if (!w.op.empty()) words.push_back(std::move(w));
+  batch_.clear();
+  live_ = 0;
+  slot_.fill(-1);
+  had_ = said_;
+  return words;
+}
+
+void SeatView::humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) {
+  if (s != seat_ || refusal == BetRefusal::None || game_ == nullptr) return;
+  // The far screen says at once why, as the host's does for its own people.
+  const std::int64_t typed = betEntryValue(entry);
+  const SeatState& st = game_->seat(s);
+  send("refused", {s, refusal == BetRefusal::NotABet ? 1 : 2, typed, st.bet},
+       {platform::Text::asIs(st.name)});
+}
+
+void SeatView::sendCard(const char* op, CardId card, SeatNo s, int place) {
   const CardId face = faceFor(card);
   const bool up = face != 0 && faceUp_[static_cast<std::size_t>(card)];
-  send(op, {handle_[static_cast<std::size_t>(card)], at.x, at.y, face, up ? 1 : 0});
+  send(op, {handleOf(card), s, place, face, up ? 1 : 0});
 }
 
-void SeatView::selectBack(int design) {
-  PassOn::selectBack(design);
-  back_ = design;
-  send("cards.back", {design});
+// A word of the felt that a later one does not undo before the next wipe: one who joins is told
+// it again.
+void SeatView::keepFelt(const char* op, std::vector<std::int64_t> numbers,
+                        std::vector<platform::Text> texts) {
+  if (felt_.size() < 64) felt_.push_back(Word{op, numbers, texts});
+  send(op, std::move(numbers), std::move(texts));
 }
-void SeatView::showPile(int design) {
-  PassOn::showPile(design);
-  for (const platform::Place p : platform::pileBacks(shape_().size()))
-    send("cards.paintBack", {design, p.x, p.y});
-}
-void SeatView::showBackOnPile(int design) {
-  PassOn::showBackOnPile(design);
-  const platform::Place p = platform::pilePlace(shape_().size());
-  send("cards.paintBack", {design, p.x, p.y});
-}
+
 void SeatView::clearCards() {
   PassOn::clearCards();
   faceUp_.fill(true);
-  onPile_ = 0;
   revealed_ = false;
+  lying_.clear();
   shuffleHandles();
-  send("cards.reset", {});
+  send("clearCards", {});
+}
+void SeatView::selectBack(int design) {
+  PassOn::selectBack(design);
+  back_ = design;
+  send("selectBack", {design});
+}
+void SeatView::showPile(int design) {
+  PassOn::showPile(design);
+  keepFelt("showPile", {design});
+}
+void SeatView::showBackOnPile(int design) {
+  PassOn::showBackOnPile(design);
+  keepFelt("showBackOnPile", {design});
 }
 void SeatView::turnUpOnPile(CardId card) {
   PassOn::turnUpOnPile(card);
-  onPile_ = card;
-  sendCard("cards.place", card, platform::pileTop(shape_().size()));
+  if (card <= 0 || card > kDeckSize) return;
+  std::erase_if(lying_, [card](const Lying& l) { return l.card == card; });
+  lying_.push_back({card, 0, 0});
+  send("turnUpOnPile", {handleOf(card), faceFor(card)});
 }
 void SeatView::dealCard(CardId card, SeatNo s, int place, bool faceUp) {
   PassOn::dealCard(card, s, place, faceUp);
-  if (card > 0 && card <= kDeckSize) faceUp_[static_cast<std::size_t>(card)] = faceUp;
-  const bool fromPile = onPile_ == card;
-  if (fromPile) onPile_ = 0;
-  sendCard(fromPile ? "cards.move" : "cards.place", card,
-           platform::cardPlace(s, place, shape_().size()));
+  if (card <= 0 || card > kDeckSize) return;
+  faceUp_[static_cast<std::size_t>(card)] = faceUp;
+  std::erase_if(lying_, [card](const Lying& l) { return l.card == card; });
+  lying_.push_back({card, s, place});
+  sendCard("dealCard", card, s, place);
 }
 void SeatView::turnCard(CardId card, SeatNo s, int place, bool faceUp) {
   PassOn::turnCard(card, s, place, faceUp);
-  if (card > 0 && card <= kDeckSize) faceUp_[static_cast<std::size_t>(card)] = faceUp;
-  sendCard("cards.repaint", card, platform::cardPlace(s, place, shape_().size()));
+  if (card <= 0 || card > kDeckSize) return;
+  faceUp_[static_cast<std::size_t>(card)] = faceUp;
+  sendCard("turnCard", card, s, place);
 }
 void SeatView::takeCard(CardId card, SeatNo s, int place) {
   PassOn::takeCard(card, s, place);
-  if (card > 0 && card <= kDeckSize) send("cards.erase", {handle_[static_cast<std::size_t>(card)]});
+  if (card <= 0 || card > kDeckSize) return;
+  std::erase_if(lying_, [card](const Lying& l) { return l.card == card; });
+  send("takeCard", {handleOf(card), s, place});
+}
+void SeatView::wipeFelt() {
+  PassOn::wipeFelt();
+  felt_.clear();
+  send("wipeFelt", {});
+}
+void SeatView::showInstruction(bool abovePile, const platform::Text& text) {
+  PassOn::showInstruction(abovePile, text);
+  keepFelt("showInstruction", {abovePile ? 1 : 0}, {text});
+}
+void SeatView::showSeatName(SeatNo s, const std::string& name, bool dealer) {
+  PassOn::showSeatName(s, name, dealer);
+  keepFelt("showSeatName", {s, dealer ? 1 : 0}, {platform::Text::asIs(name)});
 }
 
 bool SeatView::playWave(const std::string& file, bool synchronous, bool defaultAllowed) {
-  send("sound", {synchronous ? 1 : 0}, file);
+  send("playWave", {synchronous ? 1 : 0}, {platform::Text::asIs(file)});
   return PassOn::playWave(file, synchronous, defaultAllowed);
 }
 void SeatView::alert() {
-  send("beep", {});
+  send("alert", {});
   PassOn::alert();
 }
 std::int32_t SeatView::playTimed(const std::string& file, bool defaultAllowed) {
-  send("sound", {1}, file);
+  send("playWave", {1}, {platform::Text::asIs(file)});
   return PassOn::playTimed(file, defaultAllowed);
 }
 
 void SeatView::messageBox(const platform::Text& text, const platform::Text& caption,
                           platform::Icon icon, platform::Reply<platform::Done>* closed) {
-  send("box", {static_cast<int>(icon)}, platform::english(text), platform::english(caption));
+  send("messageBox", {static_cast<int>(icon)}, {text, caption});
   PassOn::messageBox(text, caption, icon, closed);
 }
 
 void SeatView::createPanels() {
   PassOn::createPanels();
   panels_ = true;
-  send("panels.create", {});
+  send("createPanels", {});
 }
 void SeatView::showPoints(SeatNo s, const std::string& text) {
   PassOn::showPoints(s, text);
   if (s >= 1 && s <= kSeats) shown_.points[static_cast<std::size_t>(s)] = text;
-  send("panels.points", {s}, text);
+  send("showPoints", {s}, {platform::Text::asIs(text)});
 }
 void SeatView::showBet(SeatNo s, Chips bet) {
   PassOn::showBet(s, bet);
   if (s >= 1 && s <= kSeats) shown_.bets[static_cast<std::size_t>(s)] = bet;
-  send("panels.bet", {s, bet});
+  send("showBet", {s, bet});
 }
 void SeatView::showBank(SeatNo s, Chips bank) {
   PassOn::showBank(s, bank);
   if (s >= 1 && s <= kSeats) shown_.banks[static_cast<std::size_t>(s)] = bank;
-  send("panels.bank", {s, bank});
+  send("showBank", {s, bank});
 }
 void SeatView::showPot(Chips pot) {
   PassOn::showPot(pot);
   shown_.pot = pot;
-  send("panels.pot", {pot});
+  send("showPot", {pot});
 }
 void SeatView::setPointsCaption(const platform::Text& caption) {
   PassOn::setPointsCaption(caption);
-  shown_.caption = platform::english(caption);
-  send("panels.caption", {}, shown_.caption);
+  shown_.caption = caption;
+  send("setPointsCaption", {}, {caption});
 }
-void SeatView::repaintPanel(platform::Panel panel) {
-  PassOn::repaintPanel(panel);
-  send("panels.repaint", {static_cast<int>(panel)});
-}
+// The joining window paints a panel when its value changes: nothing to send.
+void SeatView::repaintPanel(platform::Panel panel) { PassOn::repaintPanel(panel); }
 
 void SeatView::showWords(const platform::Text& text, SeatNo speaker) {
   PassOn::showWords(text, speaker);
-  const platform::TableRect at = platform::balloonPlace(speaker, shape_().size());
-  send("words", {speaker, at.x, at.y, at.width, at.height}, platform::english(text));
-  words_ = last_;
+  words_ = Word{"showWords", {speaker}, {text}};
+  send("showWords", words_->numbers, words_->texts);
 }
 void SeatView::hideBalloon() {
   PassOn::hideBalloon();
-  send("words.hide", {});
   words_.reset();
-}
-
-void SeatView::wipeFelt() {
-  PassOn::wipeFelt();
-  send("table.wipe", {});
-}
-void SeatView::showInstruction(bool abovePile, const platform::Text& text) {
-  PassOn::showInstruction(abovePile, text);
-  const platform::Place p = platform::instructionPlace(abovePile, shape_());
-  send("table.text", {p.x, p.y}, platform::english(text));
-}
-void SeatView::showSeatName(SeatNo s, const std::string& name, bool dealer) {
-  PassOn::showSeatName(s, name, dealer);
-  const platform::Place p = platform::namePlace(s, shape_());
-  send("table.name", {s, p.x, p.y, dealer ? 1 : 0}, name);
+  send("hideBalloon", {});
 }
 
 void SeatView::showStatus(const platform::TableStatus& status) {
   PassOn::showStatus(status);
-  send("status", {status.hand, status.handsInRound, status.pot}, platform::english(status.next),
-       status.dealer);
-  status_ = last_;
+  status_ = Word{"showStatus",
+                 {status.hand, status.handsInRound, status.pot},
+                 {status.next, platform::Text::asIs(status.dealer)}};
+  send("showStatus", status_->numbers, status_->texts);
 }
 void SeatView::showDeciding(SeatNo s) {
   PassOn::showDeciding(s);
-  send("deciding", {s});
   deciding_ = s;
+  send("showDeciding", {s});
 }
 
 }  // namespace zolba::net

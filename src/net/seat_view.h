@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What seat 4 sees of a hosted table, sent to the computer that plays it: every word of the felt,
-// the panels, the balloon, the status line, the boxes and the sounds the host hears, passed on to
-// the host's own services as well, and sent as the drawing it makes at the host's table size
-// (table_places.h). A card goes by a handle drawn anew each deal; its face goes with it only when
-// seat 4 may see it: face up and no other seat's hole card, or its own hole card (which it may peek
-// at), and the others' hole cards from the showdown on.
+// What seat 4 sees of a hosted table, sent to the computer that plays it: the table's own words
+// (the felt, the panels, the balloon, the status line, the boxes and the sounds), passed on to
+// the host's own services as well. The joining window lays them out at its own size, as any
+// window of the game does (table_places.h). A card goes by a handle drawn anew each deal; its
+// face goes with it only when seat 4 may see it: face up and no other seat's hole card, or its
+// own hole card (which it may peek at), and the others' hole cards from the showdown on. Texts go
+// as message ids with their arguments, for the joining window to say in its own language.
+//
+// The words are gathered and sent together (flush()): when the step of the game waits or ends,
+// and with the question when seat 4 is asked. A value said again before then (a panel's, the
+// status line's, the balloon's) is sent once, as it stands at the end; one said as the joiner
+// has it already is not sent.
 #pragma once
 
 #include <array>
@@ -18,19 +24,16 @@
 #include "net/wire.h"
 #include "platform/card_table.h"
 #include "platform/pass_on.h"
-#include "platform/table_places.h"
 
 namespace zolba::net {
 
 class SeatView final : public platform::PassOn, public GameEvents {
  public:
+  // Told each message of words as it is sent.
   using Sink = std::function<void(const Message&)>;
-  // The host's table as it stands: its size and its font's height, that the words are laid
-  // out at for the far screen.
-  using Shape = std::function<platform::ScreenMetrics()>;
   // inner: what the host shows itself (every pointer set; status may be null). seat: the seat
   // played at the far screen (4 at a hosted table; another in the tests).
-  SeatView(const platform::Services& inner, Sink sink, Shape shape, SeatNo seat = kSeat);
+  SeatView(const platform::Services& inner, Sink sink, SeatNo seat = kSeat);
   // The game whose hole cards are kept from seat 4; it watches the showdown through this.
   void look(const Game* game) { game_ = game; }
   static constexpr SeatNo kSeat = 4;
@@ -71,48 +74,74 @@ class SeatView final : public platform::PassOn, public GameEvents {
   void showDeciding(SeatNo s) override;
   // GameEvents
   void showdownPaid(const ShowdownResult&) override { revealed_ = true; }
+  void humanBet(SeatNo s, const std::string& entry, BetRefusal refusal) override;
 
   // The face seat 4 is sent for a card (0: its back only).
   CardId faceFor(CardId card) const;
 
+  // The words gathered since the last flush go out, in as few messages as their bound allows.
+  void flush();
+  bool pending() const { return live_ > 0; }
+  // The words gathered, to go with a question when they fit in room (its bytes); else they
+  // go now, and nothing is given.
+  std::vector<Word> takeWords(std::size_t room);
+  // Told when a first word is gathered after a flush (a window flushes at its next turn).
+  std::function<void()> onPending;
+
   // Seat 4 joins (or comes back) in the middle of a hand: everything it may see of the table as
-  // it stands now, in the order the host's table holds it (the table's size first, then the
-  // backs, texts and cards from the bottom up, the panels, the balloon, the status line).
-  void sendWhole(const platform::CardTable& table, int width, int height);
+  // it stands now, in the words that made it (the felt's from the last wipe, each card in the
+  // order it came, the panels, the balloon, the status line).
+  void sendWhole();
 
   // The panels as they stood before this view was put in place (made, with these values).
   struct PanelsShown {
-    std::string caption;
+    platform::Text caption;
     std::array<std::string, kSeats + 1> points{};
     std::array<Chips, kSeats + 1> bets{}, banks{};
     Chips pot = 0;
   };
   void panelsShown(const PanelsShown& shown);
-
-  // The host's table was laid out again in the middle of a hand, from the size `from` to its
-  // own: each seat's things (0: the pile's) move by the shift of the seat's home, each card to
-  // where the host's table now shows it.
-  void relaid(platform::TableSize from, const platform::CardTable& table);
+  // The felt as it stood before this view was put in place: its cards (by their seat and
+  // place, in the order they lie), its backs and names; the instructions as given.
+  void feltShown(const platform::CardTable& table,
+                 const std::vector<std::pair<bool, platform::Text>>& instructions);
 
  private:
-  void send(const char* op, std::vector<std::int64_t> numbers, std::string text = {},
-            std::string name = {});
-  void sendCard(const char* op, CardId card, platform::Place at);
+  void send(const char* op, std::vector<std::int64_t> numbers,
+            std::vector<platform::Text> texts = {});
+  int handleOf(CardId card) const { return handle_[static_cast<std::size_t>(card)]; }
+  void sendCard(const char* op, CardId card, SeatNo s, int place);
+  void keepFelt(const char* op, std::vector<std::int64_t> numbers,
+                std::vector<platform::Text> texts = {});
   void shuffleHandles();
   Sink sink_;
-  Shape shape_;
   SeatNo seat_;
   const Game* game_ = nullptr;
   std::array<bool, kDeckSize + 1> faceUp_{};
   std::array<int, kDeckSize + 1> handle_{};
-  CardId onPile_ = 0;  // the card turned up on the pile, on its way to a seat
   bool revealed_ = false;
-  // What the table shows besides its cards and texts, as last sent.
+  // The felt as the joiner has it: the words of the felt since the last wipe (the pile, the
+  // names, the instructions), and where each card lies (seat 0: on the pile), in the order they
+  // came.
+  std::vector<Word> felt_;
+  struct Lying {
+    CardId card = 0;
+    SeatNo seat = 0;
+    int place = 0;
+  };
+  std::vector<Lying> lying_;
   int back_ = -1;
   bool panels_ = false;
   PanelsShown shown_;
-  std::optional<Message> words_, status_, last_;
+  std::optional<Word> words_, status_;
   SeatNo deciding_ = 0;
+  // The words gathered: one said again leaves an empty op behind, and where each value that is
+  // said once stands (-1: not gathered).
+  std::vector<Word> batch_;
+  std::size_t live_ = 0;
+  std::array<int, 32> slot_{};
+  // Each value as the joiner will have it once the words gathered go, and as it has it now.
+  std::array<std::optional<Word>, 32> said_, had_;
 };
 
 }  // namespace zolba::net

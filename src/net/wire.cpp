@@ -15,37 +15,40 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr ViewOp kViewOps[] = {
-    {"cards.reset", 0, false},
-    {"cards.back", 1, false},
-    {"cards.paintBack", 3, false},
-    {"cards.place", 5, false},
-    {"cards.move", 5, false},
-    {"cards.repaint", 5, false},
-    {"cards.erase", 1, false},
-    {"panels.create", 0, false},
-    {"panels.points", 1, true},
-    {"panels.bet", 2, false},
-    {"panels.bank", 2, false},
-    {"panels.pot", 1, false},
-    {"panels.caption", 0, true},
-    {"panels.repaint", 1, false},
-    {"words", 5, true},
-    {"words.hide", 0, false},
-    {"table.wipe", 0, false},
-    {"table.text", 2, true},
-    {"table.name", 4, true},
-    {"status", 3, true},
-    {"deciding", 1, false},
-    {"box", 1, true},
-    {"sound", 1, true},
-    {"beep", 0, false},
-    {"table.size", 2, false},  // the host's table, width and height
-    // A relayout in the middle of a hand: each seat's shift (0: the pile's), each card's new
-    // place by its handle, then the new size, which lays the table out again.
-    {"relay.seat", 3, false},
-    {"relay.card", 3, false},
-    {"table.relay", 2, false},
+// The words are the table's own (platform.h), by the names the game tells them with.
+constexpr WordOp kWordOps[] = {
+    // The felt. A card goes by its handle; its face (0: unknown) when seat 4 may see it.
+    {"clearCards", 0, 0},
+    {"selectBack", 1, 0},      // design
+    {"showPile", 1, 0},        // design
+    {"showBackOnPile", 1, 0},  // design
+    {"turnUpOnPile", 2, 0},    // handle, face
+    {"dealCard", 5, 0},        // handle, seat, place, face, face up
+    {"turnCard", 5, 0},        // handle, seat, place, face, face up
+    {"takeCard", 3, 0},        // handle, seat, place
+    {"wipeFelt", 0, 0},
+    {"showInstruction", 1, 1},  // above the pile; the line
+    {"showSeatName", 2, 1},     // seat, dealer; the name
+    // The balloon.
+    {"showWords", 1, 1},  // the speaker (0: an announcement); the words
+    {"hideBalloon", 0, 0},
+    // The panels.
+    {"createPanels", 0, 0},
+    {"showPoints", 1, 1},  // seat; the points as shown
+    {"showBet", 2, 0},     // seat, chips
+    {"showBank", 2, 0},    // seat, chips
+    {"showPot", 1, 0},     // chips
+    {"setPointsCaption", 0, 1},
+    // The status line.
+    {"showStatus", 3, 2},    // hand, hands in the round, pot; what happens next, the dealer
+    {"showDeciding", 1, 0},  // seat (0: nobody)
+    // Boxes and sounds.
+    {"messageBox", 1, 2},  // icon; text, caption
+    {"playWave", 1, 1},    // synchronous; the file
+    {"alert", 0, 0},
+    // A person's entry refused: seat, why (1: not a bet, 2: below the seat's bet), the number
+    // entered, the seat's bet; the seat's name.
+    {"refused", 4, 1},
 };
 
 struct KindName {
@@ -57,7 +60,7 @@ constexpr KindName kKinds[] = {
     {Kind::Stream, "stream"},   {Kind::Box, "box"},           {Kind::Knock, "knock"},
     {Kind::Welcome, "welcome"}, {Kind::Ping, "ping"},         {Kind::Bet, "bet"},
     {Kind::Card, "card"},       {Kind::BetReply, "betReply"}, {Kind::CardReply, "cardReply"},
-    {Kind::View, "view"},       {Kind::End, "end"},
+    {Kind::Words, "words"},     {Kind::End, "end"},
 };
 
 constexpr std::size_t kSaltBytes = 16, kNonceBytes = 32, kStreamBytes = 24;
@@ -112,7 +115,7 @@ std::optional<std::vector<std::uint8_t>> fromBase64(const std::string& text) {
   return out;
 }
 
-// How deep arrays and objects nest, strings skipped; a message is never deeper than two.
+// How deep arrays and objects nest, strings skipped; a message is never deeper than three.
 int nesting(std::string_view line) {
   int depth = 0, deepest = 0;
   bool inString = false, escaped = false;
@@ -129,7 +132,7 @@ int nesting(std::string_view line) {
       inString = true;
     } else if (c == '{' || c == '[') {
       deepest = std::max(deepest, ++depth);
-      if (deepest > 2) return deepest;
+      if (deepest > 3) return deepest;
     } else if (c == '}' || c == ']') {
       --depth;
     }
@@ -192,6 +195,94 @@ bool bytesField(const Json& j, const char* key, std::size_t size, std::vector<st
   return true;
 }
 
+bool numbersField(const Json& j, const char* key, std::size_t most,
+                  std::vector<std::int64_t>& out) {
+  const auto n = j.find(key);
+  if (n == j.end() || !n->is_array() || n->size() > most) return false;
+  for (const auto& v : *n) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > kNumberBound) return false;
+    const std::int64_t x = v.get<std::int64_t>();
+    if (x < -kNumberBound || x > kNumberBound) return false;
+    out.push_back(x);
+  }
+  return true;
+}
+
+// A text from its place in an array: the id's name, then as many arguments as it takes.
+bool readText(const Json& a, std::size_t& at, platform::Text& out) {
+  if (at >= a.size() || !a[at].is_string()) return false;
+  const auto id = textIdNamed(a[at].get_ref<const std::string&>());
+  if (!id) return false;
+  ++at;
+  out = platform::Text(*id);
+  const int args = textArguments(*id);
+  for (int i = 0; i < args; ++i, ++at) {
+    if (at >= a.size() || !a[at].is_string()) return false;
+    const auto& s = a[at].get_ref<const std::string&>();
+    if (s.size() > kMaxText) return false;
+    out.args[static_cast<std::size_t>(i)] = s;
+  }
+  return true;
+}
+
+void writeText(const platform::Text& t, Json& a) {
+  a.push_back(std::string(platform::textIdName(t.id)));
+  const int args = textArguments(t.id);
+  for (int i = 0; i < args; ++i) {
+    const std::string& s = t.args[static_cast<std::size_t>(i)];
+    a.push_back(s.size() <= kMaxText ? s : s.substr(0, kMaxText));
+  }
+}
+
+// A word: [op, its numbers, its texts].
+bool readWord(const Json& a, Word& w) {
+  if (!a.is_array() || a.empty() || !a[0].is_string()) return false;
+  const auto& name = a[0].get_ref<const std::string&>();
+  const WordOp* op = findWordOp(name);
+  if (op == nullptr) return false;
+  w.op = name;
+  std::size_t at = 1;
+  for (int i = 0; i < op->numbers; ++i, ++at) {
+    if (at >= a.size() || !a[at].is_number_integer()) return false;
+    const auto& v = a[at];
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > kNumberBound) return false;
+    const std::int64_t x = v.get<std::int64_t>();
+    if (x < -kNumberBound || x > kNumberBound) return false;
+    w.numbers.push_back(x);
+  }
+  for (int i = 0; i < op->texts; ++i) {
+    platform::Text t;
+    if (!readText(a, at, t)) return false;
+    w.texts.push_back(std::move(t));
+  }
+  return at == a.size();
+}
+
+bool wordsField(const Json& j, std::vector<Word>& out) {
+  const auto w = j.find("w");
+  if (w == j.end() || !w->is_array() || w->size() > kMaxWords) return false;
+  out.reserve(w->size());
+  for (const auto& a : *w) {
+    Word word;
+    if (!readWord(a, word)) return false;
+    out.push_back(std::move(word));
+  }
+  return true;
+}
+
+Json wordsJson(const std::vector<Word>& words) {
+  Json all = Json::array();
+  for (const Word& w : words) {
+    Json a = Json::array();
+    a.push_back(w.op);
+    for (const std::int64_t n : w.numbers) a.push_back(n);
+    for (const platform::Text& t : w.texts) writeText(t, a);
+    all.push_back(std::move(a));
+  }
+  return all;
+}
+
 bool readBody(const Json& j, Message& m) {
   switch (m.kind) {
     case Kind::Hello:
@@ -217,48 +308,27 @@ bool readBody(const Json& j, Message& m) {
       return onlyKeys(j, {"seat"}) && seatField(j, m.seat);
     case Kind::Welcome:
       return onlyKeys(j, {"seat", "name"}) && seatField(j, m.seat) && text(j, "name", m.name);
-    case Kind::Bet:
-      return onlyKeys(j, {"seat", "name", "level", "preset", "refusal"}) && seatField(j, m.seat) &&
-             text(j, "name", m.name) && whole(j, "level", 0, kNumberBound, m.number) &&
-             text(j, "preset", m.preset) && text(j, "refusal", m.refusal);
-    case Kind::Card: {
-      std::int64_t target = 0;
-      if (!onlyKeys(j, {"seat", "name", "points", "target"}) || !seatField(j, m.seat) ||
-          !text(j, "name", m.name) || !whole(j, "target", 0, 1000, target))
+    case Kind::Bet: {
+      if (!onlyKeys(j, {"seat", "name", "level", "preset", "refusal", "sight", "w"}) ||
+          !seatField(j, m.seat) || !text(j, "name", m.name) ||
+          !whole(j, "level", 0, kNumberBound, m.number) || !text(j, "preset", m.preset) ||
+          !numbersField(j, "sight", kMaxSight, m.sight) || !wordsField(j, m.words))
         return false;
-      const auto it = j.find("points");
-      if (it == j.end() || !it->is_number()) return false;
-      m.points = it->get<double>();
-      m.target = static_cast<int>(target);
-      return std::isfinite(m.points) && std::fabs(m.points) <= 1000;
+      const auto r = j.find("refusal");
+      std::size_t at = 0;
+      return r != j.end() && r->is_array() && readText(*r, at, m.refusal) && at == r->size();
     }
+    case Kind::Card:
+      return onlyKeys(j, {"seat", "name", "sight", "w"}) && seatField(j, m.seat) &&
+             text(j, "name", m.name) && numbersField(j, "sight", kMaxSight, m.sight) &&
+             wordsField(j, m.words);
     case Kind::BetReply:
       return onlyKeys(j, {"fold", "text"}) && flagField(j, "fold", m.flag) &&
              text(j, "text", m.text);
     case Kind::CardReply:
       return onlyKeys(j, {"take"}) && flagField(j, "take", m.flag);
-    case Kind::View: {
-      if (!onlyKeys(j, {"op", "n", "text", "name"}) || !text(j, "op", m.op, 32)) return false;
-      const ViewOp* op = findViewOp(m.op);
-      if (op == nullptr) return false;
-      const auto n = j.find("n");
-      if (op->numbers > 0) {
-        if (n == j.end() || !n->is_array() || n->size() != static_cast<std::size_t>(op->numbers))
-          return false;
-        for (const auto& v : *n) {
-          if (!v.is_number_integer()) return false;
-          if (v.is_number_unsigned() && v.get<std::uint64_t>() > kNumberBound) return false;
-          const std::int64_t x = v.get<std::int64_t>();
-          if (x < -kNumberBound || x > kNumberBound) return false;
-          m.numbers.push_back(x);
-        }
-      } else if (n != j.end()) {
-        return false;
-      }
-      if (op->text ? !text(j, "text", m.text) : j.contains("text")) return false;
-      if (j.contains("name") && !text(j, "name", m.name)) return false;
-      return true;
-    }
+    case Kind::Words:
+      return onlyKeys(j, {"w"}) && wordsField(j, m.words);
     case Kind::End:
       return onlyKeys(j, {"text"}) && text(j, "text", m.text);
   }
@@ -267,13 +337,74 @@ bool readBody(const Json& j, Message& m) {
 
 }  // namespace
 
-const ViewOp* findViewOp(std::string_view op) {
-  for (const auto& v : kViewOps)
+const WordOp* findWordOp(std::string_view op) {
+  for (const auto& v : kWordOps)
     if (op == v.name) return &v;
   return nullptr;
 }
 
+std::optional<platform::TextId> textIdNamed(std::string_view name) {
+  for (int i = 0; i <= 255; ++i) {
+    const auto id = static_cast<platform::TextId>(i);
+    const std::string_view known = platform::textIdName(id);
+    if (known.empty()) continue;
+    if (known == name) return id;
+  }
+  return std::nullopt;
+}
+
+int textArguments(platform::TextId id) {
+  // The highest {n} of its English, plus one.
+  const std::string_view p = platform::englishPattern(id);
+  int most = 0;
+  for (std::size_t i = 0; i + 2 < p.size(); ++i) {
+    if (p[i] == '{' && p[i + 1] >= '0' && p[i + 1] <= '9' && p[i + 2] == '}')
+      most = std::max(most, p[i + 1] - '0' + 1);
+  }
+  return std::min(most, static_cast<int>(platform::Text::kMaxArgs));
+}
+
+std::vector<std::int64_t> sightNumbers(const TableSight& s) {
+  std::vector<std::int64_t> n;
+  n.reserve(64);
+  const auto halves = [](Points p) { return static_cast<std::int64_t>(std::lround(p * 2.0f)); };
+  n.insert(n.end(), {s.self, s.currentBet, s.nothingDrawnYet ? 1 : 0, s.dealer, s.pot,
+                     s.cardCycle ? 1 : 0, s.holeCard, s.acts.cut ? 1 : 0});
+  for (SeatNo seat = 1; seat <= kSeats; ++seat) {
+    const SeatView& v = s.seats[seatIndex(seat)];
+    n.insert(n.end(), {halves(v.visiblePoints), halves(v.totalPoints), v.target, v.passCount, v.bet,
+                       v.out ? 1 : 0});
+  }
+  for (SeatNo seat = 1; seat <= kSeats; ++seat) {
+    const ShownCards& shown = s.shown[seatIndex(seat)];
+    const auto count = std::find(shown.begin(), shown.end(), CardId{0}) - shown.begin();
+    n.push_back(count);
+    n.insert(n.end(), shown.begin(), shown.begin() + count);
+  }
+  n.push_back(s.acts.count);
+  for (int i = 0; i < s.acts.count; ++i) {
+    const SeatAct& a = s.acts.acts[static_cast<std::size_t>(i)];
+    n.push_back(a.seat + 8 * a.what + 2048 * a.highSeats + 131072 * a.outSeats);
+  }
+  return n;
+}
+
+namespace {
+// A box line as the general writer writes it (its keys in order, nothing to escape), written
+// and read without it: most of what crosses the wire is these.
+constexpr std::string_view kBoxHead = R"({"data":")";
+std::string boxTail() { return R"(","t":"box","v":)" + std::to_string(kProtocolVersion) + "}"; }
+
+bool base64Only(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+           c == '/' || c == '=';
+  });
+}
+}  // namespace
+
 std::string writeMessage(const Message& m) {
+  if (m.kind == Kind::Box) return std::string(kBoxHead) + base64(m.data) + boxTail();
   Json j;
   j["v"] = kProtocolVersion;
   j["t"] = nameOf(m.kind);
@@ -302,18 +433,23 @@ std::string writeMessage(const Message& m) {
       j["seat"] = m.seat;
       j["name"] = m.name;
       break;
-    case Kind::Bet:
+    case Kind::Bet: {
       j["seat"] = m.seat;
       j["name"] = m.name;
       j["level"] = m.number;
       j["preset"] = m.preset;
-      j["refusal"] = m.refusal;
+      Json r = Json::array();
+      writeText(m.refusal, r);
+      j["refusal"] = std::move(r);
+      j["sight"] = m.sight;
+      j["w"] = wordsJson(m.words);
       break;
+    }
     case Kind::Card:
       j["seat"] = m.seat;
       j["name"] = m.name;
-      j["points"] = m.points;
-      j["target"] = m.target;
+      j["sight"] = m.sight;
+      j["w"] = wordsJson(m.words);
       break;
     case Kind::BetReply:
       j["fold"] = m.flag;
@@ -322,11 +458,8 @@ std::string writeMessage(const Message& m) {
     case Kind::CardReply:
       j["take"] = m.flag;
       break;
-    case Kind::View:
-      j["op"] = m.op;
-      if (!m.numbers.empty()) j["n"] = m.numbers;
-      if (const ViewOp* op = findViewOp(m.op); op != nullptr && op->text) j["text"] = m.text;
-      if (!m.name.empty()) j["name"] = m.name;
+    case Kind::Words:
+      j["w"] = wordsJson(m.words);
       break;
     case Kind::End:
       j["text"] = m.text;
@@ -337,7 +470,23 @@ std::string writeMessage(const Message& m) {
 }
 
 std::optional<Message> readMessage(std::string_view line) {
-  if (line.empty() || line.size() > kMaxLine || nesting(line) > 2) return std::nullopt;
+  if (line.empty() || line.size() > kMaxLine) return std::nullopt;
+  static const std::string tail = boxTail();
+  const std::string_view data =
+      line.size() > kBoxHead.size() + tail.size() && line.substr(0, kBoxHead.size()) == kBoxHead &&
+              line.substr(line.size() - tail.size()) == tail
+          ? line.substr(kBoxHead.size(), line.size() - kBoxHead.size() - tail.size())
+          : std::string_view();
+  if (!data.empty() && base64Only(data)) {
+    // The data of a box line, read as the general reader reads it.
+    auto b = fromBase64(std::string(data));
+    if (!b || b->empty() || b->size() > kMaxSealedBytes) return std::nullopt;
+    Message m;
+    m.kind = Kind::Box;
+    m.data = std::move(*b);
+    return m;
+  }
+  if (nesting(line) > 3) return std::nullopt;
   const Json j = Json::parse(line, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   std::int64_t version = 0;

@@ -117,6 +117,18 @@ void CardTable::turnCard(CardId c, SeatNo s, int k, bool faceUp) {
 
 void CardTable::takeCard(CardId c, SeatNo, int) { erase(c); }
 
+void CardTable::renameCard(CardId from, CardId to) {
+  if (!valid(from) || !valid(to) || from == to || cards_[index(to)].placed) return;
+  cards_[index(to)] = cards_[index(from)];
+  cards_[index(from)] = CardState{};
+  if (onPile_ == from) onPile_ = to;
+  for (TableItem& item : items_) {
+    if (item.kind != TableItem::Card || item.card != from) continue;
+    item.card = to;
+    changed(item.rect);
+  }
+}
+
 // --- pixels ---
 
 void CardTable::paintBack(int design, int x, int y) {

@@ -89,6 +89,9 @@ class CardTable : public Felt {
   virtual void repaint(CardId card, int x, int y);  // painted at x, y in its face state
   virtual void erase(CardId card);                  // off the table, no longer hit
   CardId cardAt(int x, int y) const;  // the unblocked card placed on top there, else 0
+  // A card known by another id from now on, where it lies, as it lies (a window that showed a
+  // card it did not know the face of, once it learns it); `to` must lie nowhere.
+  void renameCard(CardId from, CardId to);
 
  protected:
   // What changed on the table: a painter shows that part again.

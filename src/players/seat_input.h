@@ -20,7 +20,7 @@ struct BetQuestion {
   std::string_view name;
   Chips currentBet = 0;
   platform::Text refusal;             // for a person: why the entry before was refused, if it was
-  const TableSight* sight = nullptr;  // for a computer player
+  const TableSight* sight = nullptr;  // what the seat sees (a far person's hint is made from it)
   Chance* chance = nullptr;           // for a computer player
   std::function<platform::HintWork()> hint;  // for a person: the "Hint"'s work
 };
@@ -36,7 +36,7 @@ struct BetAnswer {
 struct CardQuestion {
   SeatNo seat = 0;
   std::string_view name;
-  const TableSight* sight = nullptr;         // for a computer player
+  const TableSight* sight = nullptr;  // what the seat sees (a far person's hint is made from it)
   std::function<platform::HintWork()> hint;  // for a person: the "Hint"'s work
 };
 

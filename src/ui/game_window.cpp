@@ -34,11 +34,12 @@
 #include "ui/dialog_place.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs.h"
+#include "ui/host_dialog.h"
+#include "ui/join_dialog.h"
 #include "ui/last_hand.h"
 #include "ui/panels.h"
 #include "ui/preferences.h"
 #include "ui/records.h"
-#include "ui/remote_table.h"
 #include "ui/seat_speech.h"
 #include "ui/shown_text.h"
 #include "ui/table_preferences.h"
@@ -212,14 +213,12 @@ void GameWindow::fitTable() {
     QTimer::singleShot(50, this, [this] { fitTable(); });
     return;
   }
+  // (A joining window lays its table out at its own size: nothing to tell it.)
   if (tableIsFree()) {
     table_->setTableSize(wanted);
-    if (HostedTable* h = hosting_.table()) h->resized();
   } else {
     // Each card goes to its place in its seat's row at the new size, gliding there.
-    const QSize before = table_->tableSize();
     table_->relay(wanted);
-    if (HostedTable* h = hosting_.table()) h->relaid({before.width(), before.height()});
   }
   dialogs_->placeTurnDialogs();
 }
@@ -371,18 +370,10 @@ platform::TableSpot GameWindow::spotAt(int x, int y) const {
 // --- StatusLine ---
 
 void GameWindow::showStatus(const platform::TableStatus& st) {
-  QStringList parts;
-  if (st.hand > 0)
-    parts
-        << QCoreApplication::translate("Table", "Hand %1 of %2").arg(st.hand).arg(st.handsInRound);
-  if (!st.dealer.empty())
-    parts << QCoreApplication::translate("Table", "Dealer: %1")
-                 .arg(QString::fromStdString(st.dealer));
-  parts << QCoreApplication::translate("Table", "Pot: %1").arg(st.pot);
-  parts << shownText(st.next);
-  if (!refusalStatus_.isEmpty()) parts.prepend(refusalStatus_);
   lastStatus_ = st;
-  status_->setText(parts.join(QStringLiteral("   \u00b7   ")));
+  const QString line = statusLineText(st);
+  status_->setText(
+      refusalStatus_.isEmpty() ? line : refusalStatus_ + QStringLiteral("   \u00b7   ") + line);
 }
 
 // A refused entry is said the moment its dialog closes, on the status line and in a note by

@@ -21,7 +21,7 @@
 #include "game/game.h"
 #include "net/seal.h"
 #include "platform/platform.h"
-#include "ui/remote_table.h"
+#include "ui/hosted_table.h"
 #include "ui/shown_text.h"
 #include "ui/step_driver.h"
 #include "ui/table_dialogs.h"

@@ -2,6 +2,7 @@
 #include "ui/shown_text.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <cstdlib>
 
 namespace zolba::ui {
@@ -495,6 +496,19 @@ QString shownText(const platform::Text& text) {
     }
   }
   return out;
+}
+
+QString statusLineText(const platform::TableStatus& st) {
+  QStringList parts;
+  if (st.hand > 0)
+    parts
+        << QCoreApplication::translate("Table", "Hand %1 of %2").arg(st.hand).arg(st.handsInRound);
+  if (!st.dealer.empty())
+    parts << QCoreApplication::translate("Table", "Dealer: %1")
+                 .arg(QString::fromStdString(st.dealer));
+  parts << QCoreApplication::translate("Table", "Pot: %1").arg(st.pot);
+  parts << shownText(st.next);
+  return parts.join(QStringLiteral("   \u00b7   "));
 }
 
 QString shownWords(const platform::Words& words) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "platform/platform.h"
 #include "platform/texts.h"
 
 namespace zolba::ui {
@@ -15,5 +16,9 @@ QString shownWords(const platform::Words& words);
 QString shownLine(const platform::WordsLine& line);
 // The Hint's line, put together from its parts in the same language.
 QString shownHint(const platform::HintSaid& hint);
+
+// The status line: the hand, the dealer, the pot and what happens next, as every window of the
+// game shows it.
+QString statusLineText(const platform::TableStatus& status);
 
 }  // namespace zolba::ui

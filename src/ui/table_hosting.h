@@ -8,7 +8,7 @@
 #include <string>
 
 #include "net/seal.h"
-#include "ui/remote_table.h"
+#include "ui/hosted_table.h"
 
 namespace zolba::ui {
 

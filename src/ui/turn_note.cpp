@@ -13,10 +13,14 @@ QString ownTotalNote(const Game& game, SeatNo seat) {
   for (const SeatNo s : {1, 4}) people += game.playedByPerson(s) ? 1 : 0;
   if (people != 1) return QString();
   const SeatState& st = game.seat(seat);
+  return ownTotalNote(st.totalPoints, st.target);
+}
+
+QString ownTotalNote(Points total, int target) {
   //: In a turn dialog when one person plays: the seat's own total and its target (7 or 27).
   return QCoreApplication::translate("Dialogs", "You hold %1, playing for %2")
-      .arg(QString::fromStdString(pointsText(st.totalPoints)))
-      .arg(st.target);
+      .arg(QString::fromStdString(pointsText(total)))
+      .arg(target);
 }
 
 }  // namespace zolba::ui

@@ -11,5 +11,7 @@
 namespace zolba::ui {
 
 QString ownTotalNote(const Game& game, SeatNo seat);
+// The same for a seat played alone at its screen (the joining computer's).
+QString ownTotalNote(Points total, int target);
 
 }  // namespace zolba::ui

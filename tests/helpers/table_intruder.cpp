@@ -18,9 +18,9 @@
 // As a host (it says "listening on PORT" and takes one joiner):
 //   host LISTEN ATTACK [CODE]             flood: greets, then sends junk until the joiner hangs
 //                                         up (at most 400 MB); with the code, after the welcome:
-//                                         balloon, size, place, handle, sound, texts (messages
-//                                         no table sends), boxes (3000 boxes), views (40 MB of
-//                                         status lines)
+//                                         balloon, row, place, handle, sound, texts, sight,
+//                                         refused (messages no table sends), boxes (3000
+//                                         boxes), views (40 MB of status lines)
 // Each says what came of it on standard output, one line, and exits 0 when it could run.
 #include <arpa/inet.h>
 #include <linux/sockios.h>
@@ -412,12 +412,16 @@ int floodBeforeTheCode(int fd) {
   return 0;
 }
 
-net::Message view(const char* op, std::vector<std::int64_t> numbers, std::string text = {}) {
+// A message of one word, its texts as they stand.
+net::Message view(const char* op, std::vector<std::int64_t> numbers,
+                  std::vector<std::string> texts = {}) {
+  net::Word w;
+  w.op = op;
+  w.numbers = std::move(numbers);
+  for (std::string& t : texts) w.texts.push_back(platform::Text::asIs(std::move(t)));
   net::Message m;
-  m.kind = net::Kind::View;
-  m.op = op;
-  m.numbers = std::move(numbers);
-  m.text = std::move(text);
+  m.kind = net::Kind::Words;
+  m.words.push_back(std::move(w));
   return m;
 }
 
@@ -430,30 +434,50 @@ int hostWithTheCode(const net::Address& at, const std::string& attack, const std
   if (!link.joined()) die("nobody joined");
   std::vector<net::Message> all;
   // Something the table shows first, as a host does.
-  all.push_back(view("table.size", {640, 440}));
-  all.push_back(view("cards.reset", {}));
+  all.push_back(view("clearCards", {}));
+  all.push_back(view("wipeFelt", {}));
   if (attack == "balloon") {
-    all.push_back(view("words", {2, 1000000000, 1000000000, 1000000000, 1000000000}, "Hello"));
-  } else if (attack == "size") {
-    all.push_back(view("table.size", {1000000000, 1000000000}));
+    all.push_back(view("showWords", {9}, {"Hello"}));  // the words of a seat 9
+  } else if (attack == "row") {
+    all.push_back(view("dealCard", {7, 4, 99, 0, 0}));  // a row of a hundred cards
   } else if (attack == "place") {
-    all.push_back(view("cards.place", {7, -1000000000, 1000000000, 0, 0}));
+    all.push_back(view("dealCard", {7, 0, 0, 0, 0}));  // a card at no seat
   } else if (attack == "handle") {
-    all.push_back(view("cards.place", {53, 10, 10, 60, 0}));
+    all.push_back(view("dealCard", {53, 4, 0, 60, 0}));
   } else if (attack == "sound") {
-    all.push_back(view("sound", {0}, "../../../../tmp/x.wav"));
+    all.push_back(view("playWave", {0}, {"../../../../tmp/x.wav"}));
   } else if (attack == "texts") {
-    for (int i = 0; i < 100000; ++i) all.push_back(view("table.text", {10, 10}, "words"));
+    // As many texts in each message as it holds: the table's bound is passed in the first.
+    for (int i = 0; i < 100; ++i) {
+      net::Message m = view("showInstruction", {1}, {"words"});
+      m.words.resize(300, m.words.front());
+      all.push_back(std::move(m));
+    }
+  } else if (attack == "sight") {
+    // A question that shows seat 4 another seat's hole total: no table sends it.
+    net::Message bet;
+    bet.kind = net::Kind::Bet;
+    bet.seat = 4;
+    bet.name = "Player Top";
+    bet.preset = "1";
+    TableSight sight;
+    sight.self = 4;
+    sight.holeCard = 5;
+    sight.seats[seatIndex(2)].totalPoints = 6.5f;
+    bet.sight = net::sightNumbers(sight);
+    all.push_back(std::move(bet));
+  } else if (attack == "refused") {
+    all.push_back(view("refused", {9, 1, 0, 0}, {"Player Top"}));
   } else if (attack == "boxes") {
     for (int i = 0; i < 3000; ++i) {
-      net::Message box = view("box", {1}, "Box " + std::to_string(i + 1));
-      box.name = "From the host";
+      net::Message box = view("messageBox", {1}, {"Box " + std::to_string(i + 1), "From the host"});
       all.push_back(box);
     }
   } else if (attack == "views") {
     for (int i = 0; i < 40 * 1024 * 1024 / 736; ++i) {
-      net::Message st = view("status", {1, 6, i}, "Lucky Lou is betting");
-      st.name = "Lucky Lou";
+      net::Message st = view("showStatus", {1, 6, i});
+      st.words.front().texts = {platform::Text(platform::TextId::IsBetting, "Lucky Lou"),
+                                platform::Text::asIs("Lucky Lou")};
       all.push_back(st);
     }
   } else {

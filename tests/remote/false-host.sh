@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A host that is not a table, against the simulator's joiner: one without the code that floods
 # the greeting is hung up on after a few kilobytes; one with the code that sends what no table
-# can have (a balloon a billion pixels wide, a table as large, a card far off the table, a card
-# that is not one, a sound that is a path, a hundred thousand texts) is hung up on at once; a
+# can have (the words of a seat 9, a row of a hundred cards, a card at no seat, a card that is
+# not one, a sound that is a path, thousands of texts, a question that shows another seat's hole
+# total, a refusal at seat 9) is hung up on at once; a
 # flood of boxes or of status lines is taken, a bounded amount at a time, and the joiner ends
 # with the table.
 # usage: false-host.sh ZOLBA_SIM DATA_DIR ZOLBA_INTRUDER
@@ -14,7 +15,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work=$(mktemp -d)
 trap '{ [ -n "${intruder_pid:-}" ] && kill "$intruder_pid"; } 2>/dev/null || true; rm -rf "$work"' EXIT
 code=7KQ2M-X9D4B
-for attack in flood balloon size place handle sound texts boxes views; do
+for attack in flood balloon row place handle sound texts sight refused boxes views; do
   intruder_start "$work/$attack.out" host "$at:0" "$attack" "$code"
   status=0
   # (A sanitized joiner holds back what it frees for a while: it is told to hold back little.)

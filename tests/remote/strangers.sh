@@ -26,7 +26,9 @@ pids+=($!)
 sleep 2  # both well under way
 
 began=$(date +%s%N)
-"$ZOLBA_SIM" --join "$at:$port" --code "$code" 2>"$work/join.err" &
+# It holds its seat (silent for a while after a few answers) while the second one knocks.
+"$ZOLBA_SIM" --join "$at:$port" --code "$code" --stall-after 3 --stall-for-ms 4000 \
+  2>"$work/join.err" &
 joiner=$!
 pids+=($joiner)
 for i in $(seq 1 200); do

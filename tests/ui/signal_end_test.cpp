@@ -17,7 +17,10 @@
 #include "net/link.h"
 #include "ui/app.h"
 #include "ui/game_window.h"
-#include "ui/remote_table.h"
+#include "ui/host_dialog.h"
+#include "ui/hosted_table.h"
+#include "ui/join_dialog.h"
+#include "ui/join_window.h"
 
 int main(int argc, char** argv) {
   // A host that never says a word: a socket of the test's own, listening on the loopback.

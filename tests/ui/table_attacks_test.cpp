@@ -21,7 +21,10 @@
 #include "test_files.h"
 #include "ui/desktop_sound.h"
 #include "ui/game_window.h"
-#include "ui/remote_table.h"
+#include "ui/host_dialog.h"
+#include "ui/hosted_table.h"
+#include "ui/join_dialog.h"
+#include "ui/join_window.h"
 #include "ui/ui_clock.h"
 
 namespace ui = zolba::ui;
@@ -165,7 +168,8 @@ class TableAttacksTest : public QObject {
   // lines is taken a bounded amount a turn, the window staying small.
   void aFalseHostWithTheCodeIsHungUpOn() {
     const std::string code = "7KQ2M-X9D4B";
-    for (const char* attack : {"balloon", "size", "place", "handle", "sound", "texts"}) {
+    for (const char* attack :
+         {"balloon", "row", "place", "handle", "sound", "texts", "sight", "refused"}) {
       QByteArray said;
       QProcess* host = intruder({QStringLiteral("host"), QStringLiteral("127.0.0.1:0"),
                                  QString::fromLatin1(attack), QString::fromStdString(code)});

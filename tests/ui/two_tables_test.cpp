@@ -17,17 +17,23 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
+#include "game/points.h"
 #include "test_files.h"
 #include "ui/background_jobs.h"
 #include "ui/desktop_sound.h"
 #include "ui/game_window.h"
+#include "ui/host_dialog.h"
+#include "ui/hosted_table.h"
+#include "ui/join_dialog.h"
+#include "ui/join_window.h"
 #include "ui/nearby_tables.h"
 #include "ui/panels.h"
 #include "ui/records.h"
-#include "ui/remote_table.h"
 #include "ui/table_view.h"
+#include "ui/translations.h"
 #include "ui/ui_clock.h"
 #include "window_test_steps.h"
 
@@ -69,12 +75,13 @@ struct BetsTaken : zolba::GameEvents {
   }
 };
 
-// Where each card lies, bottom first.
-QList<QRect> cardPlaces(const std::vector<p::TableItem>& all) {
-  QList<QRect> out;
-  for (const auto& item : all) {
+// Where each card lies in the game's terms, bottom first: its seat and its place in the seat's
+// row (seat 0: on the pile). Each window lays them out at its own size.
+QList<QPair<int, int>> cardPlaces(const ui::TableView& table) {
+  QList<QPair<int, int>> out;
+  for (const auto& item : table.items()) {
     if (item.kind == p::TableItem::Card)
-      out << QRect(item.rect.x, item.rect.y, item.rect.width, item.rect.height);
+      out << qMakePair(int{table.card(item.card).seat}, table.card(item.card).place);
   }
   return out;
 }
@@ -179,7 +186,7 @@ class TwoTablesTest : public QObject {
       } else if (QWidget* card = openDialog(host_.get(), "cardDialog")) {
         click(card, "no");
       } else if (!host_->inTurn()) {
-        if (cardPlaces(host_->table()->items()).size() >= cards) return true;
+        if (cardPlaces(*host_->table()).size() >= cards) return true;
         if (host_->game().table().gameOver) return false;
         const zolba::platform::Place l = zolba::platform::pilePlace(host_->table()->places());
         QTest::mouseClick(host_->table(), Qt::LeftButton, {},
@@ -190,13 +197,13 @@ class TwoTablesTest : public QObject {
     return false;
   }
 
-  // The joining window shows the host's table as seat 4 sees it: the same size, every card
-  // where it lies there in the same order, seat 4's own hole card face down (to peek at), no
-  // other hole card's face, the six names, the panels and the status line.
+  // The joining window shows the host's table as seat 4 sees it, laid out at its own size: every
+  // card at its seat and place in the same order, seat 4's own hole card face down (to peek at),
+  // no other hole card's face, the six names, the panels and the status line.
   void showsTheHostsTable() {
     const zolba::Game& game = host_->game();
-    QTRY_COMPARE(joined_->table()->tableSize(), host_->table()->tableSize());
-    QTRY_COMPARE(cardPlaces(joined_->table()->items()), cardPlaces(host_->table()->items()));
+    QTRY_COMPARE(joined_->table()->tableSize(), joined_->table()->wantedTableSize());
+    QTRY_COMPARE(cardPlaces(*joined_->table()), cardPlaces(*host_->table()));
     bool ownHole = false;
     int names = 0;
     for (const auto& item : joined_->table()->items()) {
@@ -451,12 +458,11 @@ class TwoTablesTest : public QObject {
     STEP(joinTable(port, code));
     STEP(showsTheHostsTable());
 
-    // Zoomed in at the host between two clicks: its table is smaller and laid out anew.
-    const QSize before = host_->table()->tableSize();
-    QVERIFY(host_->zoomAction(1)->isEnabled());
-    host_->stepZoom(1);
-    QTRY_VERIFY(host_->table()->tableSize() != before);
-    // The joining window's cards glide to their new places, as the host's do.
+    // The joining window made smaller between two clicks: its table is laid out anew at its
+    // own size, the cards gliding to their new places as at the host.
+    const QSize before = joined_->table()->tableSize();
+    joined_->resize(joined_->size() - QSize(120, 90));
+    QTRY_VERIFY(joined_->table()->tableSize() != before);
     bool glided = false;
     QElapsedTimer waited;
     waited.start();
@@ -469,7 +475,7 @@ class TwoTablesTest : public QObject {
     joined_->close();
     QTRY_VERIFY(joinWindow() == nullptr);
     QTRY_VERIFY(!host_->hosted()->joined());
-    const int lying = static_cast<int>(cardPlaces(host_->table()->items()).size());
+    const int lying = static_cast<int>(cardPlaces(*host_->table()).size());
     QVERIFY(playAtHostUntilCards(lying + 1));
     STEP(joinTable(port, code));
     STEP(showsTheHostsTable());
@@ -563,8 +569,8 @@ class TwoTablesTest : public QObject {
       }
     }
     QCOMPARE(names, 6);
-    // Every card lies where it lies at the host, in the same order from the bottom up.
-    QCOMPARE(cardPlaces(items), cardPlaces(host_->table()->items()));
+    // Every card lies at its seat and place as at the host, in the same order from the bottom up.
+    QCOMPARE(cardPlaces(*joined_->table()), cardPlaces(*host_->table()));
     for (const auto id : {p::Panel::Points, p::Panel::Bets, p::Panel::Bank, p::Panel::Pot}) {
       ui::PanelWidget* mine = joined_->panels()->panel(id);
       ui::PanelWidget* hosts = host_->panels()->panel(id);
@@ -578,7 +584,7 @@ class TwoTablesTest : public QObject {
         QCOMPARE(mine->field(f), hosts->field(f));
       }
     }
-    QCOMPARE(joined_->table()->tableSize(), host_->table()->tableSize());
+    QCOMPARE(joined_->table()->tableSize(), joined_->table()->wantedTableSize());
 
     // The answer goes back over the link and the host's game takes it and goes on.
     BetsTaken taken;
@@ -642,6 +648,84 @@ class TwoTablesTest : public QObject {
     auto* ended = joined_->findChild<QMessageBox*>(QStringLiteral("tableEndedBox"));
     QVERIFY2(ended->text().contains(QStringLiteral("ended")), qPrintable(ended->text()));
     QCOMPARE(joined_->state(), zolba::net::JoinLink::State::Ended);
+  }
+
+  // Seat 4's turn on the joining computer: its dialog opens over the joining window, beside seat
+  // 4's cards and clear of them; its Hint is worked out there and, seat 4 being alone at that
+  // screen, says the seat's own total; an entry refused is said at once on the status line and
+  // by the seat's name; the table's texts are said in the joining window's own language (here
+  // one that marks every text it translates).
+  void theJoinersTurnHasItsHintBesideItsCardsAndARefusalIsSaidAtOnce() {
+    quint16 port = 0;
+    QString code;
+    STEP(hostTable(port, code));
+    STEP(joinTable(port, code));
+    ui::MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    host_->game().setPauseMs(30);
+    host_->action(p::Command::Deal)->trigger();
+    QWidget* theirs = playUntilSeatFourBets();
+    QVERIFY2(theirs, "seat 4's bet dialog never opened in the joining window");
+    const zolba::Game& game = host_->game();
+
+    // Over the joining window, clear of seat 4's cards (where the host lays them, the joining
+    // window's table being the same size).
+    const QRect dialog = theirs->frameGeometry();
+    QVERIFY2(joined_->frameGeometry().contains(dialog),
+             qPrintable(QStringLiteral("the dialog at %1,%2 %3x%4")
+                            .arg(dialog.x())
+                            .arg(dialog.y())
+                            .arg(dialog.width())
+                            .arg(dialog.height())));
+    int seatCards = 0;
+    for (const auto& item : host_->table()->items()) {
+      if (item.kind != p::TableItem::Card) continue;
+      const auto& hand = game.seat(4).hand;
+      if (std::find(hand.begin(), hand.end(), item.card) == hand.end()) continue;
+      ++seatCards;
+      const QRect card = joined_->table()->toWidget(
+          QRect(item.rect.x, item.rect.y, item.rect.width, item.rect.height));
+      const QRect onScreen(joined_->table()->mapToGlobal(card.topLeft()), card.size());
+      QVERIFY2(!dialog.intersects(onScreen), "the dialog covers one of seat 4's cards");
+    }
+    QVERIFY(seatCards >= 1);
+
+    // The Hint, worked out here from what seat 4 sees: with the seat's own total.
+    STEP(click(theirs, "hint"));
+    QLabel* line = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (line = theirs->findChild<QLabel*>(QStringLiteral("hintLine"))) != nullptr &&
+            line->isVisible() && !line->text().isEmpty() &&
+            !line->text().contains(QStringLiteral("\u2026")),
+        10000);
+    std::string total = zolba::pointsText(game.seat(4).totalPoints);
+    if (!total.empty() && total.back() == '.') total.pop_back();
+    QVERIFY2(line->text().contains(QString::fromStdString(total)), qPrintable(line->text()));
+
+    // Said in this window's language: the host's texts came as ids, not as its own English.
+    bool marked = false;
+    for (const auto& item : joined_->table()->items())
+      marked = marked || (item.kind == p::TableItem::Text && item.seat == 0 &&
+                          QString::fromStdString(item.text).startsWith(QStringLiteral("\u27e6")));
+    QVERIFY2(marked, "the joining window shows the felt's instruction as the host said it");
+    QVERIFY2(
+        joined_->statusText()->text().contains(QStringLiteral("\u27e6%1 is betting\u27e7")
+                                                   .arg(QString::fromStdString(game.seat(4).name))),
+        qPrintable(joined_->statusText()->text()));
+    QCoreApplication::removeTranslator(&marking);
+
+    // "0" refused: said at once, on the status line and by the seat's name.
+    auto* edit = theirs->findChild<QLineEdit*>(QStringLiteral("betEdit"));
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("0"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(openDialog(joined_.data(), "betDialog") != theirs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        joined_->statusText()->text().contains(QStringLiteral("0 is not a bet")), 3000);
+    auto* note = joined_->table()->findChild<QLabel*>(QStringLiteral("refusalNote"));
+    QVERIFY(note != nullptr);
+    QTRY_VERIFY(note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("asked again")), qPrintable(note->text()));
   }
 
   // The joiner goes while its bet dialog is open: from then on the computer plays seat 4 at

@@ -67,18 +67,9 @@ bool remoteOption(const std::string& name, const std::string& value, RemoteOptio
 }
 
 RemoteHost::RemoteHost(const RemoteOptions& o, const platform::Services& inner)
-    : options_(o),
-      inner_(inner),
-      view_(
-          inner,
-          [this](const net::Message& m) {
-            if (link_) link_->send(m);
-          },
-          [this] {
-            // The simulator's own table, that the far seat's drawing is laid out at.
-            const auto* table = dynamic_cast<const platform::CardTable*>(inner_.felt);
-            return table != nullptr ? table->shape() : platform::ScreenMetrics{};
-          }) {
+    : options_(o), inner_(inner), view_(inner, [this](const net::Message& m) {
+        if (link_) link_->send(m);
+      }) {
   if (!o.capture.empty()) {
     capture_ = std::fopen(o.capture.c_str(), "wb");
     if (capture_ == nullptr) throw std::runtime_error("cannot write the capture " + o.capture);
@@ -105,18 +96,17 @@ RemoteHost::~RemoteHost() {
 
 void RemoteHost::seat(Game& game, EventFanOut& watchers) {
   standIn_.emplace(&game.points());
-  remote_ = std::make_unique<net::RemoteSeat>(*link_, *standIn_, game.table());
-  remote_->onChange = [&game](const std::string& text) {
+  remote_ = std::make_unique<net::RemoteSeat>(*link_, *standIn_);
+  remote_->wordsBeforeAsking = [this](std::size_t room) { return view_.takeWords(room); };
+  remote_->onChange = [&game](bool joined, const std::string& why) {
+    const std::string text = net::RemoteSeat::changeText(joined, why);
     std::fprintf(stderr, "zolba-sim: %s\n", text.c_str());
     game.showStatus(platform::Text::asIs(text));
   };
   // Joined (or back) at any time: the table as it stands now, the hand under way with it.
   link_->onJoined = [this] {
     remote_->joined();
-    if (const auto* table = dynamic_cast<const platform::CardTable*>(inner_.felt)) {
-      const platform::ScreenMetrics size = table->shape();
-      view_.sendWhole(*table, size.width, size.height);
-    }
+    view_.sendWhole();
   };
   game.setInput(4, remote_.get());
   view_.look(&game);
@@ -141,9 +131,12 @@ void RemoteHost::awaitJoiner(const volatile std::sig_atomic_t& stop) {
 }
 
 void RemoteHost::drive(Game& game) {
+  // What the step showed goes now that it waits or has ended.
+  view_.flush();
   while (game.waiting()) {
     link_->pump(kTick);
     game.settle();
+    view_.flush();
   }
 }
 
@@ -166,14 +159,15 @@ int runJoiner(const RemoteOptions& o, Humans& humans) {
       q.seat = m.seat;
       q.name = m.name;
       q.currentBet = m.number;
-      q.refusal = m.refusal.empty() ? platform::Text() : platform::Text::asIs(m.refusal);
+      q.refusal = m.refusal;
       const BetAnswer a = humans.answerBet(q);
       reply.kind = net::Kind::BetReply;
       reply.flag = a.kind == BetAnswer::Kind::Fold;
       reply.text = a.entry;
     } else if (m.kind == net::Kind::Card) {
-      mine.seats[seatIndex(m.seat)].totalPoints = static_cast<Points>(m.points);
-      mine.seats[seatIndex(m.seat)].target = m.target;
+      const TableSight sight = net::sightOf(m.sight);
+      mine.seats[seatIndex(m.seat)].totalPoints = sight.me().totalPoints;
+      mine.seats[seatIndex(m.seat)].target = sight.me().target;
       CardQuestion q;
       q.seat = m.seat;
       q.name = m.name;

@@ -55,7 +55,10 @@ class RemoteHost {
   void awaitJoiner(const volatile std::sig_atomic_t& stop);
   // After a step was begun: the link is pumped until the step no longer waits.
   void drive(Game& game);
-  void end(const std::string& why) { link_->end(why); }
+  void end(const std::string& why) {
+    view_.flush();
+    link_->end(why);
+  }
 
  private:
   RemoteOptions options_;

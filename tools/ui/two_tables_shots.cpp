@@ -21,7 +21,10 @@
 
 #include "ui/desktop_sound.h"
 #include "ui/game_window.h"
-#include "ui/remote_table.h"
+#include "ui/host_dialog.h"
+#include "ui/hosted_table.h"
+#include "ui/join_dialog.h"
+#include "ui/join_window.h"
 #include "ui/table_view.h"
 
 namespace ui = zolba::ui;
