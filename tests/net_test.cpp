@@ -538,6 +538,63 @@ TEST_F(ViewFixture, ATableLaidOutAgainMidHandTellsTheFarScreenNothing) {
   EXPECT_GT(dealt, 0);
 }
 
+// A table hosted in the middle of a hand: the far seat is told the felt as the host's table
+// holds it (its cards at their seats and places, in their order, the names and the
+// instructions), as if it had heard the words that made it.
+TEST(SeatViewWords, AFeltShownBeforeTheViewIsSentWhole) {
+  const auto home = std::filesystem::current_path();
+  std::string pattern = (std::filesystem::temp_directory_path() / "zolba-net-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path folder = pattern;
+  for (const auto& entry : std::filesystem::directory_iterator(ZOLBA_DATA_DIR))
+    if (entry.is_regular_file())
+      std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+  std::filesystem::current_path(folder);
+  {
+    platform::Headless os;
+    os.recording = false;
+    os.screen = platform::ScreenMetrics{1024, 728, 16};
+    os.now = 5000000;
+    Game game(os.services());
+    ASSERT_TRUE(game.startUp());
+    game.begin(game.menuCommand(platform::Command::Deal));
+    for (int i = 0; i < 3 && !game.table().gameOver; ++i)
+      game.begin(game.press(platform::TableSpot::pile()));
+    std::vector<Word> sent;
+    SeatView view(os.services(), [&sent](const Message& m) {
+      sent.insert(sent.end(), m.words.begin(), m.words.end());
+    });
+    view.look(&game);
+    // The names as a window's table holds them (the headless twin writes none).
+    for (SeatNo s = 1; s <= kSeats; ++s)
+      os.addText(platform::TableRect{10 * s, 10, 40, 16}, game.seat(s).name, s, s == 2);
+    view.feltShown(os, {{true, platform::Text(platform::TextId::PileHowTo)}});
+    view.sendWhole();
+    std::vector<std::pair<std::int64_t, std::int64_t>> told, lying;
+    int names = 0, instructions = 0;
+    for (const Word& w : sent) {
+      if (w.op == "dealCard") told.emplace_back(w.numbers[1], w.numbers[2]);
+      if (w.op == "showSeatName") {
+        ++names;
+        EXPECT_EQ(w.texts[0].args[0], game.seat(static_cast<SeatNo>(w.numbers[0])).name);
+        EXPECT_EQ(w.numbers[1], w.numbers[0] == 2 ? 1 : 0) << "the dealer's button";
+      }
+      instructions += w.op == "showInstruction";
+    }
+    for (const platform::TableItem& item : os.items())
+      if (item.kind == platform::TableItem::Card)
+        lying.emplace_back(os.card(item.card).seat, os.card(item.card).place);
+    EXPECT_FALSE(lying.empty());
+    EXPECT_EQ(told, lying);
+    EXPECT_EQ(names, kSeats);
+    EXPECT_EQ(instructions, 1);
+    HostCheck check;
+    for (const Word& w : sent) EXPECT_TRUE(check.fits(w)) << w.op;
+  }
+  std::filesystem::current_path(home);
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(ViewFixture, HandlesAreDrawnAnewEachDeal) {
   ASSERT_TRUE(game.startUp());
   std::vector<std::vector<std::int64_t>> handleOf;
