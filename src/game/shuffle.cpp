@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shuffle and the one-in-five chance, both drawn from the game's generator.
+#include <array>
+
 #include "game/game.h"
 
 namespace zolba {
@@ -23,10 +25,15 @@ void Game::shuffleDeck() {
   seedGenerator(random_, seconds);
   table_.deck.fill(0);
   table_.inPile.fill(true);
+  // A card drawn again is drawn over, as often as it comes; what is in the deck already is
+  // looked up by the card rather than searched for along the deck.
+  std::array<bool, kDeckSize + 1> inDeck{};
+  inDeck[0] = true;  // no card: the deck's empty places hold it
   std::size_t p = 0;
   while (p < table_.deck.size()) {
     const CardId c = randomUpTo(random_, kDeckSize);
-    if (notInDeck(c)) {
+    if (!inDeck[static_cast<std::size_t>(c)]) {
+      inDeck[static_cast<std::size_t>(c)] = true;
       table_.deck[p] = c;
       table_.inPile[p] = true;
       ++p;
