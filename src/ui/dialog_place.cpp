@@ -31,7 +31,9 @@ namespace {
 
 struct Placed {
   QPoint at;
-  long long must = 0;  // of the musts it covers
+  long long must = 0;  // of the musts it covers (their area times their weight)
+  long long soft = 0;  // of the instruction
+  bool operator<(const Placed& o) const { return must != o.must ? must < o.must : soft < o.soft; }
 };
 
 Placed bestIn(QRect bounds, QSize size, QRect near, const std::vector<KeepFree>& keep,
@@ -56,18 +58,35 @@ Placed bestIn(QRect bounds, QSize size, QRect near, const std::vector<KeepFree>&
                         near.bottom() + 1 - size.height(), near.center().y() - size.height() / 2})
       ys.push_back(clampY(y));
   }
+  // Flush against each part to leave free (a tight room, as on a small screen, has no other
+  // place that fits).
+  for (const KeepFree& k : keep) {
+    if (k.weight <= 0) continue;
+    const QRect r = k.rect.adjusted(-2, -2, 2, 2);
+    for (const int x : {r.right() + 1, r.left() - size.width()})
+      if (x >= bounds.left() && x <= maxX) xs.push_back(x);
+    for (const int y : {r.bottom() + 1, r.top() - size.height()})
+      if (y >= bounds.top() && y <= maxY) ys.push_back(y);
+  }
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
   const QPoint target = near.isEmpty() ? window.center() : near.center();
   Placed best{QPoint(clampX(target.x() - size.width() / 2), clampY(target.y() - size.height() / 2)),
-              std::numeric_limits<long long>::max()};
+              std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max()};
   long double bestScore = std::numeric_limits<long double>::max();
   for (const int x : xs) {
     for (const int y : ys) {
       const QRect r(QPoint(x, y), size);
       long long must = 0;
+      long long soft = 0;
       long long other = 0;
       for (const KeepFree& k : keep) {
         const long long a = area(r.intersected(k.rect.adjusted(-2, -2, 2, 2)));
-        if (k.weight > 0) {
+        if (k.soft) {
+          soft += a * k.weight;
+        } else if (k.weight > 0) {
           must += a * k.weight;
         } else {
           other += a;
@@ -78,11 +97,12 @@ Placed bestIn(QRect bounds, QSize size, QRect near, const std::vector<KeepFree>&
       // Outside the window only as far as it must.
       const long long outside = area(r) - area(r.intersected(window));
       const long double score =
-          static_cast<long double>(must) * 1e6L + static_cast<long double>(other) * 4.0L +
-          static_cast<long double>(outside) * 8.0L + static_cast<long double>(gap) * 40.0L;
+          static_cast<long double>(must) * 1e9L + static_cast<long double>(soft) * 1e6L +
+          static_cast<long double>(other) * 4.0L + static_cast<long double>(outside) * 8.0L +
+          static_cast<long double>(gap) * 40.0L;
       if (score < bestScore) {
         bestScore = score;
-        best = Placed{r.topLeft(), must};
+        best = Placed{r.topLeft(), must, soft};
       }
     }
   }
@@ -97,13 +117,24 @@ QPoint placeBeside(QSize size, QRect near, const std::vector<KeepFree>& keep, QR
   const QRect inside = window.intersected(screen);
   if (inside.width() >= size.width() && inside.height() >= size.height()) {
     const Placed in = bestIn(inside, size, near, keep, window);
-    if (in.must == 0) return in.at;
-    // No room inside the window leaves the seat, the pile and the panels free: beside the
-    // window then, where the screen has room.
+    if (in.must == 0 && in.soft == 0) return in.at;
+    // No room inside the window leaves the seat, the pile, the instruction and the panels free:
+    // beside the window then, where the screen has room.
     const Placed out = bestIn(screen, size, near, keep, window);
-    return out.must < in.must ? out.at : in.at;
+    return out < in ? out.at : in.at;
   }
   return bestIn(screen, size, near, keep, window).at;
+}
+
+bool roomBeside(QSize size, QRect near, const std::vector<KeepFree>& keep, QRect window,
+                QRect screen) {
+  if (screen.isEmpty()) screen = window;
+  const QRect inside = window.intersected(screen);
+  if (inside.width() >= size.width() && inside.height() >= size.height() &&
+      bestIn(inside, size, near, keep, window).must == 0)
+    return true;
+  return screen.width() >= size.width() && screen.height() >= size.height() &&
+         bestIn(screen, size, near, keep, window).must == 0;
 }
 
 std::vector<KeepFree> tableKeepFree(const TableView& table,
@@ -122,7 +153,7 @@ std::vector<KeepFree> tableKeepFree(const TableView& table,
       pile |= g;
       keep.push_back({g, 2});
     } else if (i.kind == platform::TableItem::Text && i.seat == 0) {
-      keep.push_back({g, 2});
+      keep.push_back({g, 2, true});
     } else if (mine && mine(i)) {
       near |= g;
       keep.push_back({g, 3});

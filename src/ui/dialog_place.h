@@ -20,10 +20,12 @@ class TableView;
 
 // A part of the screen a dialog should leave free: the weightier first where the screen has no
 // room for all (the asking seat's cards and name 3, the pile and the instruction 2, the panels
-// 1), other seats' cards (0) as far as it can.
+// 1), other seats' cards (0) as far as it can. A soft part (the instruction) is left free
+// wherever the others can be too, and covered before any of them.
 struct KeepFree {
   QRect rect;  // global coordinates
   int weight = 1;
+  bool soft = false;
 };
 
 // The top left corner for a window of `size`: inside `window` when it fits there, else as close
@@ -31,6 +33,21 @@ struct KeepFree {
 // as little of the `must` parts as it can, then as little of the others.
 QPoint placeBeside(QSize size, QRect near, const std::vector<KeepFree>& keep, QRect window,
                    QRect screen);
+// Whether a window of `size` has a place there that covers none of the parts of weight above 0
+// but the soft ones, inside the window or beside it on the screen.
+bool roomBeside(QSize size, QRect near, const std::vector<KeepFree>& keep, QRect window,
+                QRect screen);
+
+// What a dialog over a table is placed by: what it stands beside, what it leaves free, the
+// window's table and the screen, all in global coordinates.
+struct Surroundings {
+  QRect near;
+  std::vector<KeepFree> keep;
+  QRect window;
+  QRect screen;
+  QPoint place(QSize size) const { return placeBeside(size, near, keep, window, screen); }
+  bool room(QSize size) const { return roomBeside(size, near, keep, window, screen); }
+};
 
 // What a dialog over that table leaves free, in global coordinates: the pile, the texts that
 // are no seat's (the instruction), the panels, and every card and name, those of the seats for

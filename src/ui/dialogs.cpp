@@ -325,11 +325,12 @@ TurnHead addTurnHead(UnitDialog& d, const QString& name, QStringList lines,
   bold.setBold(true);
   const QFontMetrics fm(d.font());
   const QFontMetrics fb(bold);
-  // The caption keeps room for the title bar's own margins.
   int width = fb.horizontalAdvance(name);
   for (const QString& l : lines) width = std::max(width, fm.horizontalAdvance(l));
   if (!warning.isEmpty()) width = std::max(width, fm.horizontalAdvance(warning));
-  width = std::max(width + 2 * margin, fm.horizontalAdvance(d.windowTitle()) + 80);
+  // The caption, in the bold letters of the dialog's own title bar, whole between its margins
+  // (the bar holds nothing else): a dialog no wider than it must be has room on a small screen.
+  width = std::max(width + 2 * margin, fb.horizontalAdvance(d.windowTitle()) + 16);
   int y = margin;
   QLabel* who = d.label("seatName", name, QRect(margin, y, width - 2 * margin, fb.height()),
                         Qt::AlignHCenter | Qt::AlignTop);
@@ -427,9 +428,13 @@ class HintJob final : public QObject {
 // "Hint" under the dialog's own controls, which keep their places. Pressed, it shows a short
 // "Thinking..." under it while the hint's work runs on a worker thread (the window painting and
 // answering meanwhile), then the line the work gave, wrapped in the dialog's width with the
-// dialog growing downward to hold it. A dialog answered or closed first throws the work's line
-// away with its watcher.
-void addHint(UnitDialog& d, const std::function<platform::HintWork()>& hint) {
+// dialog growing downward to hold it. Where the screen has no room for the dialog grown so (`room`
+// says no: a small screen, the panels and the pile in the way), the line stands beside the
+// controls instead, as wide as it must be to leave room, and the dialog grows to the right and,
+// for a long line, downward. A dialog answered or closed first throws the work's line away with
+// its watcher.
+void addHint(UnitDialog& d, const std::function<platform::HintWork()>& hint,
+             const std::function<bool(QSize)>& room) {
   if (!hint) return;
   const int margin = d.units.x(4);
   const QRect size = d.du(0, 0, 40, 14);
@@ -438,20 +443,41 @@ void addHint(UnitDialog& d, const std::function<platform::HintWork()>& hint) {
       d.button("hint", QT_TRANSLATE_NOOP("Dialogs", "&Hint"),
                QRect((d.width() - size.width()) / 2, top, size.width(), size.height()), false);
   d.setFixedSize(d.width(), top + size.height() + margin);
-  const auto show = [dialog = &d, button, margin](const QString& text) {
+  // The dialog's size without the line, taken when the line first shows.
+  auto bare = std::make_shared<QSize>();
+  const auto show = [dialog = &d, button, margin, room, bare](const QString& text) {
     auto* line = dialog->findChild<QLabel*>(QStringLiteral("hintLine"));
     if (line == nullptr) {
+      *bare = dialog->size();
       line = dialog->label("hintLine", QString(), QRect(), Qt::AlignLeft | Qt::AlignTop);
       line->setWordWrap(true);
     }
     line->setText(text);
-    // The line wraps in the dialog's width: the dialog grows downward, never sideways.
-    const int width = dialog->width() - 2 * margin;
-    line->setGeometry(margin, button->geometry().bottom() + 1 + margin / 2, width,
-                      line->heightForWidth(width));
+    // The line wraps in the dialog's width: the dialog grows downward.
+    int width = bare->width() - 2 * margin;
+    QRect at(margin, button->geometry().bottom() + 1 + margin / 2, width,
+             line->heightForWidth(width));
+    QSize grownTo(bare->width(), std::max(bare->height(), at.bottom() + 1 + margin));
+    if (room && !room(grownTo)) {
+      // Beside the controls, from under the caption: the narrowest column, from half their
+      // width to three times it, that leaves room.
+      const auto* bar = dialog->findChild<QWidget*>(QStringLiteral("caption"));
+      const int under = (bar != nullptr ? bar->height() : 0) + margin;
+      for (int quarters = 2; quarters <= 12; ++quarters) {
+        width = bare->width() * quarters / 4 - margin;
+        const QRect beside(bare->width(), under, width, line->heightForWidth(width));
+        const QSize grown(beside.right() + 1 + margin,
+                          std::max(bare->height(), beside.bottom() + 1 + margin));
+        if (room(grown)) {
+          at = beside;
+          grownTo = grown;
+          break;
+        }
+      }
+    }
+    line->setGeometry(at);
     line->show();
-    growTo(*dialog,
-           QSize(dialog->width(), std::max(dialog->height(), line->geometry().bottom() + margin)));
+    growTo(*dialog, grownTo);
   };
   QObject::connect(button, &QPushButton::clicked, &d, [dialog = &d, hint, show] {
     // One search at a time; a press while one runs waits for its line.
@@ -491,7 +517,8 @@ void widenForCaption(QMessageBox& box) {
 
 QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
                        const std::function<void(platform::BetReply)>& answered,
-                       const std::function<QPoint(QSize)>& where) {
+                       const std::function<QPoint(QSize)>& where,
+                       const std::function<bool(QSize)>& room) {
   const QString caption = QString::fromStdString(request.seatName);
   const QString initial = QString::fromStdString(request.preset);
   auto* dialog = new UnitDialog(owner, false, kTurnDialogFlags);
@@ -518,7 +545,7 @@ QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
   // A screen reader announces the dialog by the seat's name and what it asks.
   d.setAccessibleDescription(enterBet->text().remove(QLatin1Char('&')) + QLatin1Char(' ') + toStay);
   fitUnderHead(d, head, 46, 60);
-  addHint(d, request.hint);
+  addHint(d, request.hint, room);
   addCaptionBar(d);
   // Either button closes the dialog with its answer and what the field holds.
   const auto answerWith = [dialog, edit, answered](bool folds) {
@@ -539,7 +566,8 @@ QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
 
 QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
                         const std::function<void(bool)>& answered,
-                        const std::function<QPoint(QSize)>& where) {
+                        const std::function<QPoint(QSize)>& where,
+                        const std::function<bool(QSize)>& room) {
   const QString caption = QString::fromStdString(request.seatName);
   auto* dialog = new UnitDialog(owner, false, kTurnDialogFlags);
   UnitDialog& d = *dialog;
@@ -553,7 +581,7 @@ QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
   QPushButton* no = d.button("no", QT_TRANSLATE_NOOP("Dialogs", "&No"), d.du(4, 42, 40, 14), false);
   const TurnHead head = addTurnHead(d, caption, {}, QString());
   fitUnderHead(d, head, 49, 60);
-  addHint(d, request.hint);
+  addHint(d, request.hint, room);
   addCaptionBar(d);
   // A focused button answers Enter, as the first one has the focus when the dialog opens.
   yes->setAutoDefault(true);

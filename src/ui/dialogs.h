@@ -31,15 +31,19 @@ inline constexpr const char* kTurnNoteProperty = "zolbaTurnNote";
 
 // The bet dialog: "Make Bet" (also Enter) or "Fold/Quit"; Esc and closing do nothing. Both turn
 // dialogs have "Hint" (Alt+H) under their controls when the request has a hint: its line shows
-// under the button, wrapped in the dialog's width, the dialog growing downward. `where` gives the
-// dialog's top left corner for its size, whenever it shows or grows (unset: centred on the screen).
+// under the button, wrapped in the dialog's width, the dialog growing downward (beside the
+// controls where `room` says the screen has no room for that). `where` gives the dialog's top
+// left corner for its size, whenever it shows or grows (unset: centred on the screen); `room`
+// whether a size has a place that leaves the table's seat, pile and panels free (unset: yes).
 QDialog* openBetDialog(QWidget* owner, const platform::BetRequest& request,
                        const std::function<void(platform::BetReply)>& answered,
-                       const std::function<QPoint(QSize)>& where = nullptr);
+                       const std::function<QPoint(QSize)>& where = nullptr,
+                       const std::function<bool(QSize)>& room = nullptr);
 // The card dialog: "Yes" (true) or "No".
 QDialog* openCardDialog(QWidget* owner, const platform::CardRequest& request,
                         const std::function<void(bool)>& answered,
-                        const std::function<QPoint(QSize)>& where = nullptr);
+                        const std::function<QPoint(QSize)>& where = nullptr,
+                        const std::function<bool(QSize)>& room = nullptr);
 // "Change Player's Names": the six names and the card back, previewed on the pile; the deck,
 // chosen among the window's pictures and shown at once.
 QDialog* openNamesDialog(QWidget* owner, QWidget* table, CardImages& pictures,

@@ -210,7 +210,8 @@ void JoinWindow::askBet(const net::Message& m) {
         link_->send(answer);
         pump();
       },
-      [this](QSize size) { return besideSeatFour(size); });
+      [this](QSize size) { return besideSeatFour(size); },
+      [this](QSize size) { return aroundSeatFour().room(size); });
 }
 
 void JoinWindow::askCard(const net::Message& m) {
@@ -232,7 +233,8 @@ void JoinWindow::askCard(const net::Message& m) {
         link_->send(answer);
         pump();
       },
-      [this](QSize size) { return besideSeatFour(size); });
+      [this](QSize size) { return besideSeatFour(size); },
+      [this](QSize size) { return aroundSeatFour().room(size); });
 }
 
 void JoinWindow::showStatus() {
@@ -248,9 +250,11 @@ void JoinWindow::resizeEvent(QResizeEvent* event) {
 }
 
 // Seat 4 sits at the top: its row lies above its name, in the name's stretch of the table.
-QPoint JoinWindow::besideSeatFour(QSize size) const {
+QPoint JoinWindow::besideSeatFour(QSize size) const { return aroundSeatFour().place(size); }
+
+Surroundings JoinWindow::aroundSeatFour() const {
   QRect near;
-  const auto keep = tableKeepFree(
+  auto keep = tableKeepFree(
       *table_,
       [this](const platform::TableItem& i) {
         if (i.kind == platform::TableItem::Text) return i.seat == 4;
@@ -259,8 +263,8 @@ QPoint JoinWindow::besideSeatFour(QSize size) const {
       near);
   const QRect window(table_->mapToGlobal(QPoint(0, 0)), table_->size());
   const QScreen* shown = screen();
-  return placeBeside(size, near, keep, window,
-                     shown != nullptr ? shown->availableGeometry() : window);
+  return Surroundings{near, std::move(keep), window,
+                      shown != nullptr ? shown->availableGeometry() : window};
 }
 
 CardId JoinWindow::shownFor(int handle, CardId face) {

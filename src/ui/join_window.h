@@ -24,6 +24,7 @@ namespace zolba::ui {
 
 class CardImages;
 class TableView;
+struct Surroundings;
 class PanelsView;
 class BalloonView;
 class RefusalNote;
@@ -69,6 +70,7 @@ class JoinWindow final : public QMainWindow {
   void showStatus();
   // Where a turn dialog of that size goes: beside seat 4's cards, inside this window.
   QPoint besideSeatFour(QSize size) const;
+  Surroundings aroundSeatFour() const;
   CardId shownFor(int handle, CardId face);
   CardId spareCard() const;  // a table card that stands for no handle and lies nowhere
   void freeShown(int handle);

@@ -2,8 +2,11 @@
 #include "ui/panels.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/table_view.h"
 
@@ -30,6 +33,11 @@ PanelWidget::PanelWidget(QWidget* parent, const QString& caption, QSize sizeDu,
 void PanelWidget::setScale(qreal scale) {
   if (scale == scale_) return;
   scale_ = scale;
+  // Below the scale its letters can be read at (on the screen's pixels: at device scale 2 the
+  // letters have twice the pixels), the panel is laid out as at scale 1 and shown shrunk as a
+  // picture, as the whole table is: its lines keep their places and proportions.
+  shrink_ = scale * devicePixelRatioF() < kReadableScale ? scale : 1.0;
+  if (shrink_ < 1.0) scale = 1.0;
   // The panel grows with its font: its sizes are dialog units of that font.
   font_ = dialogFont();
   font_.setPointSizeF(font_.pointSizeF() * scale);
@@ -45,6 +53,11 @@ void PanelWidget::setScale(qreal scale) {
     if (scale >= 1.0 || baseSize_.isEmpty() || size.height() <= baseSize_.height() * scale + 1)
       break;
     font_.setPointSizeF(font_.pointSizeF() * 0.94);
+  }
+  laidOut_ = size;
+  if (shrink_ < 1.0) {
+    size = QSize(std::max(1, static_cast<int>(std::lround(size.width() * shrink_))),
+                 std::max(1, static_cast<int>(std::lround(size.height() * shrink_))));
   }
   setFixedSize(size);
   update();
@@ -76,23 +89,45 @@ void PanelWidget::setField(int number, const QString& text) {
 }
 
 QRect PanelWidget::fieldRect(int number) const {
-  for (const Label& l : labels_)
-    if (l.field == number)
-      return units_.rect(l.du.x(), l.du.y(), l.du.width(), l.du.height())
-          .translated(1, 1 + captionHeight());
+  for (const Label& l : labels_) {
+    if (l.field != number) continue;
+    const QRect r = units_.rect(l.du.x(), l.du.y(), l.du.width(), l.du.height())
+                        .translated(1, 1 + captionHeight());
+    if (shrink_ >= 1.0) return r;
+    return QRectF(QPointF(r.topLeft()) * shrink_, QSizeF(r.size()) * shrink_).toAlignedRect();
+  }
   return {};
 }
 
 void PanelWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), kFace);
+  if (shrink_ >= 1.0) {
+    paintPanel(p);
+    return;
+  }
+  // Painted at the scale it can be read at, then shrunk smoothly onto the widget.
+  const qreal dpr = devicePixelRatioF();
+  QImage whole(static_cast<int>(std::ceil(laidOut_.width() * dpr)),
+               static_cast<int>(std::ceil(laidOut_.height() * dpr)), QImage::Format_RGB32);
+  whole.setDevicePixelRatio(dpr);
+  {
+    QPainter wp(&whole);
+    paintPanel(wp);
+  }
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(rect()), whole);
+}
+
+void PanelWidget::paintPanel(QPainter& p) {
+  const QRect all(QPoint(0, 0), laidOut_);
+  p.fillRect(all, kFace);
   const int ch = captionHeight();
-  p.fillRect(QRect(1, 1, width() - 2, ch), kCaption);
+  p.fillRect(QRect(1, 1, all.width() - 2, ch), kCaption);
   p.setPen(kBorder);
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  p.drawRect(all.adjusted(0, 0, -1, -1));
   p.setFont(captionFont_);
   p.setPen(Qt::white);
-  p.drawText(QRect(4, 1, width() - 8, ch), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+  p.drawText(QRect(4, 1, all.width() - 8, ch), Qt::AlignLeft | Qt::AlignVCenter, caption_);
   p.setFont(font_);
   p.setPen(Qt::black);
   p.translate(1, 1 + ch);

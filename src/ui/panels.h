@@ -36,16 +36,23 @@ class PanelWidget final : public QWidget {
   // The panel's size at scale 1, and its font (and so its size) at a scale.
   QSize baseSize() const { return baseSize_; }
   void setScale(qreal scale);
+  // The smallest scale the panel's letters are drawn at (times the screen's pixel ratio): below
+  // it the panel is a picture of itself at scale 1, shrunk as the table is.
+  static constexpr qreal kReadableScale = 0.8;
+  bool shrunk() const { return shrink_ < 1.0; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   int captionHeight() const;
+  void paintPanel(QPainter& p);
   QString caption_;
   QSize sizeDu_;
   QSize baseSize_;
   qreal scale_ = 0;
+  qreal shrink_ = 1.0;  // the picture's shrinking below the readable scale
+  QSize laidOut_;       // the size the panel is laid out and painted at
   std::vector<Label> labels_;
   QFont font_;
   QFont captionFont_;

@@ -66,7 +66,8 @@ void TableDialogs::askBet(const platform::BetRequest& request,
   const auto to = StepDriver::answerTo(reply);
   QDialog* d = openBetDialog(
       &window_, request, [this, to](platform::BetReply r) { steps_.answer(to, std::move(r)); },
-      [this, s](QSize size) { return besideSeat(size, s); });
+      [this, s](QSize size) { return besideSeat(size, s); },
+      [this, s](QSize size) { return surroundings(s).room(size); });
   giveLiveActions(d);
   steps_.asking(d, reply, to);
 }
@@ -78,7 +79,8 @@ void TableDialogs::askCard(const platform::CardRequest& request, platform::Reply
   const auto to = StepDriver::answerTo(yes);
   QDialog* d = openCardDialog(
       &window_, request, [this, to](bool take) { steps_.answer(to, take); },
-      [this, s](QSize size) { return besideSeat(size, s); });
+      [this, s](QSize size) { return besideSeat(size, s); },
+      [this, s](QSize size) { return surroundings(s).room(size); });
   giveLiveActions(d);
   steps_.asking(d, yes, to);
 }
@@ -122,9 +124,11 @@ void TableDialogs::placeBox(QWidget* box) {
   keepPlaced(box, [this](QSize size) { return besideSeat(size, 0); });
 }
 
-QPoint TableDialogs::besideSeat(QSize size, SeatNo s) const {
+QPoint TableDialogs::besideSeat(QSize size, SeatNo s) const { return surroundings(s).place(size); }
+
+Surroundings TableDialogs::surroundings(SeatNo s) const {
   QRect near;
-  const auto keep = tableKeepFree(
+  auto keep = tableKeepFree(
       table_,
       [this, s](const platform::TableItem& i) {
         if (s == 0) return false;
@@ -136,8 +140,8 @@ QPoint TableDialogs::besideSeat(QSize size, SeatNo s) const {
       near);
   const QRect window(table_.mapToGlobal(QPoint(0, 0)), table_.size());
   const QScreen* shown = window_.screen();
-  return placeBeside(size, near, keep, window,
-                     shown != nullptr ? shown->availableGeometry() : window);
+  return Surroundings{near, std::move(keep), window,
+                      shown != nullptr ? shown->availableGeometry() : window};
 }
 
 bool TableDialogs::isTurnDialog(const QWidget* w) {

@@ -22,6 +22,7 @@ namespace zolba::ui {
 class CardImages;
 class StepDriver;
 class TableView;
+struct Surroundings;
 
 class TableDialogs final : public platform::MessageBoxes, public platform::HumanDialogs {
  public:
@@ -61,6 +62,7 @@ class TableDialogs final : public platform::MessageBoxes, public platform::Human
   void closeWindow();
   // Where a dialog of that size goes beside seat s (0: a box, beside the pile), on the screen.
   QPoint besideSeat(QSize size, SeatNo s) const;
+  Surroundings surroundings(SeatNo s) const;
   // A box beside the pile, clear of the cards, the panels and the instruction.
   void placeBox(QWidget* box);
   // The turn dialog the step waits for, if any, and the turn dialogs placed again beside their

@@ -40,6 +40,8 @@ const char* const kTableY = "zolbaTableY";
 constexpr int kFitWidth = 1024;
 // A dealt card's glide from the pile and the fading of a seat's cards.
 constexpr int kGlideMs = 180;
+constexpr int kFrameMs = 20;       // 50 frames a second while a card moves
+constexpr int kRelayFrameMs = 40;  // while the table laid out again glides
 constexpr int kFadeMs = 320;
 const QSize kSmallestTable(640, 480);
 }  // namespace
@@ -57,7 +59,7 @@ TableView::TableView(CardImages& pictures, QWidget* parent) : QWidget(parent), p
   motionClock_.start();
   // A box or a dialog the game opens waits for the player: the cards move on meanwhile.
   motionTimer_ = new QTimer(this);
-  motionTimer_->setInterval(20);  // 50 frames a second while something moves
+  motionTimer_->setInterval(kFrameMs);
   connect(motionTimer_, &QTimer::timeout, this, [this] { advance(); });
 }
 
@@ -123,7 +125,12 @@ void TableView::relayBy(QSize size, const std::function<void()>& moveItems) {
     m.shown = toWidget(QRect(m.from, QSize(m.item.rect.width, m.item.rect.height)));
     motions_.push_back(m);
   }
-  if (!motions_.empty()) motionTimer_->start();
+  // The whole table glides at once: 25 frames a second (a dealt card's glide has 50) show it
+  // as smoothly at half the painting.
+  if (!motions_.empty()) {
+    if (!motionTimer_->isActive()) motionTimer_->setInterval(kRelayFrameMs);
+    motionTimer_->start();
+  }
   rescaled();
   QWidget::update();
 }
@@ -531,6 +538,7 @@ void TableView::move(CardId c, int x, int y) {
     m.ms = kGlideMs;
     m.shown = toWidget(QRect(m.from, QSize(m.item.rect.width, m.item.rect.height)));
     motions_.push_back(m);
+    motionTimer_->setInterval(kFrameMs);
     motionTimer_->start();
   }
   CardTable::move(c, x, y);
@@ -550,6 +558,7 @@ void TableView::erase(CardId c) {
     m.ms = kFadeMs;
     m.shown = toWidget(toQRect(m.item.rect));
     motions_.push_back(m);
+    motionTimer_->setInterval(kFrameMs);
     motionTimer_->start();
   }
   CardTable::erase(c);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,13 +37,33 @@ namespace ui = zolba::ui;
 
 namespace {
 
+// How long the window's thread has waited for a processor since it started, in milliseconds
+// (the kernel's count of its time runnable but not running): on a busy machine the wall clock
+// runs on while the table, ready to move, is not let.
+qint64 waitedForProcessorMs() {
+  QFile f(QStringLiteral("/proc/thread-self/schedstat"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+  return fields.size() >= 2 ? fields[1].toLongLong() / 1000000 : 0;
+}
+
 // What the game does, as it happens: any of it is the table moving on.
 class Progress final : public zolba::GameEvents {
  public:
   QElapsedTimer since;
+  qint64 waitedBefore = 0;
   int showdowns = 0;
   int deals = 0;
-  Progress() { since.start(); }
+  Progress() { restart(); }
+  void restart() {
+    since.restart();
+    waitedBefore = waitedForProcessorMs();
+  }
+  // The time since the table last moved that it could have moved in: the wall clock's less
+  // what the window's thread waited for a processor meanwhile.
+  qint64 stoodStillMs() const {
+    return since.elapsed() - std::max<qint64>(0, waitedForProcessorMs() - waitedBefore);
+  }
   void dealt(std::uint32_t) override { moved(), ++deals; }
   void faceUp(zolba::SeatNo, zolba::CardId, bool) override { moved(); }
   void droppedOut(zolba::SeatNo, zolba::DropCause) override { moved(); }
@@ -53,7 +74,7 @@ class Progress final : public zolba::GameEvents {
   void showdownPaid(const zolba::ShowdownResult&) override { moved(), ++showdowns; }
 
  private:
-  void moved() { since.restart(); }
+  void moved() { restart(); }
 };
 
 }  // namespace
@@ -244,12 +265,13 @@ class RandomInputTest : public QObject {
       // A hand in play moves on by itself unless a box or a dialog waits for an answer.
       const bool waitsForAnswer = zolba::test::activeDialog() != nullptr;
       if (game().table().gameOver == 0 && !waitsForAnswer)
-        QVERIFY2(
-            progress.since.elapsed() < kLongestOwnWaitMs,
-            qPrintable(failed(
-                QStringLiteral("the table stood still for %1 ms").arg(progress.since.elapsed()))));
-      if (waitsForAnswer) progress.since.restart();
-      if (game().table().gameOver != 0) progress.since.restart();
+        QVERIFY2(progress.stoodStillMs() < kLongestOwnWaitMs,
+                 qPrintable(failed(QStringLiteral("the table stood still for %1 ms (%2 ms by the "
+                                                  "clock, the rest waiting for a processor)")
+                                       .arg(progress.stoodStillMs())
+                                       .arg(progress.since.elapsed()))));
+      if (waitsForAnswer) progress.restart();
+      if (game().table().gameOver != 0) progress.restart();
       // Each hand reaches its showdown or is thrown away by a new deal.
       if (progress.showdowns != lastShowdowns || progress.deals != lastDeals) {
         lastShowdowns = progress.showdowns;

@@ -241,6 +241,66 @@ class TableMannersTest : public QObject {
     }
   }
 
+  // Below the size at which the panels' letters can be read, the table scales down as a whole:
+  // each panel is the panel of scale 1 shrunk by the table's scale, as the cards and the names
+  // are, its size and every field's place in proportion (not letters of a few pixels, laid out
+  // again in a font too small to keep its proportions). At 400 x 338 and in the smallest window
+  // (at device scale 1: at scale 2 the letters of those windows have pixels enough).
+  void belowTheReadableSizeTheTableScalesDownWhole() {
+    // The fields' places at scale 1, where the screen shows the table at that scale (not at
+    // device scale 2 on 1280 x 800).
+    const bool atScaleOne = table()->scale() == 1.0;
+    struct Seen {
+      ui::PanelWidget* panel;
+      std::vector<std::pair<int, QRect>> fields;
+    };
+    std::vector<Seen> atOne;
+    for (const p::Panel id : {p::Panel::Points, p::Panel::Bets, p::Panel::Pot, p::Panel::Bank}) {
+      ui::PanelWidget* w = window_->panels()->panel(id);
+      QVERIFY(w);
+      Seen seen{w, {}};
+      for (int f = 1000; f <= 1028 && atScaleOne; ++f)
+        if (w->hasField(f)) seen.fields.emplace_back(f, w->fieldRect(f));
+      atOne.push_back(seen);
+    }
+    for (const QSize size : {QSize(400, 338), QSize(200, 150)}) {
+      window_->showNormal();
+      window_->resize(size);
+      QTRY_COMPARE(table()->tableSize(), table()->wantedTableSize());
+      const qreal s = table()->scale();
+      QVERIFY2(s * table()->devicePixelRatioF() < ui::PanelWidget::kReadableScale,
+               qPrintable(QString::number(s)));
+      const auto near = [](qreal a, qreal b) { return std::abs(a - b) <= 1.5; };
+      for (const Seen& one : atOne) {
+        const QString what = QStringLiteral("%1x%2 %3")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(one.panel->caption());
+        const QSize base = one.panel->baseSize();
+        QVERIFY2(near(one.panel->width(), base.width() * s) &&
+                     near(one.panel->height(), base.height() * s),
+                 qPrintable(QStringLiteral("%1: %2x%3, not %4x%5 shrunk by %6")
+                                .arg(what)
+                                .arg(one.panel->width())
+                                .arg(one.panel->height())
+                                .arg(base.width())
+                                .arg(base.height())
+                                .arg(s)));
+        for (const auto& [f, r] : one.fields) {
+          const QRect now = one.panel->fieldRect(f);
+          QVERIFY2(near(now.x(), r.x() * s) && near(now.y(), r.y() * s),
+                   qPrintable(QStringLiteral("%1 field %2 at %3,%4, not %5,%6 shrunk")
+                                  .arg(what)
+                                  .arg(f)
+                                  .arg(now.x())
+                                  .arg(now.y())
+                                  .arg(r.x())
+                                  .arg(r.y())));
+        }
+      }
+    }
+  }
+
   // The window goes no smaller than a size at which the six seats, their names, the panels and
   // the pile all lie apart.
   void smallestWindowKeepsEverySeatApart() {

@@ -95,16 +95,15 @@ class TurnMannersTest : public QObject {
     return QRect(i.rect.x, i.rect.y, i.rect.width, i.rect.height);
   }
   // What no dialog may cover, on the screen: the seat's own cards and name, the pile, the
-  // instruction and the panels. A screen of 640 x 400 (scale 2 on 1280 x 800) has no room for
-  // that beside a dialog of its size: there the dialog is only held on the screen.
+  // instruction and the panels; on a screen of 640 x 400 (scale 2 on 1280 x 800), which has no
+  // room beside a dialog with its Hint for all that, all but the instruction.
   std::vector<std::pair<QString, QRect>> mustStayFree(zolba::SeatNo s) {
     std::vector<std::pair<QString, QRect>> free;
     const bool small = window_->screen()->availableGeometry().width() < 1000;
     for (const p::TableItem& i : table()->items()) {
-      if (small) break;
       if (i.kind == p::TableItem::Back)
         free.emplace_back(QStringLiteral("pile"), global(rectOf(i)));
-      if (i.kind == p::TableItem::Text && (i.seat == 0 || i.seat == s))
+      if (i.kind == p::TableItem::Text && ((i.seat == 0 && !small) || i.seat == s))
         free.emplace_back(QString::fromStdString(i.text), global(rectOf(i)));
       if (i.kind == p::TableItem::Card && s != 0) {
         const auto& hand = game().seat(s).hand;
@@ -113,7 +112,6 @@ class TurnMannersTest : public QObject {
       }
     }
     for (QWidget* w : table()->findChildren<QWidget*>()) {
-      if (small) break;
       if (auto* panel = dynamic_cast<ui::PanelWidget*>(w); panel && panel->isVisible())
         free.emplace_back(panel->caption(), QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
     }
@@ -122,7 +120,7 @@ class TurnMannersTest : public QObject {
   // A dialog lies wholly on the screen, inside the table when it fits there, and covers
   // nothing of `free`; what is wrong is added to `wrong`.
   void checkPlace(QWidget* d, zolba::SeatNo s, const QString& what, QStringList& wrong,
-                  bool inside = true) {
+                  bool inside = true, bool keepsFree = true) {
     const QRect at = d->frameGeometry();
     const QRect screen = d->screen()->availableGeometry();
     const QRect tableOnScreen(table()->mapToGlobal(QPoint(0, 0)), table()->size());
@@ -136,6 +134,7 @@ class TurnMannersTest : public QObject {
     const bool fits = at.width() <= tableOnScreen.width() && at.height() <= tableOnScreen.height();
     if (inside && fits && !tableOnScreen.contains(at))
       wrong << where + QStringLiteral(" outside the table");
+    if (!keepsFree) return;
     for (const auto& [name, r] : mustStayFree(s))
       if (at.intersects(r)) wrong << where + QStringLiteral(" covers ") + name;
   }
@@ -171,9 +170,11 @@ class TurnMannersTest : public QObject {
 
   // Every turn dialog opens beside its seat, clear of its cards and name, the pile, the
   // instruction and the panels, inside the window and wholly on the screen; its Hint wraps in
-  // the dialog's width and the dialog, grown downward, still keeps all that. Every box of the
-  // hand keeps clear of the pile and the panels. Maximised and in a window at the screen's top
-  // left; in the smallest window, which has no room for them, they stand beside it.
+  // the dialog's width and the dialog, grown downward, still keeps all that. On a screen with no
+  // room for the dialog grown downward (640 x 400 at scale 2) the line stands beside the
+  // dialog's buttons, keeping it all the same. Every box of the hand keeps clear of the pile and
+  // the panels (on a full HD screen). Maximised and in a window at the screen's top left; in the
+  // smallest window, which has no room for them, they stand beside it.
   void turnDialogsOpenBesideTheirSeat() {
     const QRect screen = window_->screen()->availableGeometry();
     const QSize sizes[] = {screen.size(), QSize(1280, 800).boundedTo(screen.size()), QSize()};
@@ -199,7 +200,9 @@ class TurnMannersTest : public QObject {
       answer_->policy = [&](QWidget* m) {
         if (qobject_cast<QMessageBox*>(m) != nullptr) {
           ++boxes;
-          checkPlace(m, 0, what, wrong, inside);
+          // A box as wide as the winners' has no room at 640 x 400 beside the pile and the
+          // panels: there it is only held on the screen.
+          checkPlace(m, 0, what, wrong, inside, screen.width() >= 1000);
           answerAll(m);
           return;
         }
@@ -220,12 +223,15 @@ class TurnMannersTest : public QObject {
             wrong << QStringLiteral("no hint line");
           } else {
             ++hints;
-            if (m->width() != width) wrong << QStringLiteral("the Hint widened the dialog");
+            const bool small = screen.width() < 1000;
+            if (m->width() != width && !small)
+              wrong << QStringLiteral("the Hint widened the dialog");
             const QRect inDialog(line->mapTo(m, QPoint(0, 0)), line->size());
             if (!m->rect().contains(inDialog) ||
                 line->height() < line->heightForWidth(line->width()))
               wrong << QStringLiteral("the Hint is cut: ") + line->text();
-            if (m->height() <= height) wrong << QStringLiteral("the dialog did not grow");
+            if (m->height() <= height && m->width() <= width)
+              wrong << QStringLiteral("the dialog did not grow");
             checkPlace(m, s, what + QStringLiteral(" with its Hint"), wrong, inside);
           }
         }

@@ -14,6 +14,8 @@ build=$(realpath "${ZOLBA_BUILD:-$root/build}")
 test_bin=$build/tests/ui/zolba-ui-random-input-tests
 [[ -x $test_bin ]] || { echo "no $test_bin: build the tests first" >&2; exit 1; }
 run_seconds=${ZOLBA_RANDOM_RUN_SECONDS:-300}
+# A run takes its whole time in one test function: more than the five minutes Qt allows one.
+export QTEST_FUNCTION_TIMEOUT=$(((run_seconds + 120) * 1000))
 t=$(mktemp -d)
 n=$((190 + RANDOM % 9))
 for _ in $(seq 40); do
