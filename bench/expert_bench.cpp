@@ -4,7 +4,9 @@
 // processor time of its thread (what one core spends on it, whatever else the machine runs) and
 // by the wall clock. Prints the number of decisions, how many it played out, and the mean,
 // median, 99th percentile and longest time of a decision. "plain" after the count times the first
-// expert, which does not read the bets.
+// expert, which does not read the bets; "experts" times the expert among five experts (where it
+// plays itself out as experts play); "tables" the expert before, which plays itself out by its
+// table there too, among five of today's experts.
 #include <time.h>
 
 #include <algorithm>
@@ -36,6 +38,7 @@ class Timed final : public SeatInput {
  public:
   explicit Timed(ExpertPlayer& expert) : expert_(expert) {}
   bool isPerson() const override { return false; }
+  bool isExpert() const override { return true; }
   platform::Later<BetAnswer> bet(platform::FrameArena&, const BetQuestion& q) override {
     const auto t = Clock::now();
     const double cpu = threadMs();
@@ -70,7 +73,9 @@ class Timed final : public SeatInput {
 
 int main(int argc, char** argv) {
   const long deals = argc > 1 ? std::atol(argv[1]) : 300;
-  const bool plain = argc > 2 && std::string(argv[2]) == "plain";
+  const std::string kind = argc > 2 ? argv[2] : "";
+  const bool plain = kind == "plain";
+  const bool amongExperts = kind == "experts" || kind == "tables";
   PointsTable strong;
   const std::string file = std::string(ZOLBA_DATA_DIR) + "/points-strong.txt";
   if (!readPointsFile(file.c_str(), strong)) {
@@ -81,7 +86,11 @@ int main(int argc, char** argv) {
   os.recording = false;
   Game game(os.services());
   ComputerInput computer(&strong);
-  ExpertPlayer expert(&strong, &strong, plain ? ExpertOptions::plain() : ExpertOptions{});
+  ExpertOptions options = plain ? ExpertOptions::plain() : ExpertOptions{};
+  if (kind == "tables") options.modelSelf = false;
+  ExpertPlayer expert(&strong, &strong, options);
+  ExpertPlayer field(&strong, &strong);  // the five others, when among experts
+  SeatInput& others = amongExperts ? static_cast<SeatInput&>(field) : computer;
   Timed timed(expert);
   game.setSoundOn(false);
   game.recordRounds(false);
@@ -90,15 +99,18 @@ int main(int argc, char** argv) {
     const lab::DealStart start = lab::dealStart(4242, static_cast<std::uint64_t>(d));
     const SeatNo expertSeat = static_cast<SeatNo>(d % kSeats + 1);
     for (SeatNo s = 1; s <= kSeats; ++s)
-      game.setInput(s, s == expertSeat ? static_cast<SeatInput*>(&timed) : &computer);
+      game.setInput(s, s == expertSeat ? static_cast<SeatInput*>(&timed) : &others);
     os.now = start.clockMs;
     game.setDealer(start.dealer);
     platform::runNow(game.startNewDeal());
     while (!game.table().gameOver) platform::runNow(game.onPileClick());
   }
   const double wall = std::chrono::duration<double>(Clock::now() - began).count();
-  std::printf("%s on points-strong.txt among five strong players, %ld hands, one core\n",
-              plain ? "first expert (not reading the bets)" : "expert reading the bets", deals);
+  std::printf("%s on points-strong.txt among five %s, %ld hands, one core\n",
+              plain              ? "first expert (not reading the bets)"
+              : kind == "tables" ? "expert before (playing itself out by its table)"
+                                 : "expert reading the bets",
+              amongExperts ? "experts" : "strong players", deals);
   std::printf("decisions %zu, played out %ld (%ld samples in all), answer changed %ld\n",
               timed.ms.size(), timed.sampled, timed.samples, timed.changed);
   for (auto [what, times] :

@@ -17,11 +17,13 @@ namespace zolba::testing {
 namespace {
 
 // Plays by what it shows alone: matches (or opens) every bet; takes a card while its face-up
-// cards show less than 10, unless it stands still (always passes).
+// cards show less than 10, unless it stands still (always passes). It may pass for an expert.
 class ShowingOnly final : public SeatInput {
  public:
   explicit ShowingOnly(bool still) : still_(still) {}
   bool isPerson() const override { return false; }
+  bool isExpert() const override { return asExpert; }
+  bool asExpert = false;
   platform::Later<BetAnswer> bet(platform::FrameArena&, const BetQuestion& q) override {
     BetAnswer a;
     a.choice.outcome = q.sight->currentBet > 0 ? BetOutcome::Call : BetOutcome::Open;
@@ -44,6 +46,7 @@ class WrittenExpert final : public SeatInput {
  public:
   WrittenExpert(ExpertPlayer& expert, const Game& game) : expert_(expert), game_(game) {}
   bool isPerson() const override { return false; }
+  bool isExpert() const override { return true; }
   std::size_t watchedPosition = kDeckSize - 1;
   std::vector<std::string> lines;
   int sampled = 0;
@@ -113,17 +116,28 @@ class ExpertTest : public EngineTest {
     while (!table.gameOver) onPileClick();
   }
 
+  void neverReadsAnotherSeatsHoleCard(bool amongExperts);
+
   PointsTable strong;
 };
 
 // Two deals that differ only in another seat's hole card (swapped with the bottom card of the
 // pile) give the expert the same answers from the same figures, as long as that seat shows
-// nothing that differs and the bottom card stays in the pile. The same change to the expert's
-// own hole card, which it sees, changes them.
+// nothing that differs and the bottom card stays in the pile; among players of tables and among
+// seats it takes for experts (then it plays itself out as experts play). The same change to the
+// expert's own hole card, which it sees, changes them.
 TEST_F(ExpertTest, NeverReadsAnotherSeatsHoleCard) {
+  for (const bool amongExperts : {false, true}) {
+    SCOPED_TRACE(amongExperts ? "among experts" : "among tables");
+    neverReadsAnotherSeatsHoleCard(amongExperts);
+  }
+}
+
+void ExpertTest::neverReadsAnotherSeatsHoleCard(bool amongExperts) {
   ExpertPlayer expert(&strong, &strong, quick());
   WrittenExpert written(expert, game);
   ShowingOnly mover(false), still(true);
+  mover.asExpert = still.asExpert = amongExperts;
   constexpr SeatNo kExpertSeat = 2;
   int compared = 0, pairs = 0, ownChanged = 0, ownPairs = 0;
   for (std::uint16_t seed = 100; pairs < 24 && seed < 400; ++seed) {
@@ -314,14 +328,35 @@ TEST_F(ExpertTest, ReadingTheBetsFindsTheOthersHoleCards) {
                           << watcher.logOdds[1] / watcher.looks;
 }
 
-// The same sight gives the same answer from the same figures, to any expert with the same seed;
-// the game's chance and clock are left alone by the samples.
+// A seat's sight says which seats experts play, as every seat may know: the game asks each
+// seat's player.
+TEST_F(ExpertTest, TheSightSaysWhichSeatsExpertsPlay) {
+  ExpertPlayer expert(&strong, &strong, quick());
+  ComputerInput computer(&strong);
+  ShowingOnly person(false);
+  for (SeatNo t = 1; t <= kSeats; ++t) game.setInput(t, &computer);
+  EXPECT_EQ(setUp.sightOf(2).expertSeats, 0);
+  game.setInput(3, &expert);
+  game.setInput(6, &expert);
+  game.setInput(1, &person);
+  EXPECT_EQ(setUp.sightOf(2).expertSeats, 0b100100);
+  EXPECT_EQ(setUp.sightOf(3).expertSeats, 0b100100);
+}
+
+// The same sight gives the same answer from the same figures, to any expert with the same seed,
+// among players of tables and among experts; the game's chance and clock are left alone by the
+// samples. Where every other seat is an expert it plays its own later answers as experts do,
+// which shows in its figures; where one is not, it plays itself by its table, as does the expert
+// before everywhere.
 TEST_F(ExpertTest, DecidesTheSameFromTheSameSight) {
   ExpertPlayer first(&strong, &strong, quick());
   ExpertPlayer second(&strong, &strong, quick());
+  ExpertOptions tablesOnly = quick();
+  tablesOnly.modelSelf = false;
+  ExpertPlayer before(&strong, &strong, tablesOnly);
   ComputerInput computer(&strong);
   for (SeatNo t = 1; t <= kSeats; ++t) game.setInput(t, &computer);
-  int sampled = 0;
+  int sampled = 0, changedAmongExperts = 0;
   for (int hand = 0; hand < 20; ++hand) {
     os.now = 11'000'000u + static_cast<std::uint32_t>(hand) * 7777u;
     table.dealer = static_cast<SeatNo>(hand % 5 + 1);
@@ -343,16 +378,38 @@ TEST_F(ExpertTest, DecidesTheSameFromTheSameSight) {
     EXPECT_EQ(setUp.random().state, state);
     EXPECT_EQ(os.tickReads, reads);
     EXPECT_EQ(x.take, y.take);
-    EXPECT_EQ(a.samples, b.samples);
-    for (int k = 0; k < a.count; ++k) {
-      EXPECT_EQ(a.tried[static_cast<std::size_t>(k)].gain,
-                b.tried[static_cast<std::size_t>(k)].gain);
-      EXPECT_EQ(a.tried[static_cast<std::size_t>(k)].error,
-                b.tried[static_cast<std::size_t>(k)].error);
-    }
+    const auto sameFigures = [](const ExpertLook& p, const ExpertLook& q) {
+      if (p.samples != q.samples || p.count != q.count) return false;
+      for (int k = 0; k < p.count; ++k) {
+        const TriedAnswer& u = p.tried[static_cast<std::size_t>(k)];
+        const TriedAnswer& v = q.tried[static_cast<std::size_t>(k)];
+        if (u.gain != v.gain || u.error != v.error) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(sameFigures(a, b));
     sampled += a.sampled;
+    // Among experts (every other seat one): the same again, and other figures than among tables.
+    TableSight amongExperts = sight;
+    amongExperts.expertSeats = 0b111111;
+    ExpertLook c, d, e, f;
+    const CardAnswer z = first.decideCard(amongExperts, &c);
+    EXPECT_EQ(z.take, second.decideCard(amongExperts, &d).take);
+    EXPECT_TRUE(sameFigures(c, d));
+    if (c.sampled && !sameFigures(a, c)) ++changedAmongExperts;
+    before.decideCard(sight, &e);
+    before.decideCard(amongExperts, &f);
+    EXPECT_TRUE(sameFigures(e, f));
+    EXPECT_TRUE(sameFigures(a, e));
+    // One other seat is no expert: it plays itself by its table, as among tables.
+    TableSight amongSome = amongExperts;
+    amongSome.expertSeats &= static_cast<std::uint8_t>(~(1u << (s % kSeats)));
+    ExpertLook g;
+    first.decideCard(amongSome, &g);
+    EXPECT_TRUE(sameFigures(a, g));
   }
   EXPECT_GT(sampled, 10);
+  EXPECT_GT(changedAmongExperts, sampled / 2);
 }
 
 }  // namespace

@@ -230,8 +230,9 @@ TEST(LabMatch, AnExpertPlaysAloneAmongFive) {
 // With three tables the first two each sit alone among five of the last, in every seat, and the
 // last plays the deal by itself: a table alone among five of its own plays the hands the last
 // one plays by itself, so its figures are the last table's to the chip, while another differs.
-// "expert-plain:TABLE" is the expert that does not read the bets: it goes through the saved form
-// as such, and a slice of it does not add to one of the reading expert.
+// "expert-plain:TABLE" is the expert that does not read the bets, "expert-tables:TABLE" the one
+// that plays itself out by its table among experts too: each goes through the saved form as
+// such, and a slice of one does not add to one of the expert of today.
 TEST(LabMatch, SeveralTablesEachSitAloneAmongFiveOfTheLast) {
   MatchOptions o;
   o.seed = 7;
@@ -282,6 +283,28 @@ TEST(LabMatch, SeveralTablesEachSitAloneAmongFiveOfTheLast) {
   MatchSums sum = p;
   EXPECT_FALSE(sum.add(playMatch({reading, field}, o), why));
   EXPECT_NE(why.find("expert"), std::string::npos) << why;
+
+  struct Kind {
+    const char* prefix;
+    bool reads, models;
+  };
+  for (const Kind& k : {Kind{kExpertPrefix, true, true}, Kind{kPlainExpertPrefix, false, false},
+                        Kind{kTablesExpertPrefix, true, false}}) {
+    SCOPED_TRACE(k.prefix);
+    Contender c;
+    ASSERT_TRUE(readContender(std::string(k.prefix) + ZOLBA_DATA_DIR "/points.txt", "A", c));
+    EXPECT_TRUE(c.expert);
+    EXPECT_EQ(c.reads, k.reads);
+    EXPECT_EQ(c.models, k.models);
+    o.range = DealRange{0, 1};
+    MatchSums saved;
+    ASSERT_TRUE(parseSums(sumsText(playMatch({c, field}, o)), saved, why)) << why;
+    EXPECT_EQ(saved.tables[0].reads, k.reads);
+    EXPECT_EQ(saved.tables[0].models, k.models);
+    EXPECT_NE(textReport(saved).find(std::string(k.prefix) + "points.txt"), std::string::npos);
+    o.range = DealRange{1, 2};
+    EXPECT_EQ(saved.add(playMatch({reading, field}, o), why), k.reads && k.models) << why;
+  }
 }
 
 // One figure of a saved slice changed: every such slice is refused, and says why.

@@ -134,14 +134,150 @@ Chips levelAfter(BetOutcome o, Chips level) {
   return level;
 }
 
+// How often an expert left its table's answer, counted on the decisions of experts among experts
+// (tools/lab/expert-model.py makes the rows): by the decision (1 a bet, 2 a card), the table's
+// answer (a BetOutcome, or 0 take and 1 pass), the side, the seat's points in half points,
+// whether it has a bet in this cycle already (for a card: 0) and how many seats are still in
+// (kAnyRow: any). share[i] is, per 255, how often answer i was given; the rows go in the order
+// of their keys.
+constexpr std::uint8_t kAnyRow = 255;
+struct ModelRow {
+  std::uint8_t kind, first, side, half, have, in;
+  std::uint16_t count;
+  std::array<std::uint8_t, 6> share;
+};
+constexpr ModelRow kModelRows[] = {
+#include "game/expert_model_rows.inc"
+};
+
+// The finest row that was counted often enough for a decision, or none.
+const ModelRow* modelRow(int kind, int first, const Assessment& a, const TableSight& sight) {
+  const auto side = static_cast<std::uint8_t>(a.side == kHighTarget ? kHighTarget : kLowTarget);
+  const auto half =
+      static_cast<std::uint8_t>(std::clamp(std::lround(a.totalPoints * 2.0f), 0L, 254L));
+  const auto have = static_cast<std::uint8_t>(kind == 1 && sight.me().bet > 0);
+  int seatsIn = 0;
+  for (SeatNo s = 1; s <= kSeats; ++s) seatsIn += sight.seats[seatIndex(s)].out ? 0 : 1;
+  const auto in = static_cast<std::uint8_t>(seatsIn);
+  const auto key = [](const ModelRow& r) {
+    return std::array<int, 6>{r.kind, r.first, r.side, r.half, r.have, r.in};
+  };
+  const std::array<std::array<std::uint8_t, 3>, 4> tries{{{half, have, in},
+                                                          {half, have, kAnyRow},
+                                                          {half, kAnyRow, kAnyRow},
+                                                          {kAnyRow, kAnyRow, kAnyRow}}};
+  for (const auto& t : tries) {
+    const ModelRow want{static_cast<std::uint8_t>(kind),
+                        static_cast<std::uint8_t>(first),
+                        side,
+                        t[0],
+                        t[1],
+                        t[2],
+                        0,
+                        {}};
+    const auto* end = std::end(kModelRows);
+    const auto* it =
+        std::lower_bound(std::begin(kModelRows), end, want,
+                         [&](const ModelRow& x, const ModelRow& y) { return key(x) < key(y); });
+    if (it != end && key(*it) == key(want)) return it;
+  }
+  return nullptr;
+}
+
+// The answer a row gives on a draw u in [0, 1): each as often as experts gave it in that spot.
+int modelDrawn(const ModelRow& row, double u) {
+  int total = 0;
+  for (const std::uint8_t share : row.share) total += share;
+  double left = u * total;
+  for (std::size_t i = 0; i < row.share.size(); ++i) {
+    left -= row.share[i];
+    if (left < 0.0) return static_cast<int>(i);
+  }
+  return row.first;
+}
+
+// A draw in [0, 1) for a decision of a hand played out: the same on every answer's play-out of a
+// deal wherever the seat decides after as many acts of the hand.
+double modelDraw(std::uint32_t clockMs, const TableSight& s, int kind) {
+  const std::uint64_t h = seedMix(
+      (static_cast<std::uint64_t>(clockMs) << 20) ^ (static_cast<std::uint64_t>(s.self) << 12) ^
+      (static_cast<std::uint64_t>(s.acts.count) << 2) ^ static_cast<std::uint64_t>(kind));
+  return static_cast<double>(h >> 11) * 0x1.0p-53;
+}
+
+// An expert's bet as the model has it, on a draw u in [0, 1): its table's answer or another, each
+// as often as experts among experts gave it in that spot (never one that would lower the level).
+BetOutcome modelBet(const TableSight& sight, const Assessment& why, BetOutcome table, double u) {
+  if (holdsTarget(sight.me().totalPoints)) return table;
+  const ModelRow* row = modelRow(1, static_cast<int>(table), why, sight);
+  if (row == nullptr) return table;
+  auto o = static_cast<BetOutcome>(modelDrawn(*row, u));
+  if (o == table) return table;
+  const Chips level = sight.currentBet;
+  if (o == BetOutcome::FirstOpening || o == BetOutcome::Open || o == BetOutcome::Call)
+    o = level > 0 ? BetOutcome::Call : BetOutcome::Open;
+  const Chips after = levelAfter(o, level);
+  return after != -1 && after < std::max<Chips>(level, 1) ? table : o;
+}
+
+bool modelTake(const TableSight& sight, const Assessment& why, bool take, double u) {
+  if (holdsTarget(sight.me().totalPoints)) return take;
+  const ModelRow* row = modelRow(2, take ? 0 : 1, why, sight);
+  return row == nullptr ? take : modelDrawn(*row, u) == 0;
+}
+
+// How likely an expert, seeing what the sight holds, does what it did, as the model has it: its
+// table's answer (with a bluff's one-in-five where that decides) or another, each as often as
+// experts among experts gave it in that spot.
+double modelledLikelihood(const TableSight& v, const PointsTable& table, std::uint8_t what) {
+  const Assessment a = assess(v, table);
+  const bool holds = holdsTarget(v.me().totalPoints);
+  if (what == kActTake || what == kActPass) {
+    const bool take = chooseCard(v, a).outcome == CardOutcome::Take;
+    const ModelRow* row = holds ? nullptr : modelRow(2, take ? 0 : 1, a, v);
+    const double told = take == (what == kActTake) ? 1.0 : 0.0;
+    if (row == nullptr) return told;
+    const double total = row->share[0] + row->share[1];
+    return total > 0.0 ? row->share[what == kActTake ? 0 : 1] / total : told;
+  }
+  // The likelihood of the act where the table answers o.
+  const auto under = [&](BetOutcome o) {
+    const double same = actOf(o, v.currentBet) == what ? 1.0 : 0.0;
+    const ModelRow* row = holds ? nullptr : modelRow(1, static_cast<int>(o), a, v);
+    if (row == nullptr) return same;
+    double total = 0.0, p = 0.0;
+    for (std::size_t i = 0; i < row->share.size(); ++i) {
+      if (row->share[i] == 0) continue;
+      auto alt = static_cast<BetOutcome>(i);
+      if (alt == BetOutcome::FirstOpening || alt == BetOutcome::Open || alt == BetOutcome::Call)
+        alt = v.currentBet > 0 ? BetOutcome::Call : BetOutcome::Open;
+      const Chips after = levelAfter(alt, v.currentBet);
+      if (after != -1 && after < std::max<Chips>(v.currentBet, 1)) alt = o;
+      total += row->share[i];
+      if (actOf(alt, v.currentBet) == what) p += row->share[i];
+    }
+    return total > 0.0 ? p / total : same;
+  };
+  FixedChance no(false);
+  double p = under(decideBet(v, a, no).outcome);
+  if (no.drawn) {
+    FixedChance yes(true);
+    p = 0.8 * p + 0.2 * under(decideBet(v, a, yes).outcome);
+  }
+  return p;
+}
+
 // The seat on its table's rules, counting the pile as it has seen it: the expert's own answers
 // after the one it tries.
 class OwnTable final : public SeatInput {
  public:
-  explicit OwnTable(const PointsTable* points) : points_(points) {}
+  OwnTable(const PointsTable* points, const std::uint32_t* clockMs)
+      : points_(points), clockMs_(clockMs) {}
   bool isPerson() const override { return false; }
   std::optional<BetOutcome> firstBet;
   std::optional<bool> firstTake;
+  // Its answers after the first drawn as often as experts among experts gave them (modelSelf).
+  bool modelled = false;
 
   platform::Later<BetAnswer> bet(platform::FrameArena&, const BetQuestion& q) override {
     BetAnswer a;
@@ -153,6 +289,11 @@ class OwnTable final : public SeatInput {
     const TableSight seen = withUnseenAsPile(*q.sight);
     a.why = assess(seen, *points_);
     a.choice = zolba::decideBet(seen, a.why, *q.chance);
+    if (modelled) {
+      const BetOutcome o =
+          modelBet(*q.sight, a.why, a.choice.outcome, modelDraw(*clockMs_, *q.sight, 1));
+      if (o != a.choice.outcome) a.choice = {o, BetRule::LookedAhead};
+    }
     return a;
   }
   platform::Later<CardAnswer> card(platform::FrameArena&, const CardQuestion& q) override {
@@ -167,11 +308,17 @@ class OwnTable final : public SeatInput {
     a.why = assess(seen, *points_);
     a.choice = chooseCard(seen, a.why);
     a.take = a.choice.outcome == CardOutcome::Take;
+    if (modelled &&
+        modelTake(*q.sight, a.why, a.take, modelDraw(*clockMs_, *q.sight, 2)) != a.take) {
+      a.take = !a.take;
+      a.choice = {a.take ? CardOutcome::Take : CardOutcome::Pass, CardRule::LookedAhead};
+    }
     return a;
   }
 
  private:
   const PointsTable* points_;
+  const std::uint32_t* clockMs_;
 };
 
 // What the seat holds at the showdown of a hand played out.
@@ -191,7 +338,13 @@ class Payout final : public GameEvents {
 // The expert's own table: a game without a window on which it plays hands out.
 struct ExpertPlayer::Table {
   explicit Table(const PointsTable* own, const PointsTable* others)
-      : game(os.services()), self(own), rest(others), model(others), payout(game), chance(stream) {
+      : game(os.services()),
+        self(own, &clockMs),
+        rest(others),
+        model(others),
+        ownPoints(own),
+        payout(game),
+        chance(stream) {
     os.recording = false;
     os.soundDeviceWorks = false;
     game.recordRounds(false);
@@ -201,9 +354,11 @@ struct ExpertPlayer::Table {
 
   platform::Headless os;
   Game game;
+  std::uint32_t clockMs = 0;  // of the deal sampled last
   OwnTable self;
   ComputerInput rest;
   const PointsTable* model;  // the table the others are taken to play by
+  const PointsTable* ownPoints;
   Payout payout;
   Stream stream;
   StreamChance chance;
@@ -319,7 +474,9 @@ struct ExpertPlayer::Table {
             v.pileRanks[static_cast<std::size_t>(k)] = pile[static_cast<std::size_t>(k)];
           if (v.pileRanks[static_cast<std::size_t>(r)] > 0)
             --v.pileRanks[static_cast<std::size_t>(r)];
-          w *= slack + (1.0 - slack) * actLikelihood(v, *model, a.what);
+          const bool expert = self.modelled && ((sight.expertSeats >> (s - 1)) & 1u) != 0;
+          w *= slack + (1.0 - slack) * (expert ? modelledLikelihood(v, *ownPoints, a.what)
+                                               : actLikelihood(v, *model, a.what));
         }
       }
       switch (a.what) {
@@ -422,6 +579,10 @@ struct ExpertPlayer::Table {
       }
     }
     reading = o.readBets;
+    // The model was counted among six experts: where any other seat is not one, it plays itself
+    // by its table (a player of a table, or a person, meets a looser expert than the model's).
+    constexpr unsigned kEverySeat = (1u << kSeats) - 1;
+    self.modelled = o.modelSelf && (sight.expertSeats | (1u << (sight.self - 1))) == kEverySeat;
     if (reading) read(sight, o.readSlack);
     start = t;
     return unseenCount >= kSeats - 1 + 1;
@@ -538,7 +699,6 @@ struct ExpertPlayer::Table {
   }
 
   TableState dealt;
-  std::uint32_t clockMs = 0;
 
   // The chips the seat holds at the showdown when it gives the answer first, on the deal sampled
   // last (each answer on the same deal and the same clock).
@@ -763,7 +923,10 @@ ExpertSampler::~ExpertSampler() = default;
 bool ExpertSampler::start(const TableSight& sight, int kind) {
   sight_ = sight;
   table_->stream.state = sightKey(sight, seed_, kind);
-  return table_->prepare(sight_, ExpertOptions{});
+  // A person's seat: its later answers are played out by its table, as the hint was measured.
+  ExpertOptions options;
+  options.modelSelf = false;
+  return table_->prepare(sight_, options);
 }
 
 double ExpertSampler::deal() {

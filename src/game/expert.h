@@ -30,10 +30,16 @@ struct ExpertOptions {
   // expert). false: each hole card only agrees with what its seat shows (the first expert).
   bool readBets = true;
   double readSlack = 0.15;
+  // Whether, where every other seat is played by an expert, it plays its own answers after the one
+  // it tries out as experts among experts gave them, each as often (by a draw of the deal's own):
+  // its table's answer, or another in the same spot; and reads the others' acts the same way.
+  // false, or where any other seat is not an expert: by its table.
+  bool modelSelf = true;
   // The first expert: it does not read the bets and plays out a third as many hands.
   static ExpertOptions plain() {
     ExpertOptions o;
     o.readBets = false;
+    o.modelSelf = false;
     o.maxSamples = 128;
     o.maxPlayouts = 192;
     return o;
@@ -63,6 +69,7 @@ class ExpertPlayer final : public SeatInput {
   ExpertPlayer& operator=(const ExpertPlayer&) = delete;
 
   bool isPerson() const override { return false; }
+  bool isExpert() const override { return true; }
   // The decisions with what was looked at, for the game's watchers (the trace).
   platform::Later<BetAnswer> bet(platform::FrameArena&, const BetQuestion& q) override;
   platform::Later<CardAnswer> card(platform::FrameArena&, const CardQuestion& q) override;

@@ -33,6 +33,11 @@ TableSight Game::sightOf(SeatNo self) const {
   sight.cardCycle = table_.cardCycleNext;
   sight.holeCard = seat(self).hand[0];
   sight.acts = table_.acts;
+  for (SeatNo s = 1; s <= kSeats; ++s) {
+    const SeatInput* input = inputs_[seatIndex(s)];
+    if (input != nullptr && input->isExpert())
+      sight.expertSeats |= static_cast<std::uint8_t>(1u << (s - 1));
+  }
   return sight;
 }
 

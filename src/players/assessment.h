@@ -70,6 +70,7 @@ struct TableSight {
   CardId holeCard = 0;
   std::array<ShownCards, kSeats + 1> shown{};  // by seat
   ActLog acts;                                 // what every seat did this hand, in order
+  std::uint8_t expertSeats = 0;                // bit s - 1: seat s is played by an expert
   const SeatView& me() const { return seats[seatIndex(self)]; }
 };
 

@@ -53,6 +53,8 @@ class SeatInput {
   // A person is asked at every turn of a cycle while in the hand; a computer player only when
   // its bet is below the level (or it has none) and, for cards, after at most two passes.
   virtual bool isPerson() const = 0;
+  // A computer player that looks ahead (an expert), as every seat may know of the others.
+  virtual bool isExpert() const { return false; }
   // The screen a person's seat is played at: this computer's, or the one that joined the table.
   virtual platform::Screen playedAt() const { return platform::Screen::Here; }
   // The answer may come later (a person's dialog, a seat over the network); the step that asks

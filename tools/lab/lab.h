@@ -19,19 +19,26 @@ namespace zolba::lab {
 
 // A table that plays in a match: what it is called and its stand limits. An expert plays by the
 // table and looks ahead where the table is unsure (given as "expert:TABLE.txt"); it reads the
-// bets, unless it is the first expert, which does not ("expert-plain:TABLE.txt").
+// bets, unless it is the first expert, which does not ("expert-plain:TABLE.txt"), and among
+// other experts plays itself out as experts play, unless it is the one before, which plays every
+// seat out by its table ("expert-tables:TABLE.txt").
 struct Contender {
   std::string name;  // a short label, "A", "B", ...
-  std::string file;  // where it was read from, "expert:" or "expert-plain:" first for an expert
+  std::string file;  // where it was read from, "expert:" or another expert's prefix first
   PointsTable points;
   bool expert = false;
   bool reads = true;                  // of an expert: whether it reads the bets
+  bool models = true;                 // and whether it plays itself out as experts play
   int rowsWithKey = 2 * kPointsRows;  // fewer: the file is no whole points table
 };
 inline constexpr const char* kExpertPrefix = "expert:";
 inline constexpr const char* kPlainExpertPrefix = "expert-plain:";
-// How long the expert's prefix of a table's name is (0: no expert), and whether it reads bets.
-std::size_t expertPrefixLength(const std::string& file, bool& reads);
+inline constexpr const char* kTablesExpertPrefix = "expert-tables:";
+// How long the expert's prefix of a table's name is (0: no expert), whether it reads bets and
+// whether it plays itself out as experts play.
+std::size_t expertPrefixLength(const std::string& file, bool& reads, bool& models);
+// The prefix of an expert that reads the bets or not and models the experts or not.
+const char* expertPrefix(bool reads, bool models);
 
 // Reads a points table the way the game does (after "expert:", an expert on that table); false
 // when the file cannot be opened.

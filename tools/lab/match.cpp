@@ -71,7 +71,8 @@ class LabTable {
     for (const Contender& c : tables) {
       // An expert takes the others to play by its own table.
       if (c.expert) {
-        const ExpertOptions options = c.reads ? ExpertOptions{} : ExpertOptions::plain();
+        ExpertOptions options = c.reads ? ExpertOptions{} : ExpertOptions::plain();
+        options.modelSelf = c.reads && c.models;
         inputs_.push_back(std::make_unique<ExpertPlayer>(&c.points, &c.points, options));
       } else {
         inputs_.push_back(std::make_unique<ComputerInput>(&c.points));
@@ -317,7 +318,8 @@ bool MatchSums::add(const MatchSums& other, std::string& why) {
   for (std::size_t t = 0; t < tables.size(); ++t) {
     const PointsTable& a = tables[t].points;
     const PointsTable& b = other.tables[t].points;
-    if (tables[t].expert != other.tables[t].expert || tables[t].reads != other.tables[t].reads) {
+    if (tables[t].expert != other.tables[t].expert || tables[t].reads != other.tables[t].reads ||
+        tables[t].models != other.tables[t].models) {
       why = "table " + tables[t].name + " is an expert in one slice only";
       return false;
     }

@@ -108,9 +108,9 @@ const char* colour(int t) { return kColours[t % 6]; }
 // A table's file name without its folders.
 std::string fileName(const Contender& c) {
   const std::string name = c.file.substr(c.file.find_last_of('/') + 1);
-  bool reads = true;
-  if (!c.expert || expertPrefixLength(name, reads) > 0) return name;
-  return (c.reads ? kExpertPrefix : kPlainExpertPrefix) + name;
+  bool reads = true, models = true;
+  if (!c.expert || expertPrefixLength(name, reads, models) > 0) return name;
+  return expertPrefix(c.reads, c.models) + name;
 }
 
 // A table's label in a chart: its letter and the name of its file.

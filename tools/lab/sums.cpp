@@ -45,18 +45,32 @@ bool isPoints(double v) { return v >= 0 && v <= 64 && v * 4 == static_cast<int>(
 
 }  // namespace
 
-std::size_t expertPrefixLength(const std::string& file, bool& reads) {
-  const std::string reading = kExpertPrefix, plain = kPlainExpertPrefix;
-  reads = file.compare(0, plain.size(), plain) != 0;
-  if (!reads) return plain.size();
-  return file.compare(0, reading.size(), reading) == 0 ? reading.size() : 0;
+std::size_t expertPrefixLength(const std::string& file, bool& reads, bool& models) {
+  for (const bool r : {true, false}) {
+    for (const bool m : {true, false}) {
+      if (!r && m) continue;
+      const std::string prefix = expertPrefix(r, m);
+      if (file.compare(0, prefix.size(), prefix) == 0) {
+        reads = r;
+        models = m;
+        return prefix.size();
+      }
+    }
+  }
+  reads = models = true;
+  return 0;
+}
+
+const char* expertPrefix(bool reads, bool models) {
+  if (!reads) return kPlainExpertPrefix;
+  return models ? kExpertPrefix : kTablesExpertPrefix;
 }
 
 bool readContender(const std::string& path, const std::string& name, Contender& out) {
   out.name = name;
   out.file = path;
   out.points = PointsTable{};
-  const std::size_t prefix = expertPrefixLength(path, out.reads);
+  const std::size_t prefix = expertPrefixLength(path, out.reads, out.models);
   out.expert = prefix > 0;
   // Read the way the game reads a points table.
   const FileBytes file = readDataFile(path.substr(prefix).c_str());
@@ -166,7 +180,7 @@ bool parseSumsText(const std::string& text, MatchSums& m, std::string& why) {
     if (!expect("table") || !(in >> c.name)) return false;
     in.get();
     std::getline(in, c.file);
-    c.expert = expertPrefixLength(c.file, c.reads) > 0;
+    c.expert = expertPrefixLength(c.file, c.reads, c.models) > 0;
     if (!expect("limits")) return false;
     for (auto* side : {&c.points.low, &c.points.high}) {
       for (PointsRow& r : *side) {
