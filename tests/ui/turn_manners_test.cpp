@@ -391,10 +391,18 @@ class TurnMannersTest : public QObject {
       if (midStep) {
         f2InPause = true;
       } else {
-        QTRY_VERIFY(!window_->inTurn());
-        QTest::keyClick(window_.get(), Qt::Key_F2);
+        // Between two steps the hand may reach its end before the key comes (on a slow
+        // machine): F2 then deals the next hand without asking, and the key is tried again in it.
+        bool asked = false;
+        for (int tries = 0; tries < 10 && !asked; ++tries) {
+          QTRY_VERIFY_WITH_TIMEOUT(!window_->inTurn() && game().table().gameOver == 0, 20000);
+          QTest::keyClick(window_.get(), Qt::Key_F2);
+          asked = !kept.isEmpty() ||
+                  window_->findChild<QMessageBox*>(QStringLiteral("throwAwayBox")) != nullptr;
+        }
+        QVERIFY(asked);
       }
-      QTRY_COMPARE(kept, QStringLiteral("Keep Playing"));
+      QTRY_COMPARE_WITH_TIMEOUT(kept, QStringLiteral("Keep Playing"), 20000);
       QVERIFY(game().table().gameOver == 0);
     }
     QTRY_VERIFY_WITH_TIMEOUT(game().table().gameOver == 1, 20000);
